@@ -88,8 +88,8 @@ struct AffineTransform {
     constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // This transform applied after `first`: result(p) = this(first(p)).
     constexpr AffineTransform after(const AffineTransform& f) const {
-        return {a * f.a + c * f.b,        b * f.a + d * f.b,        a * f.c + c * f.d,
-                b * f.c + d * f.d,        a * f.tx + c * f.ty + tx, b * f.tx + d * f.ty + ty};
+        return {a * f.a + c * f.b, b * f.a + d * f.b,        a * f.c + c * f.d,
+                b * f.c + d * f.d, a * f.tx + c * f.ty + tx, b * f.tx + d * f.ty + ty};
     }
     AffineTransform inverted() const {
         float det = a * d - b * c;

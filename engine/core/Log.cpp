@@ -42,12 +42,12 @@ void log(LogLevel level, const char* format, ...) {
     va_end(args);
 }
 
-#define TOBBLE_LOG_AT(name, level)          \
-    void name(const char* format, ...) {    \
-        va_list args;                       \
-        va_start(args, format);             \
-        write(level, format, args);         \
-        va_end(args);                       \
+#define TOBBLE_LOG_AT(name, level)       \
+    void name(const char* format, ...) { \
+        va_list args;                    \
+        va_start(args, format);          \
+        write(level, format, args);      \
+        va_end(args);                    \
     }
 TOBBLE_LOG_AT(logInfo, LogLevel::Info)
 TOBBLE_LOG_AT(logWarning, LogLevel::Warning)

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/director/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+using engine::Vec2;
+
+struct TouchLog : engine::Layer {
+    std::vector<std::string>* log = nullptr;
+    bool claims = true;
+    std::function<void()> onBegan;
+
+    bool touchBegan(engine::Touch*) override {
+        log->push_back(name() + " began");
+        if (onBegan) onBegan();
+        return claims;
+    }
+    void touchMoved(engine::Touch*) override { log->push_back(name() + " moved"); }
+    void touchEnded(engine::Touch*) override { log->push_back(name() + " ended"); }
+    void touchesBegan(const engine::TouchList& touches) override {
+        log->push_back(name() + " all began " + std::to_string(touches.size()));
+        if (onBegan) onBegan();
+    }
+    void touchesEnded(const engine::TouchList& touches) override {
+        log->push_back(name() + " all ended " + std::to_string(touches.size()));
+    }
+};
+
+struct Stage {
+    testing_support::Harness harness;
+    engine::Scene* scene = engine::Scene::create();
+    std::vector<std::string> log;
+    Stage() { harness.director().runWithScene(scene); }
+
+    TouchLog* add(const std::string& name, engine::Layer::TouchMode mode, int priority,
+                  bool swallows = true) {
+        auto* layer = engine::createAutoreleased<TouchLog>();
+        layer->setName(name);
+        layer->log = &log;
+        layer->setTouchMode(mode);
+        layer->setTouchPriority(priority);
+        layer->setSwallowsTouches(swallows);
+        layer->setTouchEnabled(true);
+        scene->addChild(layer);
+        return layer;
+    }
+};
+
+using Mode = engine::Layer::TouchMode;
+
+TEST(TouchDispatch, SwallowedTouchNeverReachesMultiTouchDelegates) {
+    Stage stage;
+    stage.add("room", Mode::AllAtOnce, 0);
+    stage.add("menu", Mode::OneByOne, -128);
+    stage.harness.tap({100, 100});
+    EXPECT_EQ(stage.log, (std::vector<std::string>{"menu began", "menu ended"}));
+}
+
+TEST(TouchDispatch, UnclaimedOrUnswallowedTouchesGoOnByPriority) {
+    Stage stage;
+    stage.add("room", Mode::AllAtOnce, 0);
+    stage.add("watcher", Mode::OneByOne, -10, /*swallows=*/false);
+    stage.add("picky", Mode::OneByOne, -20)->claims = false;
+    stage.harness.touchDown({10, 10}, 0);
+    stage.harness.touchDown({20, 20}, 1);
+    stage.harness.touchUp({10, 10}, 0);
+    EXPECT_EQ(stage.log, (std::vector<std::string>{"picky began", "watcher began", "room all began 1",
+                                                   "picky began", "watcher began", "room all began 1",
+                                                   "watcher ended", "room all ended 1"}));
+}
+
+TEST(TouchDispatch, DelegatesRemovedDuringDispatchGetNothingMore) {
+    Stage stage;
+    TouchLog* first = stage.add("first", Mode::OneByOne, -5, /*swallows=*/false);
+    TouchLog* second = stage.add("second", Mode::AllAtOnce, 0);
+    first->onBegan = [&] { second->removeFromParent(); };
+    stage.harness.touchDown({10, 10});
+    EXPECT_EQ(stage.log, (std::vector<std::string>{"first began"}));
+    // A layer added during a dispatch takes part from the next event.
+    second->onBegan = nullptr;
+    first->onBegan = [&] { stage.add("late", Mode::AllAtOnce, 0); };
+    stage.harness.touchDown({30, 30}, 1);
+    stage.harness.touchUp({30, 30}, 1);
+    EXPECT_EQ(stage.log.back(), "late all ended 1");
+}
+
+TEST(TouchDispatch, BackKeyAndAccelerometerReachEnabledLayersOnly) {
+    Stage stage;
+    struct Device : engine::Layer {
+        int backs = 0;
+        double lastX = 0;
+        void keyBackClicked() override { ++backs; }
+        void didAccelerate(const engine::Acceleration& a) override { lastX = a.x; }
+    };
+    auto* on = engine::createAutoreleased<Device>();
+    auto* off = engine::createAutoreleased<Device>();
+    on->setKeypadEnabled(true);
+    on->setAccelerometerEnabled(true);
+    stage.scene->addChild(on);
+    stage.scene->addChild(off);
+    stage.harness.backKey();
+    stage.harness.accelerate(0.5, 0, 0);
+    EXPECT_EQ(on->backs, 1);
+    EXPECT_EQ(on->lastX, 0.5);
+    EXPECT_EQ(off->backs, 0);
+    on->removeFromParent();
+    stage.harness.backKey();
+    EXPECT_EQ(on->backs, 1);
+}
+
+}  // namespace
