@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Where files come from and go to: the read-only application package (resources named by paths
+// relative to its root) and the writable folder that holds the player's saved state.
+class FileUtils {
+public:
+    static FileUtils& shared();
+
+    // Found on first use: $TOBBLE_PACKAGE, else a folder "package" next to the running program or
+    // in one of its three nearest parent folders. Absolute, without a trailing "/".
+    const std::string& packageRoot();
+    // An empty path brings back the default.
+    void setPackageRoot(const std::string& path);
+
+    // Absolute paths pass through; a relative one is joined to the package root. A relative path
+    // that climbs out of the root with ".." is refused: logged, and the result is "".
+    std::string fullPathForFilename(const std::string& path);
+
+    // Both take a path as fullPathForFilename does; only regular files count.
+    bool isFileExist(const std::string& path);
+    std::optional<std::string> readFile(const std::string& path);
+
+    // Ends with "/". Default $XDG_DATA_HOME/tobble/, else ~/.local/share/tobble/; the folder is
+    // created when first asked for after a change.
+    const std::string& writablePath();
+    // An empty path brings back the default.
+    void setWritablePath(const std::string& path);
+
+    // Replaces the file at an absolute path in one step: the bytes go to a temporary file in the
+    // same folder, reach the disk, and only then take the file's name. On failure (logged) the
+    // old file is untouched and no temporary file is left.
+    bool writeFileAtomically(const std::string& path, std::string_view bytes);
+
+private:
+    FileUtils() = default;
+
+    std::string packageRoot_;
+    std::string writablePath_;
+    bool writablePathReady_ = false;
+};
+
+}  // namespace engine

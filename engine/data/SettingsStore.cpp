@@ -1,0 +1,127 @@
+#include "engine/data/SettingsStore.h"
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/data/FileUtils.h"
+#include "engine/data/PropertyList.h"
+
+namespace engine {
+namespace {
+
+// Keeps an unreadable store under a new name that no earlier broken copy has taken.
+void moveAside(const std::string& path) {
+    std::string base = path + ".broken-" + std::to_string(Clock::now());
+    std::string aside = base;
+    std::error_code error;
+    for (int attempt = 2; std::filesystem::exists(aside, error); ++attempt) {
+        aside = base + "-" + std::to_string(attempt);
+    }
+    if (std::rename(path.c_str(), aside.c_str()) == 0) {
+        logWarning("settings in %s could not be read; kept as %s, starting with empty settings", path.c_str(),
+                   aside.c_str());
+    } else {
+        logError("settings in %s could not be read nor moved aside; starting with empty settings",
+                 path.c_str());
+    }
+}
+
+// The double nearest to the float's shortest decimal form, so that 0.1f is stored as 0.1.
+double widenFloat(float value) {
+    char buffer[32];
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    double wide = value;
+    std::from_chars(buffer, end, wide);
+    return wide;
+}
+
+// A scalar stored under the key, or null: containers have no meaning in the store.
+const Value* scalarFor(const Dictionary& values, std::string_view key) {
+    const Value* value = values.find(key);
+    if (!value || value->isEmpty() || value->isDictionary() || value->isArray()) return nullptr;
+    return value;
+}
+
+}  // namespace
+
+SettingsStore& SettingsStore::shared() {
+    static SettingsStore instance;
+    return instance;
+}
+
+std::string SettingsStore::filePath() { return FileUtils::shared().writablePath() + "settings.plist"; }
+
+Dictionary& SettingsStore::values() {
+    if (!values_) reload();
+    return *values_;
+}
+
+void SettingsStore::reload() {
+    values_ = Dictionary::create();
+    dirty_ = false;
+    std::string path = filePath();
+    if (!FileUtils::shared().isFileExist(path)) return;
+    if (Dictionary* stored = plist::dictionaryFromFile(path)) {
+        values_ = stored;
+    } else {
+        moveAside(path);
+    }
+}
+
+bool SettingsStore::getBool(std::string_view key, bool defaultValue) {
+    const Value* value = scalarFor(values(), key);
+    return value ? value->asBool() : defaultValue;
+}
+
+int SettingsStore::getInteger(std::string_view key, int defaultValue) {
+    const Value* value = scalarFor(values(), key);
+    return value ? value->asInt() : defaultValue;
+}
+
+float SettingsStore::getFloat(std::string_view key, float defaultValue) {
+    const Value* value = scalarFor(values(), key);
+    return value ? static_cast<float>(value->asDouble()) : defaultValue;
+}
+
+double SettingsStore::getDouble(std::string_view key, double defaultValue) {
+    const Value* value = scalarFor(values(), key);
+    return value ? value->asDouble() : defaultValue;
+}
+
+std::string SettingsStore::getString(std::string_view key, const std::string& defaultValue) {
+    const Value* value = scalarFor(values(), key);
+    return value ? value->asString() : defaultValue;
+}
+
+void SettingsStore::set(const std::string& key, Value value) {
+    Dictionary& stored = values();
+    const Value* old = stored.find(key);
+    if (old && *old == value) return;
+    stored.set(key, std::move(value));
+    dirty_ = true;
+}
+
+void SettingsStore::setBool(const std::string& key, bool value) { set(key, Value(value)); }
+void SettingsStore::setInteger(const std::string& key, int value) { set(key, Value(value)); }
+void SettingsStore::setFloat(const std::string& key, float value) { set(key, Value(widenFloat(value))); }
+void SettingsStore::setDouble(const std::string& key, double value) { set(key, Value(value)); }
+void SettingsStore::setString(const std::string& key, const std::string& value) { set(key, Value(value)); }
+
+bool SettingsStore::hasKey(std::string_view key) { return values().find(key) != nullptr; }
+
+void SettingsStore::removeKey(std::string_view key) {
+    if (values().remove(key)) dirty_ = true;
+}
+
+bool SettingsStore::flush() {
+    values();
+    if (!dirty_) return true;
+    if (!plist::writeToFile(Value(values_.get()), filePath())) return false;
+    dirty_ = false;
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Ref.h"
+#include "engine/data/Dictionary.h"
+
+namespace engine {
+
+// The key-value store of saved settings: one property list, "settings.plist", in the writable
+// folder, read on first use. Readers pass the default for a missing key; a value stored as one type
+// reads leniently as another (see Value). Changes reach the disk only with flush(). Main thread only.
+class SettingsStore {
+public:
+    static SettingsStore& shared();
+
+    bool getBool(std::string_view key, bool defaultValue);
+    int getInteger(std::string_view key, int defaultValue);
+    float getFloat(std::string_view key, float defaultValue);
+    double getDouble(std::string_view key, double defaultValue);
+    std::string getString(std::string_view key, const std::string& defaultValue);
+
+    void setBool(const std::string& key, bool value);
+    void setInteger(const std::string& key, int value);
+    void setFloat(const std::string& key, float value);
+    void setDouble(const std::string& key, double value);
+    void setString(const std::string& key, const std::string& value);
+
+    bool hasKey(std::string_view key);
+    void removeKey(std::string_view key);
+
+    // Writes the whole store atomically when something changed since the last write; false
+    // (logged) when the file could not be written, in which case the old file is still there.
+    bool flush();
+    // Forgets unflushed changes and reads the file again from the current writable folder.
+    void reload();
+    // Where the store lives now.
+    std::string filePath();
+
+private:
+    SettingsStore() = default;
+    Dictionary& values();
+    void set(const std::string& key, Value value);
+
+    Retained<Dictionary> values_;
+    bool dirty_ = false;
+};
+
+}  // namespace engine

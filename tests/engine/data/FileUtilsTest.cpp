@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+
+#include "engine/data/FileUtils.h"
+#include "tests/engine/data/TestFiles.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::FileUtils;
+
+// Sets or clears an environment variable for one test and puts the old value back.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) saved_ = old;
+        if (value) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ~ScopedEnvironment() {
+        if (saved_) {
+            ::setenv(name_, saved_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
+TEST(FileUtils, FullPathJoinsRelativePathsToThePackageAndRefusesEscapes) {
+    TempFolder folder;
+    FileUtils& files = FileUtils::shared();
+    files.setPackageRoot(folder.path().string() + "/");
+    const std::string root = folder.path().string();
+    EXPECT_EQ(files.packageRoot(), root);
+
+    struct Case {
+        const char* path;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"/etc/elsewhere.plist", "/etc/elsewhere.plist"},
+        {"hud/PictFun.png", root + "/hud/PictFun.png"},
+        {"a/../b.png", root + "/a/../b.png"},
+        {"./x.png", root + "/./x.png"},
+        {"", ""},
+        {"../x.png", ""},
+        {"a/../../x.png", ""},
+        {"a/./b/../../../x.png", ""},
+        {"..", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        testing_support::LogCapture log;
+        EXPECT_EQ(files.fullPathForFilename(c.path), c.expected);
+        bool refused = c.expected.empty() && *c.path;
+        EXPECT_EQ(log.problemCount(), refused ? 1u : 0u);
+    }
+}
+
+TEST(FileUtils, PackageRootComesFromTheEnvironmentThenFromBesideTheProgram) {
+    FileUtils& files = FileUtils::shared();
+    TempFolder folder;
+    {
+        ScopedEnvironment package("TOBBLE_PACKAGE", folder.path().c_str());
+        files.setPackageRoot("");
+        EXPECT_EQ(files.packageRoot(), folder.path().string());
+    }
+    // The test program sits one folder below the build folder, which holds the package.
+    const fs::path packageDir = TOBBLE_PACKAGE_DIR;
+    bool created = fs::create_directories(packageDir);
+    ScopedEnvironment package("TOBBLE_PACKAGE", nullptr);
+    files.setPackageRoot("");
+    EXPECT_EQ(files.packageRoot(), packageDir.lexically_normal().string());
+    if (created) fs::remove(packageDir);
+}
+
+TEST(FileUtils, ReadsOnlyRegularFiles) {
+    TempFolder folder;
+    FileUtils& files = FileUtils::shared();
+    files.setPackageRoot(folder.path());
+    fs::create_directory(folder.path() / "sub");
+    writeText(folder.file("sub/data.txt"), std::string("a\0b", 3));
+
+    EXPECT_TRUE(files.isFileExist("sub/data.txt"));
+    EXPECT_EQ(files.readFile("sub/data.txt"), std::string("a\0b", 3));
+    EXPECT_EQ(files.readFile(folder.file("sub/data.txt")), std::string("a\0b", 3));
+    testing_support::LogCapture log;
+    for (const char* path : {"sub", "missing.txt", "../data.txt"}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(files.isFileExist(path));
+        EXPECT_FALSE(files.readFile(path));
+    }
+}
+
+TEST(FileUtils, WritableFolderIsCreatedOnFirstUse) {
+    TempFolder folder;
+    FileUtils& files = FileUtils::shared();
+
+    files.setWritablePath(folder.file("given/deeper"));
+    EXPECT_FALSE(fs::exists(folder.path() / "given"));
+    EXPECT_EQ(files.writablePath(), folder.file("given/deeper") + "/");
+    EXPECT_TRUE(fs::is_directory(folder.path() / "given/deeper"));
+
+    {
+        ScopedEnvironment dataHome("XDG_DATA_HOME", folder.file("xdg").c_str());
+        files.setWritablePath("");
+        EXPECT_EQ(files.writablePath(), folder.file("xdg") + "/tobble/");
+    }
+    ScopedEnvironment dataHome("XDG_DATA_HOME", nullptr);
+    ScopedEnvironment home("HOME", folder.path().c_str());
+    files.setWritablePath("");
+    EXPECT_EQ(files.writablePath(), folder.file(".local/share/tobble/"));
+    EXPECT_TRUE(fs::is_directory(folder.path() / ".local/share/tobble"));
+}
+
+TEST(FileUtils, AtomicWriteReplacesTheFileAndLeavesNothingElse) {
+    TempFolder folder;
+    FileUtils& files = FileUtils::shared();
+    const std::string path = folder.file("save.plist");
+    writeText(path, "old");
+
+    ASSERT_TRUE(files.writeFileAtomically(path, "new contents"));
+    EXPECT_EQ(readText(path), "new contents");
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"save.plist"}));
+}
+
+TEST(FileUtils, FailedAtomicWriteKeepsTheOldFileWhole) {
+    TempFolder folder;
+    FileUtils& files = FileUtils::shared();
+    const std::string path = folder.file("save.plist");
+    writeText(path, "old");
+
+    testing_support::LogCapture log;
+    {
+        FileSizeLimit limit(16);
+        EXPECT_FALSE(files.writeFileAtomically(path, std::string(4096, 'x')));
+    }
+    EXPECT_FALSE(files.writeFileAtomically(folder.file("no/such/folder.plist"), "x"));
+    EXPECT_FALSE(files.writeFileAtomically("relative.plist", "x"));
+    EXPECT_EQ(log.problemCount(), 3u);
+    EXPECT_EQ(readText(path), "old");
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"save.plist"}));
+}
+
+}  // namespace
