@@ -177,9 +177,9 @@ VOWELS = {
 
 def voice(pitch, seconds, vowel_from, vowel_to=None, breath=0.05, seed=1):
     """A formant-filtered buzz: pitch in Hz or a function; the vowel glides from one to another."""
-    source = tone(pitch, seconds, "saw", vibrato_rate=6.0, vibrato_depth=0.015)
+    buzz = lowpass(tone(pitch, seconds, "saw", vibrato_rate=6.0, vibrato_depth=0.015), 3500)
     hiss = noise(seconds, seed)
-    source = [s + breath * h for s, h in zip(source, hiss)]
+    source = [s + breath * h for s, h in zip(buzz, hiss)]
     start = VOWELS[vowel_from]
     end = VOWELS[vowel_to or vowel_from]
     out = [0.0] * len(source)
