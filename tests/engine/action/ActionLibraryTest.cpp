@@ -255,7 +255,7 @@ TEST(ActionLibrary, EveryEaseRunsFromZeroToExactlyOneThroughItsCurve) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Running world;
-        auto* probe = engine::createAutoreleased<ProgressProbe>(0.5f);
+        engine::Retained<ProgressProbe> probe(engine::createAutoreleased<ProgressProbe>(0.5f));
         engine::EaseAction* eased = c.wrap(probe);
         ASSERT_NE(eased, nullptr);
         EXPECT_EQ(eased->duration(), 0.5f);
