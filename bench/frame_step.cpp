@@ -3,6 +3,7 @@
 // hand-written per-frame update that moves and turns every node directly. Prints the time per node
 // of each and the ratio of the two.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <map>
@@ -68,6 +69,8 @@ BENCHMARK(BM_FrameStepHandWritten)->Unit(benchmark::kMicrosecond);
 // Shows the runs as usual and keeps each benchmark's time for the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // Colours only on a terminal, so that saved output stays plain text.
+    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
