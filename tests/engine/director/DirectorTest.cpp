@@ -79,7 +79,8 @@ struct Lifecycle : engine::Scene {
 TEST(Director, FadeShowsTheOldSceneThenTheNewOneAndHandsOverAtTheEnd) {
     testing_support::Harness harness;
     engine::Director& director = harness.director();
-    auto* first = engine::createAutoreleased<Lifecycle>();
+    // Kept here: the director lets go of the old scene when the fade ends.
+    engine::Retained<Lifecycle> first = engine::createAutoreleased<Lifecycle>();
     auto* second = engine::createAutoreleased<Lifecycle>();
     director.runWithScene(first);
     EXPECT_EQ(first->enters, 1);

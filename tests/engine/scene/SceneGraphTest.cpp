@@ -46,8 +46,8 @@ struct Recorder : Node {
 };
 
 TEST(Node, EnterAndExitReachDescendantsAndRemovalDuringOwnCallbackIsSafe) {
+    std::vector<std::string> events;  // outlives the harness, whose reset makes the nodes exit
     testing_support::Harness harness;
-    std::vector<std::string> events;
     engine::Scene* scene = engine::Scene::create();
     auto* outer = engine::createAutoreleased<Recorder>();
     auto* inner = engine::createAutoreleased<Recorder>();
