@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
-#include <regex>
 #include <sstream>
 
 namespace packagecheck {
@@ -33,12 +32,13 @@ void collectJsonStrings(const nlohmann::json& value, const std::string& where, s
 }
 
 void collectFontPages(const std::string& content, const std::string& where, std::vector<NamedPath>& out) {
-    static const std::regex page(R"re(^page\s.*\bfile="([^"]*)")re");
     std::istringstream lines(content);
     std::string line;
     while (std::getline(lines, line)) {
-        std::smatch match;
-        if (std::regex_search(line, match, page)) out.push_back({match[1].str(), where});
+        if (line.rfind("page ", 0) != 0) continue;
+        const std::size_t open = line.find(" file=\"");
+        const std::size_t close = open == std::string::npos ? open : line.find('"', open + 7);
+        if (close != std::string::npos) out.push_back({line.substr(open + 7, close - open - 7), where});
     }
 }
 

@@ -3,10 +3,10 @@
 #include <fnmatch.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -164,16 +164,16 @@ void checkGlyphs(const std::string& packageDir, const Package& package, CheckRep
         }
     }
     if (needed.empty()) return;
-    static const std::regex charLine(R"(^char\s+id=(\d+))");
     for (const std::string& file : package.files()) {
         if (!endsWith(file, ".fnt")) continue;
         std::set<char32_t> present;
         std::istringstream lines(readFile(fs::path(packageDir) / file));
         std::string line;
         while (std::getline(lines, line)) {
-            std::smatch match;
-            if (std::regex_search(line, match, charLine))
-                present.insert(static_cast<char32_t>(std::stoul(match[1])));
+            if (line.rfind("char ", 0) != 0) continue;
+            const std::size_t id = line.find(" id=");
+            if (id != std::string::npos)
+                present.insert(static_cast<char32_t>(std::strtoul(line.c_str() + id + 4, nullptr, 10)));
         }
         std::string lacking;
         for (char32_t c : needed) {
@@ -192,10 +192,15 @@ std::vector<std::string> expandPattern(const std::string& pattern) {
     const std::string head = pattern.substr(0, open), body = pattern.substr(open + 1, close - open - 1);
     const std::vector<std::string> tails = expandPattern(pattern.substr(close + 1));
     std::vector<std::string> choices;
-    static const std::regex range(R"((\d+)\.\.(\d+))");
-    std::smatch match;
-    if (std::regex_match(body, match, range)) {
-        const int first = std::stoi(match[1]), last = std::stoi(match[2]);
+    // "{first..last}": whole numbers of up to four digits each.
+    const std::size_t dots = body.find("..");
+    const auto isNumber = [](const std::string& text) {
+        return !text.empty() && text.size() <= 4 && text.find_first_not_of("0123456789") == std::string::npos;
+    };
+    const bool isRange =
+        dots != std::string::npos && isNumber(body.substr(0, dots)) && isNumber(body.substr(dots + 2));
+    if (isRange) {
+        const int first = std::stoi(body.substr(0, dots)), last = std::stoi(body.substr(dots + 2));
         for (int i = first; i <= last; ++i) choices.push_back(std::to_string(i));
     } else {
         std::istringstream parts(body);
