@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+
+namespace engine {
+
+// The pixels of a frame: RGBA bytes, rows from the bottom up as GL stores them.
+struct FrameImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+
+    // The colour at pixel (x, y) counted from the bottom-left corner; inside the image only.
+    Color4B pixel(int x, int y) const;
+};
+
+// Reads the whole frame (the director's frame size) from the bound framebuffer of the current
+// GL context. Null, with a log line, when there is no context or the read fails.
+std::optional<FrameImage> captureFrame();
+
+// Writes the image as an opaque PNG, top row first. False, with a log line, on failure.
+bool writePng(const FrameImage& image, const std::string& path);
+
+}  // namespace engine

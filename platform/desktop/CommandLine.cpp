@@ -1,0 +1,151 @@
+#include "platform/desktop/CommandLine.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace desktop {
+namespace {
+
+constexpr int kMostPixels = 8192;
+constexpr long kMostFrames = 10'000'000;
+
+template <typename Number>
+bool parseWhole(std::string_view text, Number& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+bool parseSize(std::string_view text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    int w = 0, h = 0;
+    if (!parseWhole(text.substr(0, x), w) || !parseWhole(text.substr(x + 1), h)) return false;
+    if (w < 1 || h < 1 || w > kMostPixels || h > kMostPixels) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+}  // namespace
+
+ParsedOptions parseCommandLine(int argc, const char* const* argv) {
+    ParsedOptions parsed;
+    Options& options = parsed.options;
+    for (int i = 1; i < argc && parsed.ok(); ++i) {
+        std::string_view flag = argv[i];
+        // Both "--flag value" and "--flag=value".
+        std::string_view inlineValue;
+        bool hasInlineValue = false;
+        if (const std::size_t equals = flag.find('=');
+            flag.starts_with("--") && equals != std::string_view::npos) {
+            inlineValue = flag.substr(equals + 1);
+            flag = flag.substr(0, equals);
+            hasInlineValue = true;
+        }
+        auto value = [&](std::string_view& out) {
+            if (hasInlineValue) {
+                out = inlineValue;
+            } else if (i + 1 < argc) {
+                out = argv[++i];
+            } else {
+                parsed.error = std::string(flag) + " needs a value";
+                return false;
+            }
+            if (out.empty()) parsed.error = std::string(flag) + " needs a value";
+            return !out.empty();
+        };
+        std::string_view text;
+        if (flag == "--help" || flag == "-h") {
+            options.help = true;
+        } else if (flag == "--headless") {
+            options.headless = true;
+        } else if (flag == "--size") {
+            if (value(text) && !parseSize(text, options.width, options.height)) {
+                parsed.error = "--size wants WIDTHxHEIGHT in pixels, each 1 to " +
+                               std::to_string(kMostPixels) + ", not \"" + std::string(text) + "\"";
+            }
+        } else if (flag == "--frames") {
+            if (value(text) &&
+                (!parseWhole(text, options.frames) || options.frames < 0 || options.frames > kMostFrames)) {
+                parsed.error = "--frames wants a whole number from 0 to " + std::to_string(kMostFrames) +
+                               ", not \"" + std::string(text) + "\"";
+            }
+        } else if (flag == "--script") {
+            if (value(text)) options.scriptPath = text;
+        } else if (flag == "--screenshot") {
+            if (value(text)) options.screenshotPath = text;
+        } else if (flag == "--data-dir") {
+            if (value(text)) options.dataDir = text;
+        } else if (flag == "--package") {
+            if (value(text)) options.packageDir = text;
+        } else if (flag == "--lang") {
+            if (value(text)) {
+                if (text == "en" || text == "ru") {
+                    options.language = text;
+                } else {
+                    parsed.error = "--lang wants en or ru, not \"" + std::string(text) + "\"";
+                }
+            }
+        } else {
+            parsed.error = "unknown option \"" + std::string(argv[i]) + "\"";
+        }
+        if (hasInlineValue && parsed.ok() && text.empty()) {
+            parsed.error = std::string(flag) + " takes no value";
+        }
+    }
+    if (parsed.ok() && !options.help) {
+        const bool headlessOnly =
+            options.frames >= 0 || !options.scriptPath.empty() || !options.screenshotPath.empty();
+        if (headlessOnly && !options.headless) {
+            parsed.error = "--frames, --script and --screenshot work only with --headless";
+        } else if (options.headless && options.frames < 0 && options.scriptPath.empty()) {
+            parsed.error = "--headless needs --frames N or --script FILE to know how long to run";
+        }
+    }
+    return parsed;
+}
+
+std::string helpText(const std::string& programName) {
+    return "Usage: " + programName + R"( [OPTIONS]
+
+Runs Tobble, the virtual-pet game, in a 540x960 window: the mouse is one finger, Esc or
+Backspace is the phone's back key, S (or a quick back-and-forth of the mouse with the button
+held) shakes the phone, F11 toggles full screen and F12 saves a screenshot (tobble-TIME.png in
+the current folder).
+
+Options:
+  --headless          run with no window and no sound, each frame 1/30 s, as fast as possible
+  --size WxH          frame size in pixels (default 540x960); with a window, its starting size
+  --frames N          headless: draw N frames (after the script, if there is one)
+  --script FILE       headless: play the input script FILE first (see below)
+  --screenshot FILE   headless: save the last frame as a PNG
+  --data-dir DIR      keep the saved game in DIR (default $XDG_DATA_HOME/tobble or
+                      ~/.local/share/tobble)
+  --package DIR       read the game's files from DIR (default: the "package" folder beside
+                      the program or in one of its parent folders, or $TOBBLE_PACKAGE)
+  --lang en|ru        the game's language (default: from LC_ALL, LC_MESSAGES or LANG)
+  --help              show this text
+
+A headless run needs --frames or --script.
+
+Script lines (X and Y in design points of the 540x960 screen, from its bottom-left corner;
+"#" starts a comment, blank lines are skipped):
+  tap X Y                    press and release a frame later
+  drag X1 Y1 X2 Y2 SECONDS   press, move there over SECONDS, release
+  down X Y [FINGER]          press finger FINGER (0 to 9, default 0)
+  move X Y [FINGER]          move a pressed finger
+  up X Y [FINGER]            release it
+  wait SECONDS               let the game run (up to 3600 seconds)
+  back                       the phone's back key
+  shake                      shake the phone
+  background                 hide the game as when switching to another app
+  foreground                 bring it back
+  screenshot FILE            draw a frame and save it as a PNG
+Each touch, key and shake is followed by one frame. The whole script is checked before the
+run starts; a bad line stops the program with "script FILE:LINE: problem".
+
+Exit status: 0 done, 1 the game or a screenshot failed, 2 a wrong option or script line.
+)";
+}
+
+}  // namespace desktop

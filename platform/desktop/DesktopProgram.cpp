@@ -1,0 +1,363 @@
+#include "platform/desktop/DesktopProgram.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/Log.h"
+#include "engine/data/FileUtils.h"
+#include "engine/director/Director.h"
+#include "engine/render/FrameCapture.h"
+#include "game/app/GameLibrary.h"
+
+namespace desktop {
+namespace {
+
+// Longest step of game time for one frame, so that a stalled window does not throw timers and
+// actions far ahead.
+constexpr double kLongestFrameSeconds = 0.25;
+
+engine::Director& director() { return engine::Director::shared(); }
+
+std::string screenshotName() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char name[64];
+    std::strftime(name, sizeof name, "tobble-%Y%m%d-%H%M%S.png", &local);
+    return name;
+}
+
+}  // namespace
+
+DesktopProgram::DesktopProgram(Options options) : options_(std::move(options)) {}
+
+DesktopProgram::~DesktopProgram() {
+    if (application_) director().reset();
+    application_.reset();
+    director().setRenderer(nullptr);
+    renderer_.reset();
+    engine::AudioEngine::setShared(nullptr);
+    audio_.reset();
+    engine::setPlatform(nullptr);
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool DesktopProgram::start() {
+    if (options_.headless) {
+        // Mesa's software GL through EGL, no display needed; Ctrl-C ends the run at once.
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    // Touches and the mouse stay apart: each finger is reported once.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        engine::logError("cannot start SDL video: %s", SDL_GetError());
+        return false;
+    }
+    sdlStarted_ = true;
+    startCounter_ = SDL_GetPerformanceCounter();
+    if (!openWindow()) return false;
+
+    float dotsPerInch = kFallbackDotsPerInch;
+    if (!options_.headless) {
+        float diagonal = 0;
+        if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &diagonal, nullptr, nullptr) == 0 &&
+            diagonal > 0) {
+            dotsPerInch = diagonal;
+        }
+    }
+    platform_ = std::make_unique<DesktopPlatform>(
+        options_.language.empty() ? languageFromEnvironment() : options_.language, dotsPerInch);
+    platform_->setWindow(options_.headless ? nullptr : window_);
+    engine::setPlatform(platform_.get());
+
+    engine::FileUtils& files = engine::FileUtils::shared();
+    if (!options_.packageDir.empty()) files.setPackageRoot(options_.packageDir);
+    if (!options_.dataDir.empty()) files.setWritablePath(options_.dataDir);
+
+    if (!options_.headless) {
+        audio_ = SdlMixerAudioEngine::open();
+        if (audio_) engine::AudioEngine::setShared(audio_.get());
+    }
+
+    updateFrameSize();
+    renderer_ = std::make_unique<engine::Renderer>();
+    director().setRenderer(renderer_.get());
+
+    application_ = tobble::createApplication();
+    if (!application_ || !application_->applicationDidFinishLaunching()) {
+        engine::logError("the game did not start");
+        return false;
+    }
+    return true;
+}
+
+bool DesktopProgram::openWindow() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+
+    int width = options_.width, height = options_.height;
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (!options_.headless) {
+        flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        // A smaller display gets a smaller window of the same shape, leaving room for its frame.
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+            const double scale = std::min({1.0, 0.95 * usable.w / width, 0.92 * usable.h / height});
+            width = std::max(1, static_cast<int>(width * scale));
+            height = std::max(1, static_cast<int>(height * scale));
+        }
+    }
+    window_ =
+        SDL_CreateWindow("Tobble", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!window_) {
+        engine::logError("cannot open the window: %s", SDL_GetError());
+        return false;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        engine::logError("cannot get an OpenGL ES 2.0 context: %s", SDL_GetError());
+        return false;
+    }
+    SDL_GL_MakeCurrent(window_, context_);
+    // Frames are paced by the animation interval; vertical sync only avoids tearing.
+    SDL_GL_SetSwapInterval(options_.headless ? 0 : 1);
+    return true;
+}
+
+void DesktopProgram::updateFrameSize() {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    if (width > 0 && height > 0) {
+        director().setFrameSize({static_cast<float>(width), static_cast<float>(height)});
+    }
+}
+
+double DesktopProgram::secondsSinceStart() const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - startCounter_) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void DesktopProgram::drawFrame(float dt) {
+    shake_.feed(director(), secondsSinceStart());
+    director().drawFrame(dt);
+    if (!screenshotPath_.empty()) {
+        // Read before the swap: the back buffer is undefined afterwards.
+        const std::optional<engine::FrameImage> image = engine::captureFrame();
+        screenshotSaved_ = image && engine::writePng(*image, screenshotPath_);
+        if (screenshotSaved_) engine::logInfo("screenshot saved to %s", screenshotPath_.c_str());
+        screenshotPath_.clear();
+    }
+    SDL_GL_SwapWindow(window_);
+}
+
+// --- lifecycle
+
+void DesktopProgram::enterBackground() {
+    if (inBackground_ || !application_) return;
+    inBackground_ = true;
+    mouseDown_ = false;
+    fingers_.clear();
+    director().cancelAllTouches();
+    application_->applicationDidEnterBackground();
+    director().stopAnimation();
+    engine::AudioEngine& audio = engine::AudioEngine::shared();
+    audio.pauseAllEffects();
+    // Music the game paused itself stays paused when the program comes back.
+    musicPausedForBackground_ = audio.isBackgroundMusicPlaying();
+    if (musicPausedForBackground_) audio.pauseBackgroundMusic();
+}
+
+void DesktopProgram::enterForeground() {
+    if (!inBackground_ || !application_) return;
+    inBackground_ = false;
+    engine::AudioEngine& audio = engine::AudioEngine::shared();
+    audio.resumeAllEffects();
+    if (musicPausedForBackground_) audio.resumeBackgroundMusic();
+    musicPausedForBackground_ = false;
+    director().startAnimation();
+    application_->applicationWillEnterForeground();
+}
+
+void DesktopProgram::close() {
+    if (!application_ || director().hasEnded()) return;
+    enterBackground();
+    director().end();
+    // The end takes effect in the director's next frame, drawn or not.
+    director().drawFrame(0);
+}
+
+// --- headless
+
+void DesktopProgram::stepFrame() {
+    if (director().hasEnded() || !director().isAnimating()) return;
+    drawFrame(ScriptPlayer::kFrameSeconds);
+}
+
+bool DesktopProgram::saveScreenshot(const std::string& path) {
+    if (director().hasEnded() || !director().isAnimating()) {
+        engine::logError("cannot save %s: no frame is drawn while the game is %s", path.c_str(),
+                         director().hasEnded() ? "over" : "in the background");
+        return false;
+    }
+    screenshotPath_ = path;
+    screenshotSaved_ = false;
+    drawFrame(ScriptPlayer::kFrameSeconds);
+    return screenshotSaved_;
+}
+
+int DesktopProgram::runHeadless(const std::vector<ScriptCommand>& script) {
+    ScriptPlayer player(*this, director());
+    bool succeeded = player.play(script);
+    const long frames = std::max(options_.frames, 0L);
+    for (long frame = 1; frame < frames; ++frame) stepFrame();
+    // The last frame is the one saved.
+    if (!options_.screenshotPath.empty()) {
+        succeeded = saveScreenshot(options_.screenshotPath) && succeeded;
+    } else if (frames > 0) {
+        stepFrame();
+    }
+    close();
+    return succeeded ? 0 : 1;
+}
+
+// --- window
+
+int DesktopProgram::runWindow() {
+    double lastFrame = secondsSinceStart();
+    double nextFrame = lastFrame;
+    while (!director().hasEnded()) {
+        SDL_Event event;
+        // In the background nothing is drawn: sleep until something happens.
+        if (!director().isAnimating() && SDL_WaitEventTimeout(&event, 250)) handleEvent(event);
+        while (SDL_PollEvent(&event)) handleEvent(event);
+        if (director().hasEnded()) break;
+        const double now = secondsSinceStart();
+        if (!director().isAnimating()) {
+            lastFrame = nextFrame = now;
+            continue;
+        }
+        if (now < nextFrame) {
+            SDL_Delay(static_cast<Uint32>(std::max(1.0, (nextFrame - now) * 1000)));
+            continue;
+        }
+        const double interval = std::clamp(director().animationInterval(), 1.0 / 240, 1.0);
+        // A late frame moves the deadline on instead of drawing a burst to catch up.
+        nextFrame = std::max(nextFrame + interval, now);
+        drawFrame(static_cast<float>(std::min(now - lastFrame, kLongestFrameSeconds)));
+        lastFrame = now;
+    }
+    return 0;
+}
+
+engine::Vec2 DesktopProgram::windowToPixels(int x, int y) const {
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    const engine::Size frame = director().frameSize();
+    if (windowWidth <= 0 || windowHeight <= 0) return {static_cast<float>(x), static_cast<float>(y)};
+    return {x * frame.width / windowWidth, y * frame.height / windowHeight};
+}
+
+void DesktopProgram::handleEvent(const SDL_Event& event) {
+    using engine::TouchPhase;
+    switch (event.type) {
+        case SDL_QUIT: close(); break;
+        case SDL_WINDOWEVENT: handleWindowEvent(event.window); break;
+        case SDL_KEYDOWN: handleKey(event.key); break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID &&
+                !mouseDown_ && !inBackground_) {
+                mouseDown_ = true;
+                const engine::Vec2 pixel = windowToPixels(event.button.x, event.button.y);
+                mouseShake_.begin(pixel, secondsSinceStart());
+                director().handleTouches(TouchPhase::Began, {{0, pixel}});
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (mouseDown_ && event.motion.which != SDL_TOUCH_MOUSEID) {
+                const engine::Vec2 pixel = windowToPixels(event.motion.x, event.motion.y);
+                director().handleTouches(TouchPhase::Moved, {{0, pixel}});
+                if (mouseShake_.moveTo(pixel, secondsSinceStart())) shake_.start();
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+                mouseDown_ = false;
+                director().handleTouches(TouchPhase::Ended,
+                                         {{0, windowToPixels(event.button.x, event.button.y)}});
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: handleFinger(event.tfinger); break;
+        default: break;
+    }
+}
+
+void DesktopProgram::handleKey(const SDL_KeyboardEvent& key) {
+    if (key.repeat) return;
+    switch (key.keysym.sym) {
+        case SDLK_ESCAPE:
+        case SDLK_BACKSPACE:
+        case SDLK_AC_BACK: director().handleBackKey(); break;
+        case SDLK_s: shake_.start(); break;
+        case SDLK_F11: {
+            const bool fullScreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+            SDL_SetWindowFullscreen(window_, fullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            break;
+        }
+        case SDLK_F12: screenshotPath_ = screenshotName(); break;
+        default: break;
+    }
+}
+
+void DesktopProgram::handleWindowEvent(const SDL_WindowEvent& window) {
+    switch (window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: updateFrameSize(); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_FOCUS_LOST: enterBackground(); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) enterForeground();
+            break;
+        default: break;
+    }
+}
+
+void DesktopProgram::handleFinger(const SDL_TouchFingerEvent& finger) {
+    using engine::TouchPhase;
+    if (inBackground_) return;
+    const engine::Size frame = director().frameSize();
+    const engine::Vec2 pixel{finger.x * frame.width, finger.y * frame.height};
+    auto known = fingers_.find(finger.fingerId);
+    if (finger.type == SDL_FINGERDOWN) {
+        if (known != fingers_.end()) return;
+        // The smallest id that no finger holds; the mouse keeps 0.
+        int id = 1;
+        while (std::any_of(fingers_.begin(), fingers_.end(),
+                           [&](const auto& held) { return held.second == id; })) {
+            ++id;
+        }
+        fingers_[finger.fingerId] = id;
+        director().handleTouches(TouchPhase::Began, {{id, pixel}});
+        return;
+    }
+    if (known == fingers_.end()) return;
+    const int id = known->second;
+    if (finger.type == SDL_FINGERUP) fingers_.erase(known);
+    director().handleTouches(finger.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved,
+                             {{id, pixel}});
+}
+
+}  // namespace desktop

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/render/Renderer.h"
+#include "platform/desktop/CommandLine.h"
+#include "platform/desktop/DesktopPlatform.h"
+#include "platform/desktop/Script.h"
+#include "platform/desktop/SdlMixerAudioEngine.h"
+#include "platform/desktop/ShakeInput.h"
+
+namespace desktop {
+
+// Everything around the game on the desktop: SDL, the window with its OpenGL ES 2.0 context,
+// the renderer, sound, the platform services, the game's application object and its lifecycle.
+// Headless it draws into an offscreen surface with a fixed frame time, which is also how tests
+// drive the whole game: start() it, then play scripts or step frames through the ScriptHost calls.
+// One at a time per process.
+class DesktopProgram : public ScriptHost {
+public:
+    static constexpr int kFallbackDotsPerInch = 160;
+
+    explicit DesktopProgram(Options options);
+    ~DesktopProgram() override;
+    DesktopProgram(const DesktopProgram&) = delete;
+    DesktopProgram& operator=(const DesktopProgram&) = delete;
+
+    // Opens everything and launches the game; false (logged) when any of it fails.
+    bool start();
+    // The window's loop until the game ends or the window is closed; the exit status.
+    int runWindow();
+    // Plays the script, then the frames that the options ask for, saves the screenshot and closes
+    // the game as closing the window would; the exit status.
+    int runHeadless(const std::vector<ScriptCommand>& script);
+
+    // What closing the window does: the background, then the end of the game.
+    void close();
+    bool isInBackground() const { return inBackground_; }
+
+    // --- ScriptHost: headless frames of ScriptPlayer::kFrameSeconds; none while in the background.
+    void stepFrame() override;
+    void enterBackground() override;
+    void enterForeground() override;
+    bool saveScreenshot(const std::string& path) override;
+
+private:
+    bool openWindow();
+    void updateFrameSize();
+    void drawFrame(float dt);
+    void handleEvent(const SDL_Event& event);
+    void handleKey(const SDL_KeyboardEvent& key);
+    void handleWindowEvent(const SDL_WindowEvent& window);
+    void handleFinger(const SDL_TouchFingerEvent& finger);
+    engine::Vec2 windowToPixels(int x, int y) const;
+    double secondsSinceStart() const;
+
+    Options options_;
+    bool sdlStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    std::unique_ptr<DesktopPlatform> platform_;
+    std::unique_ptr<SdlMixerAudioEngine> audio_;
+    std::unique_ptr<engine::Renderer> renderer_;
+    std::unique_ptr<engine::Application> application_;
+    Uint64 startCounter_ = 0;
+
+    bool inBackground_ = false;
+    bool musicPausedForBackground_ = false;
+
+    bool mouseDown_ = false;
+    MouseShakeDetector mouseShake_;
+    ShakeFeeder shake_;
+    // SDL's finger ids mapped to the engine's small ones; 0 is the mouse.
+    std::map<SDL_FingerID, int> fingers_;
+
+    // The frame being drawn is saved here when set.
+    std::string screenshotPath_;
+    bool screenshotSaved_ = false;
+};
+
+}  // namespace desktop

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/render/FrameCapture.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+struct Decoded {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;  // top row first
+};
+
+Decoded readPng(const std::string& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    Decoded decoded;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return decoded;
+    image.format = PNG_FORMAT_RGBA;
+    decoded.rgba.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, decoded.rgba.data(), 0, nullptr)) return {};
+    decoded.width = static_cast<int>(image.width);
+    decoded.height = static_cast<int>(image.height);
+    return decoded;
+}
+
+TEST(FrameCapture, WritesTheTopRowFirstAndOpaque) {
+    // Bottom row (GL's first): red, green; top row: blue, half-transparent white.
+    engine::FrameImage image{2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128}};
+    EXPECT_EQ(image.pixel(1, 1), engine::Color4B(255, 255, 255, 128));
+    EXPECT_EQ(image.pixel(1, 0), engine::Color4B(0, 255, 0, 255));
+
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("tobble-capture-" + std::to_string(getpid()) + ".png"))
+            .string();
+    ASSERT_TRUE(engine::writePng(image, path));
+    const Decoded decoded = readPng(path);
+    std::filesystem::remove(path);
+    ASSERT_EQ(decoded.width, 2);
+    ASSERT_EQ(decoded.height, 2);
+    EXPECT_EQ(decoded.rgba, (std::vector<std::uint8_t>{0, 0, 255, 255, 255, 255, 255, 255,  //
+                                                       255, 0, 0, 255, 0, 255, 0, 255}));
+}
+
+TEST(FrameCapture, RefusesWhatItCannotDoWithALogLine) {
+    testing_support::LogCapture log;
+    EXPECT_FALSE(engine::writePng({2, 2, std::vector<std::uint8_t>(15)}, "/tmp/never.png"));
+    EXPECT_FALSE(engine::writePng({0, 0, {}}, "/tmp/never.png"));
+    EXPECT_FALSE(engine::writePng({1, 1, {1, 2, 3, 4}}, "/no/such/folder/shot.png"));
+    // No GL context in this test.
+    EXPECT_FALSE(engine::captureFrame());
+    EXPECT_EQ(log.problemCount(), 4u);
+    EXPECT_FALSE(std::filesystem::exists("/tmp/never.png"));
+}
+
+}  // namespace

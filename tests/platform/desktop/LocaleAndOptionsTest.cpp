@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/CommandLine.h"
+#include "platform/desktop/DesktopPlatform.h"
+
+namespace {
+
+TEST(LanguageFromLocale, RussianLocalesGiveRuAndEverythingElseEn) {
+    struct Case {
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        const char* language;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, "ru_RU.UTF-8", "ru"},
+        {nullptr, nullptr, "ru", "ru"},
+        {nullptr, nullptr, "RU_ru", "ru"},
+        {nullptr, nullptr, "ru@latin", "ru"},
+        {nullptr, nullptr, "en_US.UTF-8", "en"},
+        {nullptr, nullptr, "de_DE", "en"},
+        {nullptr, nullptr, "russian", "en"},
+        {nullptr, nullptr, "C", "en"},
+        {nullptr, nullptr, "", "en"},
+        {nullptr, nullptr, nullptr, "en"},
+        {"ru_RU.UTF-8", nullptr, "en_US.UTF-8", "ru"},
+        {"en_GB", "ru_RU", "ru_RU", "en"},
+        {"", "ru_UA", "en_US", "ru"},
+        {"", "", "ru_RU", "ru"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lcAll ? c.lcAll : "-") + " " + (c.lcMessages ? c.lcMessages : "-") + " " +
+                     (c.lang ? c.lang : "-"));
+        EXPECT_EQ(desktop::languageFromLocale(c.lcAll, c.lcMessages, c.lang), c.language);
+    }
+}
+
+desktop::ParsedOptions parse(std::initializer_list<const char*> arguments) {
+    std::vector<const char*> argv{"tobble"};
+    argv.insert(argv.end(), arguments);
+    return desktop::parseCommandLine(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(CommandLine, ReadsEveryOption) {
+    const desktop::ParsedOptions parsed =
+        parse({"--headless", "--size", "1080x1920", "--frames=60", "--script", "a b.txt", "--screenshot",
+               "s.png", "--data-dir", "/tmp/d", "--package=/tmp/p", "--lang", "ru"});
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    const desktop::Options& o = parsed.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.width, 1080);
+    EXPECT_EQ(o.height, 1920);
+    EXPECT_EQ(o.frames, 60);
+    EXPECT_EQ(o.scriptPath, "a b.txt");
+    EXPECT_EQ(o.screenshotPath, "s.png");
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.packageDir, "/tmp/p");
+    EXPECT_EQ(o.language, "ru");
+}
+
+TEST(CommandLine, DefaultsToTheWindowAtTheDesignSize) {
+    const desktop::ParsedOptions parsed = parse({});
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    EXPECT_FALSE(parsed.options.headless);
+    EXPECT_EQ(parsed.options.width, 540);
+    EXPECT_EQ(parsed.options.height, 960);
+    EXPECT_EQ(parsed.options.frames, -1);
+    EXPECT_EQ(parsed.options.language, "");
+    EXPECT_TRUE(parse({"--headless", "--script", "s.txt"}).ok());
+    EXPECT_TRUE(parse({"--help", "--frames", "3"}).options.help);
+}
+
+TEST(CommandLine, ExplainsWhatIsWrong) {
+    struct Case {
+        std::initializer_list<const char*> arguments;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--fast"}, "unknown option \"--fast\""},
+        {{"--headless"}, "--headless needs --frames N or --script FILE to know how long to run"},
+        {{"--frames", "10"}, "--frames, --script and --screenshot work only with --headless"},
+        {{"--screenshot", "a.png"}, "--frames, --script and --screenshot work only with --headless"},
+        {{"--headless", "--frames"}, "--frames needs a value"},
+        {{"--headless", "--frames", "-1"}, "--frames wants a whole number from 0 to 10000000, not \"-1\""},
+        {{"--headless", "--frames", "ten"}, "--frames wants a whole number from 0 to 10000000, not \"ten\""},
+        {{"--headless", "--frames", "10000001"}, "--frames wants a whole number"},
+        {{"--size", "540"}, "--size wants WIDTHxHEIGHT in pixels, each 1 to 8192, not \"540\""},
+        {{"--size", "0x960"}, "--size wants WIDTHxHEIGHT"},
+        {{"--size", "540x9000"}, "--size wants WIDTHxHEIGHT"},
+        {{"--size", "540x960x2"}, "--size wants WIDTHxHEIGHT"},
+        {{"--lang", "de"}, "--lang wants en or ru, not \"de\""},
+        {{"--data-dir="}, "--data-dir needs a value"},
+        {{"--headless=yes", "--frames", "1"}, "--headless takes no value"},
+    };
+    for (const Case& c : cases) {
+        const desktop::ParsedOptions parsed = parse(c.arguments);
+        SCOPED_TRACE(c.error);
+        EXPECT_NE(parsed.error.find(c.error), std::string::npos) << parsed.error;
+    }
+}
+
+TEST(CommandLine, HelpExplainsEveryFlagAndScriptCommand) {
+    const std::string help = desktop::helpText("tobble");
+    for (const char* word : {"--headless",
+                             "--size",
+                             "--frames",
+                             "--script",
+                             "--screenshot",
+                             "--data-dir",
+                             "--package",
+                             "--lang",
+                             "--help",
+                             "tap X Y",
+                             "drag X1 Y1 X2 Y2 SECONDS",
+                             "down X Y [FINGER]",
+                             "move X Y",
+                             "up X Y",
+                             "wait SECONDS",
+                             "back",
+                             "shake",
+                             "background",
+                             "foreground",
+                             "screenshot FILE",
+                             "F11",
+                             "F12",
+                             "Esc"}) {
+        EXPECT_NE(help.find(word), std::string::npos) << word;
+    }
+}
+
+}  // namespace

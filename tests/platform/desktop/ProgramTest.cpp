@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/director/Director.h"
+#include "engine/render/FrameCapture.h"
+#include "platform/desktop/DesktopProgram.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program sits beside the tests in the build tree.
+fs::path programPath() {
+    return fs::read_symlink("/proc/self/exe").parent_path() / "../platform/desktop/tobble";
+}
+
+struct ProgramRun {
+    int status = -1;
+    std::string output;
+};
+
+ProgramRun runProgram(const std::string& arguments) {
+    ProgramRun run;
+    const std::string command = programPath().string() + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer;
+    while (std::size_t read = std::fread(buffer.data(), 1, buffer.size(), pipe))
+        run.output.append(buffer.data(), read);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// Width and height from a PNG file's header, or zeros when it is not a PNG.
+std::pair<int, int> pngSize(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    unsigned char header[24] = {};
+    file.read(reinterpret_cast<char*>(header), sizeof header);
+    if (!file || std::string(reinterpret_cast<char*>(header) + 12, 4) != "IHDR" || header[1] != 'P')
+        return {0, 0};
+    auto bigEndian = [&](int at) {
+        return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
+    };
+    return {bigEndian(16), bigEndian(20)};
+}
+
+class ProgramTest : public testing::Test {
+protected:
+    ProgramTest() {
+        folder_ = fs::temp_directory_path() / ("tobble-program-test-" + std::to_string(getpid()));
+        fs::create_directories(folder_);
+    }
+    ~ProgramTest() override { fs::remove_all(folder_); }
+
+    std::string file(const std::string& name) const { return (folder_ / name).string(); }
+    void writeScript(const std::string& name, const std::string& text) const {
+        std::ofstream(file(name)) << text;
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(ProgramTest, HeadlessRunSavesTheLastFrameAtTheFrameSize) {
+    const ProgramRun run =
+        runProgram("--headless --frames 60 --screenshot " + file("shot.png") + " --data-dir " + file("data"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(pngSize(file("shot.png")), std::make_pair(540, 960));
+
+    const ProgramRun sized = runProgram("--headless --size 300x200 --frames 1 --screenshot " +
+                                        file("small.png") + " --data-dir " + file("data"));
+    ASSERT_EQ(sized.status, 0) << sized.output;
+    EXPECT_EQ(pngSize(file("small.png")), std::make_pair(300, 200));
+}
+
+TEST_F(ProgramTest, ScriptScreenshotsAreSaved) {
+    writeScript("play.txt",
+                "tap 270 480\nwait 0.5\nscreenshot " + file("mid.png") + "\nbackground\nforeground\n");
+    const ProgramRun run =
+        runProgram("--headless --script " + file("play.txt") + " --data-dir " + file("data"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(pngSize(file("mid.png")), std::make_pair(540, 960));
+}
+
+TEST_F(ProgramTest, AMalformedScriptLineStopsTheRunBeforeItStarts) {
+    writeScript("bad.txt", "wait 0.1\nscreenshot " + file("never.png") + "\n\ntap 10\n");
+    const ProgramRun run =
+        runProgram("--headless --script " + file("bad.txt") + " --data-dir " + file("data"));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.output.find("script " + file("bad.txt") + ":4: expected \"tap X Y\""), std::string::npos)
+        << run.output;
+    EXPECT_FALSE(fs::exists(file("never.png")));
+}
+
+TEST_F(ProgramTest, WrongOptionsExitWithAHint) {
+    for (const char* arguments :
+         {"--headless", "--frames 3", "--bogus", "--headless --frames 1 --package /no/such"}) {
+        SCOPED_TRACE(arguments);
+        const ProgramRun run = runProgram(arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.output.find("tobble: "), std::string::npos) << run.output;
+    }
+    const ProgramRun help = runProgram("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("Script lines"), std::string::npos);
+}
+
+TEST_F(ProgramTest, AFailedScreenshotFailsTheRun) {
+    const ProgramRun run = runProgram("--headless --frames 2 --screenshot " +
+                                      file("no/such/folder/shot.png") + " --data-dir " + file("data"));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("cannot write"), std::string::npos) << run.output;
+}
+
+// Tests of the whole game drive the program in-process the same way.
+TEST_F(ProgramTest, InProcessTheProgramIsAScriptHostWithALifecycle) {
+    desktop::Options options;
+    options.headless = true;
+    options.width = 320;
+    options.height = 480;
+    options.dataDir = file("data");
+    desktop::DesktopProgram program(options);
+    ASSERT_TRUE(program.start());
+    engine::Director& director = engine::Director::shared();
+    EXPECT_EQ(director.frameSize(), engine::Size(320, 480));
+    EXPECT_NE(director.runningScene(), nullptr);
+
+    program.stepFrame();
+    const auto framesBefore = director.frameCount();
+    program.enterBackground();
+    EXPECT_TRUE(program.isInBackground());
+    EXPECT_FALSE(director.isAnimating());
+    program.stepFrame();
+    EXPECT_EQ(director.frameCount(), framesBefore) << "no frames in the background";
+    EXPECT_FALSE(program.saveScreenshot(file("hidden.png")));
+    program.enterForeground();
+    EXPECT_TRUE(director.isAnimating());
+
+    ASSERT_TRUE(program.saveScreenshot(file("shown.png")));
+    EXPECT_EQ(pngSize(file("shown.png")), std::make_pair(320, 480));
+    const std::optional<engine::FrameImage> frame = engine::captureFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->width, 320);
+    EXPECT_EQ(frame->rgba.size(), 320u * 480 * 4);
+
+    program.close();
+    EXPECT_TRUE(director.hasEnded());
+}
+
+}  // namespace
