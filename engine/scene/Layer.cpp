@@ -2,6 +2,7 @@
 
 #include "engine/director/Director.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -119,6 +120,13 @@ bool LayerColor::init(Color4B color, float width, float height) {
     setOpacity(color.a);
     setContentSize({width, height});
     return true;
+}
+
+void LayerColor::draw(Renderer& renderer, const AffineTransform& nodeToWorld, const DisplayState& state) {
+    if (state.opacity == 0) return;
+    const Size size = contentSize();
+    renderer.drawSolidRect({0, 0, size.width, size.height}, nodeToWorld,
+                           premultiplied(state.color, state.opacity));
 }
 
 }  // namespace engine

@@ -63,6 +63,8 @@ public:
     static LayerColor* create(Color4B color, float width, float height);
     bool init(Color4B color);
     bool init(Color4B color, float width, float height);
+
+    void draw(Renderer& renderer, const AffineTransform& nodeToWorld, const DisplayState& state) override;
 };
 
 }  // namespace engine

@@ -1,0 +1,33 @@
+#include "engine/render/SpriteFrame.h"
+
+#include "engine/director/Director.h"
+
+namespace engine {
+
+SpriteFrame* SpriteFrame::create(Texture2D* texture, const Rect& rect) {
+    return create(texture, rect, {}, rect.size);
+}
+
+SpriteFrame* SpriteFrame::create(Texture2D* texture, const Rect& rect, Vec2 trimOffset, Size originalSize) {
+    return createAutoreleased<SpriteFrame>(texture, rect, trimOffset, originalSize);
+}
+
+bool SpriteFrame::init(Texture2D* texture, const Rect& rect, Vec2 trimOffset, Size originalSize) {
+    if (!texture || rect.size.width < 0 || rect.size.height < 0) return false;
+    texture_ = texture;
+    rect_ = rect;
+    trimOffset_ = trimOffset;
+    originalSize_ = originalSize;
+    return true;
+}
+
+Size SpriteFrame::originalSizeInPoints() const {
+    return originalSize_ / Director::shared().contentScaleFactor();
+}
+
+bool SpriteFrame::showsSameAs(const SpriteFrame& other) const {
+    return texture_.get() == other.texture_.get() && rect_ == other.rect_ &&
+           trimOffset_ == other.trimOffset_ && originalSize_ == other.originalSize_;
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+// A picture that is a rectangle of a texture, as a sprite sheet holds it. A sheet may trim the
+// transparent border of a picture: the frame then remembers the picture's original size and where
+// the kept rectangle lies within it, so a sprite showing it keeps the original size and placement.
+// All sizes are in texture pixels.
+class SpriteFrame : public Ref {
+public:
+    // `rect` in the texture's pixels, y down from its top row; the frame is the whole rectangle.
+    static SpriteFrame* create(Texture2D* texture, const Rect& rect);
+    // `trimOffset`: the kept rectangle's bottom-left corner within the original picture, y up.
+    static SpriteFrame* create(Texture2D* texture, const Rect& rect, Vec2 trimOffset, Size originalSize);
+    bool init(Texture2D* texture, const Rect& rect, Vec2 trimOffset, Size originalSize);
+
+    Texture2D* texture() const { return texture_.get(); }
+    const Rect& rect() const { return rect_; }
+    Vec2 trimOffset() const { return trimOffset_; }
+    Size originalSize() const { return originalSize_; }
+    // The original size in points (pixels over the content scale factor).
+    Size originalSizeInPoints() const;
+
+    // Same texture and rectangles.
+    bool showsSameAs(const SpriteFrame& other) const;
+
+private:
+    Retained<Texture2D> texture_;
+    Rect rect_;
+    Vec2 trimOffset_;
+    Size originalSize_;
+};
+
+}  // namespace engine

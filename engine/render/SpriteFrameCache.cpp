@@ -1,0 +1,132 @@
+#include "engine/render/SpriteFrameCache.h"
+
+#include <optional>
+
+#include "engine/core/Log.h"
+#include "engine/data/Dictionary.h"
+#include "engine/data/FileUtils.h"
+#include "engine/data/PropertyList.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+namespace {
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+}
+
+// A whole number of the frame's entry; an optional one gives `fallback` when it is absent.
+std::optional<int> pixelCount(const Dictionary& entry, const char* key, std::optional<int> fallback = {}) {
+    const Value* value = entry.find(key);
+    if (!value) return fallback;
+    if (!value->isInteger() || value->asInt64() < 0 || value->asInt64() > Image::kMaxSide)
+        return std::nullopt;
+    return value->asInt();
+}
+
+// The frame an entry describes, or null with the reason in `problem`.
+SpriteFrame* frameFromEntry(const Value& value, Texture2D* texture, std::string& problem) {
+    const Dictionary* entry = value.asDictionary();
+    if (!entry) {
+        problem = "not a dictionary";
+        return nullptr;
+    }
+    const auto x = pixelCount(*entry, "x"), y = pixelCount(*entry, "y");
+    const auto w = pixelCount(*entry, "w"), h = pixelCount(*entry, "h");
+    if (!x || !y || !w || !h || *w == 0 || *h == 0) {
+        problem = "needs whole numbers x, y, w and h (w and h above 0)";
+        return nullptr;
+    }
+    if (*x + *w > texture->pixelsWide() || *y + *h > texture->pixelsHigh()) {
+        problem = "rectangle reaches past the texture";
+        return nullptr;
+    }
+    const auto originalWidth = pixelCount(*entry, "originalWidth", *w);
+    const auto originalHeight = pixelCount(*entry, "originalHeight", *h);
+    const auto trimX = pixelCount(*entry, "trimX", 0), trimY = pixelCount(*entry, "trimY", 0);
+    if (!originalWidth || !originalHeight || !trimX || !trimY || *trimX + *w > *originalWidth ||
+        *trimY + *h > *originalHeight) {
+        problem = "trim does not fit in the original size";
+        return nullptr;
+    }
+    const Vec2 trimOffset{static_cast<float>(*trimX), static_cast<float>(*originalHeight - *trimY - *h)};
+    return SpriteFrame::create(texture, Rect(*x, *y, *w, *h), trimOffset,
+                               Size(static_cast<float>(*originalWidth), static_cast<float>(*originalHeight)));
+}
+
+}  // namespace
+
+SpriteFrameCache& SpriteFrameCache::shared() {
+    // Never destroyed, like the texture cache whose textures the frames hold.
+    static SpriteFrameCache* cache = new SpriteFrameCache;
+    return *cache;
+}
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath) {
+    return addSpriteFramesWithFile(plistPath, "");
+}
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath, const std::string& texturePath) {
+    const std::string listPath = FileUtils::shared().fullPathForFilename(plistPath);
+    if (listPath.empty()) return false;
+    if (!FileUtils::shared().isFileExist(listPath)) {
+        logWarning("sprite sheet %s: file not found", plistPath.c_str());
+        return false;
+    }
+    Dictionary* sheet = plist::dictionaryFromFile(listPath);
+    Dictionary* frames = sheet ? sheet->dictionaryForKey("frames") : nullptr;
+    if (!frames) {
+        logWarning("sprite sheet %s: no \"frames\" dictionary", plistPath.c_str());
+        return false;
+    }
+    std::string pictureName = texturePath;
+    if (pictureName.empty()) {
+        const std::string named = sheet->stringForKey("texture");
+        if (named.empty()) {
+            logWarning("sprite sheet %s: no \"texture\" named", plistPath.c_str());
+            return false;
+        }
+        pictureName = folderOf(listPath) + named;
+    }
+    Texture2D* texture = TextureCache::shared().addImage(pictureName);
+    if (!texture) {
+        logWarning("sprite sheet %s: texture %s cannot be loaded", plistPath.c_str(), pictureName.c_str());
+        return false;
+    }
+    for (const Dictionary::Entry& entry : *frames) {
+        std::string problem;
+        if (SpriteFrame* frame = frameFromEntry(entry.value, texture, problem)) {
+            frames_[entry.key] = Entry{frame, listPath};
+        } else {
+            logWarning("sprite sheet %s: frame \"%s\" skipped: %s", plistPath.c_str(), entry.key.c_str(),
+                       problem.c_str());
+        }
+    }
+    return true;
+}
+
+void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
+    if (frame) frames_[name] = Entry{frame, ""};
+}
+
+SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const {
+    auto found = frames_.find(name);
+    return found == frames_.end() ? nullptr : found->second.frame.get();
+}
+
+void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { frames_.erase(name); }
+
+void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plistPath) {
+    const std::string listPath = FileUtils::shared().fullPathForFilename(plistPath);
+    if (listPath.empty()) return;
+    std::erase_if(frames_, [&](const auto& entry) { return entry.second.sheet == listPath; });
+}
+
+void SpriteFrameCache::removeUnusedSpriteFrames() {
+    std::erase_if(frames_, [](const auto& entry) { return entry.second.frame->referenceCount() == 1; });
+}
+
+void SpriteFrameCache::removeAllSpriteFrames() { frames_.clear(); }
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Ref.h"
+#include "engine/render/SpriteFrame.h"
+
+namespace engine {
+
+// Sprite frames by name, most of them from sprite sheets.
+//
+// A sheet is a PNG and a property list beside it (our content tools write both):
+//
+//   <dict>
+//     <key>texture</key> <string>pictures.png</string>   the PNG, relative to the list's folder
+//     <key>frames</key>
+//     <dict>
+//       <key>Blink0001.png</key>                           the frame's name
+//       <dict>
+//         <key>x</key><integer>0</integer>                 its rectangle in the PNG, in pixels,
+//         <key>y</key><integer>0</integer>                 y down from the top row
+//         <key>w</key><integer>64</integer>
+//         <key>h</key><integer>64</integer>
+//         <!-- optional, for a picture whose transparent border was cut off: -->
+//         <key>originalWidth</key><integer>80</integer>    the picture's size before the cut
+//         <key>originalHeight</key><integer>70</integer>
+//         <key>trimX</key><integer>8</integer>             where the kept rectangle's top-left
+//         <key>trimY</key><integer>2</integer>             corner was in it, y down
+//       </dict>
+//     </dict>
+//   </dict>
+//
+// A frame whose numbers are missing, negative, outside the PNG or outside its original size is
+// skipped with a warning; the other frames still load.
+class SpriteFrameCache {
+public:
+    static SpriteFrameCache& shared();
+
+    // Adds the frames of a sheet (path as FileUtils takes it). A frame of a name already known
+    // replaces it. False, with a warning, when the list or its texture cannot be read.
+    bool addSpriteFramesWithFile(const std::string& plistPath);
+    // The same with the sheet's texture given, instead of the one the list names.
+    bool addSpriteFramesWithFile(const std::string& plistPath, const std::string& texturePath);
+    void addSpriteFrame(SpriteFrame* frame, const std::string& name);
+
+    // Null when there is no such frame (quietly: callers probe for frames).
+    SpriteFrame* spriteFrameByName(const std::string& name) const;
+
+    void removeSpriteFrameByName(const std::string& name);
+    // The frames that the sheet added (those not replaced since by another sheet).
+    void removeSpriteFramesFromFile(const std::string& plistPath);
+    // Drops the frames that only the cache holds.
+    void removeUnusedSpriteFrames();
+    void removeAllSpriteFrames();
+    std::size_t count() const { return frames_.size(); }
+
+private:
+    SpriteFrameCache() = default;
+
+    struct Entry {
+        Retained<SpriteFrame> frame;
+        std::string sheet;  // full path of the list it came from, "" when added by hand
+    };
+    std::unordered_map<std::string, Entry> frames_;
+};
+
+}  // namespace engine
