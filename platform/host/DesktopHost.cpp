@@ -1,0 +1,278 @@
+#include "platform/host/DesktopHost.h"
+
+#include <png.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/data/FileUtils.h"
+#include "engine/director/Director.h"
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kHostClass = bridge::kHostClassSlashed;
+constexpr const char* kLaterTimerKey = "desktop-host-later";
+
+// The picture arrives turned by 180 degrees (its first pixel is the screen's bottom-right one),
+// as alpha, red, green, blue in one integer; the file gets it upright, fully opaque.
+std::vector<std::uint8_t> uprightRgba(std::span<const std::int32_t> pixels) {
+    std::vector<std::uint8_t> rgba(pixels.size() * 4);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const auto pixel = static_cast<std::uint32_t>(pixels[pixels.size() - 1 - i]);
+        rgba[i * 4 + 0] = static_cast<std::uint8_t>(pixel >> 16);
+        rgba[i * 4 + 1] = static_cast<std::uint8_t>(pixel >> 8);
+        rgba[i * 4 + 2] = static_cast<std::uint8_t>(pixel);
+        rgba[i * 4 + 3] = 255;
+    }
+    return rgba;
+}
+
+std::string pngBytes(std::span<const std::int32_t> pixels, int width, int height) {
+    const std::vector<std::uint8_t> rgba = uprightRgba(pixels);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr)) return {};
+    std::string bytes(size, '\0');
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, rgba.data(), 0, nullptr)) return {};
+    bytes.resize(size);
+    return bytes;
+}
+
+// A new file in `folder` named by the time alone ("Tobble-20260101-120000.png", then "-2", "-3"
+// on a clash), so nothing the game passes can steer where it goes.
+std::optional<fs::path> newFileIn(const fs::path& folder, const char* extension) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) {
+        engine::logWarning("cannot make the folder %s: %s", folder.c_str(), error.message().c_str());
+        return std::nullopt;
+    }
+    const std::tm time = engine::Clock::localTime(engine::Clock::now());
+    char stem[32];
+    std::strftime(stem, sizeof stem, "Tobble-%Y%m%d-%H%M%S", &time);
+    for (int n = 1; n <= 1000; ++n) {
+        fs::path path = folder / (std::string(stem) + (n > 1 ? "-" + std::to_string(n) : "") + extension);
+        if (!fs::exists(path, error)) return path;
+    }
+    engine::logWarning("no free file name in %s", folder.c_str());
+    return std::nullopt;
+}
+
+std::optional<fs::path> writeNewFile(const fs::path& folder, const char* extension,
+                                     const std::string& bytes) {
+    const std::optional<fs::path> path = newFileIn(folder, extension);
+    if (!path || !engine::FileUtils::shared().writeFileAtomically(path->string(), bytes)) return std::nullopt;
+    return path;
+}
+
+}  // namespace
+
+DesktopHost::Folders DesktopHost::defaultFolders() {
+    const fs::path data = engine::FileUtils::shared().writablePath();
+    fs::path pictures = data / "Pictures";
+    if (const char* xdgPictures = std::getenv("XDG_PICTURES_DIR"); xdgPictures && *xdgPictures) {
+        if (fs::path(xdgPictures).is_absolute()) {
+            pictures = fs::path(xdgPictures) / "Tobble";
+        } else {
+            engine::logWarning("XDG_PICTURES_DIR \"%s\" is not an absolute folder; pictures go to %s",
+                               xdgPictures, pictures.c_str());
+        }
+    }
+    return {data, pictures, data / "Share"};
+}
+
+DesktopHost* DesktopHost::create(const Folders& folders) {
+    return engine::createAutoreleased<DesktopHost>(folders);
+}
+
+bool DesktopHost::init(const Folders& folders) {
+    folders_ = folders;
+    updaterService_ = UpdaterService::create();
+    if (!updaterService_) return false;
+    addHandlers();
+    return true;
+}
+
+DesktopHost::~DesktopHost() {
+    stop();
+    if (!engine::Director::exists()) return;
+    // The panel's closing calls back into this host.
+    if (panel_) panel_->close();
+    engine::Director::shared().scheduler().unscheduleAllForTarget(this);
+}
+
+void DesktopHost::start() {
+    bridge::setHost(&registry_);
+    started_ = true;
+    updaterService_->start();
+}
+
+void DesktopHost::stop() {
+    if (!started_) return;
+    started_ = false;
+    if (bridge::host() == &registry_) bridge::setHost(nullptr);
+    updaterService_->stop();
+}
+
+void DesktopHost::addHandlers() {
+    registry_.add({kHostClass, "vibrate", "(I)V"}, [](HostRegistry::Arguments arguments) {
+        engine::logInfo("vibrate for %d ms", std::get<std::int32_t>(arguments[0]));
+        return false;
+    });
+
+    addTextHandler("sendFlurryEvent", [this](const std::string& name) { recordAnalytics("event", name); });
+    addTextHandler("sendFlurryTimedEvent", [this](const std::string& name) {
+        timedEventStarts_[name] = engine::Clock::now();
+        recordAnalytics("timedStart", name);
+    });
+    addTextHandler("endFlurryTimedEvent", [this](const std::string& name) {
+        const auto started = timedEventStarts_.find(name);
+        std::int64_t seconds = -1;
+        if (started != timedEventStarts_.end()) {
+            seconds = engine::Clock::now() - started->second;
+            timedEventStarts_.erase(started);
+        }
+        recordAnalytics("timedEnd", name, seconds);
+    });
+
+    addPictureHandler("SaveScreen",
+                      [this](auto pixels, int width, int height) { saveToGallery(pixels, width, height); });
+    addPictureHandler("shareScreenImage",
+                      [this](auto pixels, int width, int height) { sharePicture(pixels, width, height); });
+    addTextHandler("shareText", [this](const std::string& text) { shareText(text); });
+
+    addTextHandler("openURL", [](const std::string& url) {
+        engine::logInfo("open %s: no browser on the desktop host", url.c_str());
+    });
+    registry_.add({kHostClass, "appInstalledOrNot", "(Ljava/lang/String;)Z"},
+                  [](HostRegistry::Arguments arguments) {
+                      engine::logInfo("is %s installed? not on the desktop",
+                                      std::get<std::string>(arguments[0]).c_str());
+                      return false;
+                  });
+
+    addVoidHandler("showOfferWall", [this] { showPanel("Offer wall", nullptr); });
+    addVoidHandler("showVideoInterstitial", [this] { showPanel("Video advertisement", nullptr); });
+    addVoidHandler("showVideoAd", [this] {
+        showPanel("Rewarded video: +" + std::to_string(kRewardedVideoCoins) + " coins", [] {
+            engine::logInfo("rewarded video watched: %d coins", kRewardedVideoCoins);
+            Java_com_pexund_Tobble_Tobble_increaseCoins(nullptr, nullptr, kRewardedVideoCoins);
+        });
+    });
+    addVoidHandler("startUpdaterService", [this] { updaterService_->start(); });
+
+    const std::pair<const char*, Confirmation> coinPacks[] = {
+        {"buyDollar1", Java_com_pexund_Tobble_Tobble_onBuyDollar1},
+        {"buyDollar3", Java_com_pexund_Tobble_Tobble_onBuyDollar3},
+        {"buyDollar5", Java_com_pexund_Tobble_Tobble_onBuyDollar5},
+        {"buyDollar12", Java_com_pexund_Tobble_Tobble_onBuyDollar12},
+        {"buyDollar25", Java_com_pexund_Tobble_Tobble_onBuyDollar25},
+    };
+    for (const auto& [method, confirmation] : coinPacks) {
+        addVoidHandler(method, [this, method, confirmation] { confirmPurchase(method, confirmation); });
+    }
+}
+
+void DesktopHost::addTextHandler(const char* method, std::function<void(const std::string&)> handler) {
+    registry_.add({kHostClass, method, "(Ljava/lang/String;)V"},
+                  [handler](HostRegistry::Arguments arguments) {
+                      handler(std::get<std::string>(arguments[0]));
+                      return false;
+                  });
+}
+
+void DesktopHost::addPictureHandler(const char* method,
+                                    std::function<void(std::span<const std::int32_t>, int, int)> handler) {
+    registry_.add({kHostClass, method, "([III)V"}, [method, handler](HostRegistry::Arguments arguments) {
+        const auto pixels = std::get<std::span<const std::int32_t>>(arguments[0]);
+        const int width = std::get<std::int32_t>(arguments[1]);
+        const int height = std::get<std::int32_t>(arguments[2]);
+        if (width <= 0 || height <= 0 ||
+            pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+            engine::logWarning("%s: %zu pixels do not make a %d x %d picture", method, pixels.size(), width,
+                               height);
+            return false;
+        }
+        handler(pixels, width, height);
+        return false;
+    });
+}
+
+void DesktopHost::addVoidHandler(const char* method, std::function<void()> handler) {
+    registry_.add({kHostClass, method, "()V"}, [handler](HostRegistry::Arguments) {
+        handler();
+        return false;
+    });
+}
+
+void DesktopHost::recordAnalytics(const char* kind, const std::string& name, std::int64_t seconds) {
+    engine::logInfo("analytics %s %s", kind, name.c_str());
+    nlohmann::json line{{"time", engine::Clock::now()}, {"kind", kind}, {"name", name}};
+    if (seconds >= 0) line["seconds"] = seconds;
+    std::error_code error;
+    fs::create_directories(folders_.data, error);
+    std::ofstream file(folders_.data / kAnalyticsFile, std::ios::app | std::ios::binary);
+    // Invalid UTF-8 in a name is replaced rather than refused: the event still counts.
+    file << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    if (!file) engine::logWarning("cannot append to %s", (folders_.data / kAnalyticsFile).c_str());
+}
+
+void DesktopHost::saveToGallery(std::span<const std::int32_t> pixels, int width, int height) {
+    if (auto path = writeNewFile(folders_.pictures, ".png", pngBytes(pixels, width, height))) {
+        engine::logInfo("saved the photo to the gallery: %s", path->c_str());
+    }
+}
+
+void DesktopHost::sharePicture(std::span<const std::int32_t> pixels, int width, int height) {
+    if (auto path = writeNewFile(folders_.share, ".png", pngBytes(pixels, width, height))) {
+        engine::logInfo("shared the photo: %s", path->c_str());
+    }
+}
+
+void DesktopHost::shareText(const std::string& text) {
+    if (auto path = writeNewFile(folders_.share, ".txt", text)) {
+        engine::logInfo("shared a text: %s", path->c_str());
+    }
+}
+
+void DesktopHost::showPanel(const std::string& title, std::function<void()> afterClosing) {
+    if (panel_) {
+        engine::logInfo("\"%s\" asked for while \"%s\" is up; not shown", title.c_str(),
+                        panel_->title().c_str());
+        return;
+    }
+    panel_ = HostPanel::show(title, [this, afterClosing] {
+        panel_ = nullptr;
+        if (afterClosing) afterClosing();
+    });
+}
+
+void DesktopHost::confirmPurchase(const std::string& method, Confirmation confirmation) {
+    engine::logInfo("store purchase %s: confirmed by the desktop store", method.c_str());
+    later([confirmation] { confirmation(nullptr, nullptr); });
+}
+
+void DesktopHost::later(std::function<void()> work) {
+    pending_.push_back(std::move(work));
+    engine::Director::shared().scheduler().schedule(
+        this, kLaterTimerKey,
+        [this](float) {
+            std::vector<std::function<void()>> due;
+            due.swap(pending_);
+            for (const auto& work : due) work();
+        },
+        0, 0, 0, false);
+}
+
+}  // namespace host

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "game/app/NativeEntries.h"
+#include "platform/host/HostPanel.h"
+#include "platform/host/HostRegistry.h"
+#include "platform/host/UpdaterService.h"
+
+namespace host {
+
+// What the phone's host activity does for the game, done on the desktop: every host method the
+// game calls has a handler here. Vibration and analytics go to the log (analytics also as JSON
+// lines in the data folder); screenshots for the gallery become PNG files in the pictures folder;
+// shared pictures and texts become files in the share folder; web addresses and the installed-app
+// check are logged and answer false; advertisements and the rewarded video show a short panel in
+// the game; coin-pack purchases are confirmed at once; the updater service keeps the pet living.
+// Everything runs on the engine's thread; the game's callbacks are made from a later frame, never
+// from inside the call that caused them.
+class DesktopHost : public engine::Ref {
+public:
+    struct Folders {
+        std::filesystem::path data;      // analytics.jsonl
+        std::filesystem::path pictures;  // the gallery
+        std::filesystem::path share;     // what the player shares
+    };
+    // The engine's writable folder; the pictures in $XDG_PICTURES_DIR/Tobble when that is set to an
+    // absolute folder, else in the data folder's "Pictures"; shares in the data folder's "Share".
+    static Folders defaultFolders();
+
+    static constexpr int kRewardedVideoCoins = 50;
+    static constexpr const char* kAnalyticsFile = "analytics.jsonl";
+
+    static DesktopHost* create(const Folders& folders);
+    bool init(const Folders& folders);
+    ~DesktopHost() override;
+
+    // Takes the game's host calls and starts the updater service (after the writable folder and
+    // the director are set up, before the game launches, so that the game starts with the time
+    // the game was closed made up for).
+    void start();
+    // Leaves the bridge and stops the updater service.
+    void stop();
+
+    HostRegistry& registry() { return registry_; }
+    UpdaterService& updaterService() { return *updaterService_; }
+    const Folders& folders() const { return folders_; }
+    // The panel on screen, or null.
+    HostPanel* panel() const { return panel_; }
+
+private:
+    void addHandlers();
+    void addTextHandler(const char* method, std::function<void(const std::string&)> handler);
+    void addPictureHandler(const char* method,
+                           std::function<void(std::span<const std::int32_t>, int, int)> handler);
+    void addVoidHandler(const char* method, std::function<void()> handler);
+
+    void recordAnalytics(const char* kind, const std::string& name, std::int64_t seconds = -1);
+    void saveToGallery(std::span<const std::int32_t> pixels, int width, int height);
+    void sharePicture(std::span<const std::int32_t> pixels, int width, int height);
+    void shareText(const std::string& text);
+    void showPanel(const std::string& title, std::function<void()> afterClosing);
+    using Confirmation = void (*)(JNIEnv*, jclass);
+    void confirmPurchase(const std::string& method, Confirmation confirmation);
+    // Runs `work` on the next frame.
+    void later(std::function<void()> work);
+
+    Folders folders_;
+    HostRegistry registry_;
+    engine::Retained<UpdaterService> updaterService_;
+    HostPanel* panel_ = nullptr;  // owned by the scene; cleared when it closes
+    std::vector<std::function<void()>> pending_;
+    std::map<std::string, std::int64_t> timedEventStarts_;
+    bool started_ = false;
+};
+
+}  // namespace host

@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+
+#include "engine/core/Clock.h"
+#include "engine/data/SettingsStore.h"
+#include "engine/scene/Scene.h"
+#include "game/app/PlatformBridge.h"
+#include "game/logic/Coins.h"
+#include "platform/host/DesktopHost.h"
+#include "tests/support/Harness.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/SavedStateSandbox.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using host::DesktopHost;
+using host::HostPanel;
+
+constexpr std::int64_t kNow = 1767261600;
+
+std::vector<fs::path> filesIn(const fs::path& folder) {
+    std::vector<fs::path> files;
+    if (!fs::exists(folder)) return files;
+    for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string readText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// RGBA bytes of a PNG file; empty when it is not one.
+std::vector<std::uint8_t> readPng(const fs::path& path, int& width, int& height) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) return {};
+    width = static_cast<int>(image.width);
+    height = static_cast<int>(image.height);
+    return rgba;
+}
+
+class DesktopHostTest : public testing::Test {
+protected:
+    DesktopHostTest() {
+        harness.fixClock(kNow);
+        folders = {sandbox.folder() / "data", sandbox.folder() / "pictures", sandbox.folder() / "share"};
+        desktopHost = DesktopHost::create(folders);
+        desktopHost->start();
+        coins.set(100);
+    }
+    ~DesktopHostTest() override { desktopHost->stop(); }
+
+    engine::Scene* runScene() {
+        engine::Scene* scene = engine::Scene::create();
+        harness.director().runWithScene(scene);
+        harness.step();
+        return scene;
+    }
+
+    testing_support::Harness harness;
+    testing_support::SavedStateSandbox sandbox;
+    DesktopHost::Folders folders;
+    engine::Retained<DesktopHost> desktopHost;
+    logic::Coins& coins = *logic::Coins::shared();
+};
+
+TEST_F(DesktopHostTest, EveryHostMethodOfTheGameHasAHandlerUnderBothSpellings) {
+    const std::pair<const char*, const char*> methods[] = {
+        {"vibrate", "(I)V"},
+        {"SaveScreen", "([III)V"},
+        {"shareScreenImage", "([III)V"},
+        {"shareText", "(Ljava/lang/String;)V"},
+        {"sendFlurryEvent", "(Ljava/lang/String;)V"},
+        {"sendFlurryTimedEvent", "(Ljava/lang/String;)V"},
+        {"endFlurryTimedEvent", "(Ljava/lang/String;)V"},
+        {"openURL", "(Ljava/lang/String;)V"},
+        {"appInstalledOrNot", "(Ljava/lang/String;)Z"},
+        {"showOfferWall", "()V"},
+        {"showVideoInterstitial", "()V"},
+        {"showVideoAd", "()V"},
+        {"startUpdaterService", "()V"},
+        {"buyDollar1", "()V"},
+        {"buyDollar3", "()V"},
+        {"buyDollar5", "()V"},
+        {"buyDollar12", "()V"},
+        {"buyDollar25", "()V"},
+    };
+    for (const auto& [name, signature] : methods) {
+        EXPECT_TRUE(desktopHost->registry().contains({bridge::kHostClassDotted, name, signature})) << name;
+        EXPECT_TRUE(desktopHost->registry().contains({bridge::kHostClassSlashed, name, signature})) << name;
+    }
+    EXPECT_EQ(bridge::host(), &desktopHost->registry());
+    desktopHost->stop();
+    EXPECT_EQ(bridge::host(), nullptr);
+}
+
+TEST_F(DesktopHostTest, AnalyticsEventsBecomeJsonLinesInTheDataFolder) {
+    sendFlurryEvent("Eat");
+    sendFlurryTimedEvent("Minesweeper");
+    engine::Clock::advance(42);
+    endFlurryTimedEvent("Minesweeper");
+    endFlurryTimedEvent("NeverStarted");
+    sendFlurryEvent("quote \" and\nnew line");
+
+    std::istringstream lines(readText(folders.data / DesktopHost::kAnalyticsFile));
+    std::vector<nlohmann::json> events;
+    for (std::string line; std::getline(lines, line);) events.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(events.size(), 5u);
+    EXPECT_EQ(events[0], (nlohmann::json{{"time", kNow}, {"kind", "event"}, {"name", "Eat"}}));
+    EXPECT_EQ(events[1]["kind"], "timedStart");
+    EXPECT_EQ(events[2],
+              (nlohmann::json{
+                  {"time", kNow + 42}, {"kind", "timedEnd"}, {"name", "Minesweeper"}, {"seconds", 42}}));
+    EXPECT_FALSE(events[3].contains("seconds"));
+    EXPECT_EQ(events[4]["name"], "quote \" and\nnew line");
+}
+
+TEST_F(DesktopHostTest, TheGalleryGetsTheScreenshotUprightAsAPng) {
+    // The screen (red, green / blue, white), handed over turned by 180 degrees, alpha left at 0.
+    const int turned[4] = {0x00ffffff, 0x000000ff, 0x0000ff00, 0x00ff0000};
+    SaveScreen(turned, 2, 2);
+
+    const std::vector<fs::path> saved = filesIn(folders.pictures);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_TRUE(std::regex_match(saved[0].filename().string(), std::regex(R"(Tobble-\d{8}-\d{6}\.png)")));
+    int width = 0, height = 0;
+    const std::vector<std::uint8_t> rgba = readPng(saved[0], width, height);
+    ASSERT_EQ(width, 2);
+    ASSERT_EQ(height, 2);
+    EXPECT_EQ(rgba, (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255,
+                                               255}));
+    EXPECT_TRUE(filesIn(folders.share).empty());
+}
+
+TEST_F(DesktopHostTest, SharedPicturesAndTextsGetFilesOfTheirOwnInTheShareFolder) {
+    const int pixel[1] = {0x00123456};
+    ShareScreenImage(pixel, 1, 1);
+    ShareText("I scored 120 in Minesweeper!");
+    ShareText("../../outside");
+
+    const std::vector<fs::path> shared = filesIn(folders.share);
+    ASSERT_EQ(shared.size(), 3u);
+    std::vector<std::string> texts;
+    for (const fs::path& file : shared) {
+        EXPECT_EQ(file.parent_path(), folders.share);
+        if (file.extension() == ".txt") texts.push_back(readText(file));
+    }
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, (std::vector<std::string>{"../../outside", "I scored 120 in Minesweeper!"}));
+    EXPECT_TRUE(filesIn(folders.pictures).empty());
+}
+
+TEST_F(DesktopHostTest, WebAddressesAndTheInstalledCheckAreLoggedAndAnswerFalse) {
+    testing_support::LogCapture log;
+    openURL("https://example.org/tobble");
+    OpenURLsClass urls;
+    EXPECT_FALSE(urls.FindPackage("com.pexund.Xel"));
+    vibrate(300);
+    EXPECT_TRUE(log.contains("https://example.org/tobble"));
+    EXPECT_TRUE(log.contains("com.pexund.Xel"));
+    EXPECT_TRUE(log.contains("300 ms"));
+}
+
+TEST_F(DesktopHostTest, ACoinPackIsConfirmedOnTheNextFrameNotInsideTheCall) {
+    struct Case {
+        const char* method;
+        int coins;
+    };
+    for (const Case& c : {Case{"buyDollar1", 2000}, Case{"buyDollar5", 12500}, Case{"buyDollar25", 82500}}) {
+        coins.set(100);
+        bridge::callHostVoidMethod(bridge::kHostClassSlashed, c.method);
+        EXPECT_EQ(coins.getCoinAmount(), 100) << c.method;
+        harness.step();
+        EXPECT_EQ(coins.getCoinAmount(), 100 + c.coins) << c.method;
+    }
+    // Two purchases in one frame are both confirmed.
+    bridge::callHostVoidMethod(bridge::kHostClassSlashed, "buyDollar1");
+    bridge::callHostVoidMethod(bridge::kHostClassSlashed, "buyDollar3");
+    harness.step(2);
+    EXPECT_EQ(coins.getCoinAmount(), 100 + 82500 + 2000 + 6900);
+}
+
+TEST_F(DesktopHostTest, TheRewardedVideoShowsAPanelAndCreditsItsCoinsWhenItCloses) {
+    engine::Scene* scene = runScene();
+    bridge::callHostVoidMethod(bridge::kHostClassSlashed, "showVideoAd");
+    HostPanel* panel = desktopHost->panel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->parent(), scene);
+    bridge::callHostVoidMethod(bridge::kHostClassDotted, "showOfferWall");  // one panel at a time
+    EXPECT_EQ(scene->childrenCount(), 1u);
+
+    harness.wait(HostPanel::kShowSeconds - 0.1f);
+    EXPECT_EQ(desktopHost->panel(), panel);
+    EXPECT_EQ(coins.getCoinAmount(), 100);
+    harness.wait(0.2f);
+    EXPECT_EQ(desktopHost->panel(), nullptr);
+    EXPECT_EQ(scene->childrenCount(), 0u);
+    EXPECT_EQ(coins.getCoinAmount(), 100 + DesktopHost::kRewardedVideoCoins);
+}
+
+TEST_F(DesktopHostTest, ATapClosesThePanelAndTheGameBelowGetsNoTouch) {
+    engine::Scene* scene = runScene();
+    struct TouchCounter : engine::Layer {
+        bool touchBegan(engine::Touch*) override { return ++touches, true; }
+        int touches = 0;
+    };
+    auto* game = engine::createAutoreleased<TouchCounter>();
+    game->setTouchMode(engine::Layer::TouchMode::OneByOne);
+    game->setTouchEnabled(true);
+    scene->addChild(game);
+
+    bridge::callHostVoidMethod(bridge::kHostClassDotted, "showVideoInterstitial");
+    ASSERT_NE(desktopHost->panel(), nullptr);
+    harness.tap({270, 480});
+    EXPECT_EQ(desktopHost->panel(), nullptr);
+    EXPECT_EQ(game->touches, 0);
+    EXPECT_EQ(coins.getCoinAmount(), 100);  // an advertisement pays nothing
+    harness.tap({270, 480});
+    EXPECT_EQ(game->touches, 1);
+}
+
+TEST_F(DesktopHostTest, APanelThatLeavesWithItsSceneStillCloses) {
+    runScene();
+    bridge::callHostVoidMethod(bridge::kHostClassSlashed, "showVideoAd");
+    ASSERT_NE(desktopHost->panel(), nullptr);
+    harness.director().replaceScene(engine::Scene::create());
+    harness.step();
+    EXPECT_EQ(desktopHost->panel(), nullptr);
+    EXPECT_EQ(coins.getCoinAmount(), 100 + DesktopHost::kRewardedVideoCoins);
+}
+
+TEST_F(DesktopHostTest, WithNoSceneNoPanelShowsAndNoCoinsCome) {
+    testing_support::LogCapture log;
+    bridge::callHostVoidMethod(bridge::kHostClassSlashed, "showVideoAd");
+    harness.wait(HostPanel::kShowSeconds + 1);
+    EXPECT_EQ(desktopHost->panel(), nullptr);
+    EXPECT_EQ(coins.getCoinAmount(), 100);
+    EXPECT_EQ(log.problemCount(), 1u);
+}
+
+TEST_F(DesktopHostTest, StartingTheUpdaterServiceMakesUpTheTimeSinceItsLastUpdate) {
+    engine::SettingsStore& store = engine::SettingsStore::shared();
+    store.setInteger(host::UpdaterService::kLastUpdateTimeKey, static_cast<int>(kNow));
+    engine::Clock::advance(8 * 3600);
+    bridge::callHostVoidMethod(bridge::kHostClassSlashed, "startUpdaterService");
+    EXPECT_DOUBLE_EQ(store.getDouble("SATIETY_INDICATOR_DOUBLE", -1), 50);
+    EXPECT_TRUE(desktopHost->updaterService().isRunning());
+}
+
+}  // namespace
