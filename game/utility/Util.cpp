@@ -6,12 +6,24 @@
 #include "engine/core/Log.h"
 #include "engine/data/FileUtils.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 
 namespace utility {
 
 namespace {
 
 constexpr int kWritablePathAttempts = 30;
+
+engine::Sprite* picture(const std::string& name, bool isNew) {
+    engine::Sprite* sprite = engine::Sprite::create(fullPathForFilename(name));
+    if (!sprite || !isNew) return sprite;
+    if (engine::Sprite* star = engine::Sprite::create(fullPathForFilename(Util::NEW_ITEM_STAR_PICTURE))) {
+        const engine::Size size = sprite->contentSize();
+        star->setPosition(size.width, size.height);
+        sprite->addChild(star, 0, Util::NEW_ITEM_STAR_TAG);
+    }
+    return sprite;
+}
 
 bool isFolder(const std::string& path) {
     std::error_code ignored;
@@ -57,6 +69,17 @@ const std::string& Util::getWritablePath() {
 engine::Color4B Util::getColor(unsigned rgb) {
     return {static_cast<std::uint8_t>((rgb >> 16) & 0xff), static_cast<std::uint8_t>((rgb >> 8) & 0xff),
             static_cast<std::uint8_t>(rgb & 0xff), 255};
+}
+
+engine::MenuItemSprite* Util::createMenuItem(const std::string& normalPicture,
+                                             const std::string& disabledPicture,
+                                             engine::MenuCallback callback, bool isNew) {
+    engine::Sprite* normal = picture(normalPicture, isNew);
+    if (!normal) return nullptr;
+    engine::Sprite* selected = picture(normalPicture, isNew);
+    selected->setScale(SELECTED_PICTURE_SCALE);
+    return engine::MenuItemSprite::create(normal, selected, picture(disabledPicture, isNew),
+                                          std::move(callback));
 }
 
 }  // namespace utility

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Color.h"
+#include "engine/scene/MenuItem.h"
 
 namespace engine {
 class Node;
@@ -20,6 +21,11 @@ void anchorToBottomLeft(engine::Node* node);
 // Shared operations of every screen.
 class Util {
 public:
+    // The star that marks a menu item as new, on each of its pictures.
+    static constexpr int NEW_ITEM_STAR_TAG = 50018;
+    static constexpr const char* NEW_ITEM_STAR_PICTURE = "shop/shopMain/StarNewItemsSmall.png";
+    static constexpr float SELECTED_PICTURE_SCALE = 0.9f;
+
     // Depth first: a direct child of `root` with the tag wins; otherwise the children are searched
     // the same way in child order and the first hit is returned. Null when none has it.
     static engine::Node* getChildByTag(int tag, engine::Node* root);
@@ -33,6 +39,13 @@ public:
 
     // 0xRRGGBB to a colour with alpha 255; bits above 23 are ignored.
     static engine::Color4B getColor(unsigned rgb);
+
+    // A button of three pictures: normal, selected (the normal picture at SELECTED_PICTURE_SCALE)
+    // and disabled; with `isNew`, each carries the new-item star centred on its top-right corner.
+    // Null when the normal picture cannot be read.
+    static engine::MenuItemSprite* createMenuItem(const std::string& normalPicture,
+                                                  const std::string& disabledPicture,
+                                                  engine::MenuCallback callback, bool isNew);
 };
 
 }  // namespace utility

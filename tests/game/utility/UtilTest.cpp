@@ -4,7 +4,9 @@
 
 #include "engine/core/Clock.h"
 #include "engine/data/FileUtils.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 #include "game/utility/Util.h"
 #include "tests/support/SavedStateSandbox.h"
 
@@ -81,6 +83,49 @@ TEST(UtilFullPathTest, ResolvesPackagePaths) {
     testing_support::SavedStateSandbox sandbox{TOBBLE_PACKAGE_DIR};
     EXPECT_EQ(utility::fullPathForFilename("hud/Indicator0001.png"),
               std::string(TOBBLE_PACKAGE_DIR) + "/hud/Indicator0001.png");
+}
+
+class UtilMenuItemTest : public testing::Test {
+protected:
+    static engine::Sprite* image(engine::Node* node) { return dynamic_cast<engine::Sprite*>(node); }
+    static engine::Texture2D* texture(const char* picture) {
+        return engine::TextureCache::shared().addImage(utility::fullPathForFilename(picture));
+    }
+
+    testing_support::SavedStateSandbox sandbox{std::string(TOBBLE_TEST_FIXTURES) + "/package"};
+};
+
+TEST_F(UtilMenuItemTest, ThreeStatesFromTwoPicturesWithTheSelectedOneSmaller) {
+    int pressed = 0;
+    engine::MenuItemSprite* item = Util::createMenuItem(
+        "buttons/Normal.png", "buttons/Disabled.png", [&](engine::MenuItem*) { ++pressed; }, false);
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(image(item->normalImage()) && image(item->selectedImage()) && image(item->disabledImage()));
+    EXPECT_EQ(image(item->normalImage())->texture(), texture("buttons/Normal.png"));
+    EXPECT_EQ(image(item->selectedImage())->texture(), texture("buttons/Normal.png"));
+    EXPECT_EQ(image(item->disabledImage())->texture(), texture("buttons/Disabled.png"));
+    EXPECT_FLOAT_EQ(item->selectedImage()->scale(), 0.9f);
+    EXPECT_FLOAT_EQ(item->normalImage()->scale(), 1);
+    EXPECT_EQ(item->normalImage()->getChildByTag(Util::NEW_ITEM_STAR_TAG), nullptr);
+    item->activate();
+    EXPECT_EQ(pressed, 1);
+}
+
+TEST_F(UtilMenuItemTest, NewItemsCarryTheStarOnTheTopRightCornerOfEveryPicture) {
+    engine::MenuItemSprite* item =
+        Util::createMenuItem("buttons/Normal.png", "buttons/Disabled.png", {}, true);
+    ASSERT_NE(item, nullptr);
+    for (engine::Node* state : {item->normalImage(), item->selectedImage(), item->disabledImage()}) {
+        engine::Node* star = state->getChildByTag(Util::NEW_ITEM_STAR_TAG);
+        ASSERT_NE(star, nullptr);
+        EXPECT_EQ(image(star)->texture(), texture(Util::NEW_ITEM_STAR_PICTURE));
+        EXPECT_EQ(star->position(), (engine::Vec2{40, 30}));
+        EXPECT_EQ(star->anchorPoint(), (engine::Vec2{0.5f, 0.5f}));
+    }
+}
+
+TEST_F(UtilMenuItemTest, MissingNormalPictureGivesNoItem) {
+    EXPECT_EQ(Util::createMenuItem("buttons/Gone.png", "buttons/Disabled.png", {}, false), nullptr);
 }
 
 }  // namespace
