@@ -6,6 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/director/Director.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 namespace {
@@ -175,6 +177,11 @@ Label* Label::create(const std::string& text, const std::string& fontPath, float
 bool Label::init(const std::string& text, const std::string& fontPath, float width, TextAlignment alignment) {
     font_ = BitmapFont::fromFile(fontPath);
     if (!font_) return false;
+    for (const std::string& page : font_->pagePaths()) {
+        Texture2D* texture = TextureCache::shared().addImage(page);
+        if (!texture) return false;
+        pages_.emplace_back(texture);
+    }
     fontPath_ = fontPath;
     text_ = text;
     width_ = std::max(width, 0.0f);
@@ -213,6 +220,29 @@ void Label::layOut() {
     }
     lineCount_ = layout.lineCount;
     setContentSize(layout.size / pixelsPerPoint);
+}
+
+void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld, const DisplayState& state) {
+    const Color4B color = premultiplied(state.color, state.opacity);
+    std::vector<Quad> quads;
+    for (std::size_t page = 0; page < pages_.size(); ++page) {
+        const Size texture = pages_[page]->pixelSize();
+        quads.clear();
+        for (const PlacedGlyph& placed : glyphs_) {
+            if (placed.glyph.page != static_cast<int>(page)) continue;
+            const Glyph& glyph = placed.glyph;
+            const Rect& quad = placed.quad;
+            const float u0 = glyph.x / texture.width, u1 = (glyph.x + glyph.width) / texture.width;
+            const float vTop = glyph.y / texture.height, vBottom = (glyph.y + glyph.height) / texture.height;
+            auto corner = [&](float x, float y, float u, float v) {
+                return Vertex{nodeToWorld.apply(Vec2{x, y}), color, {u, v}};
+            };
+            quads.push_back(
+                {corner(quad.minX(), quad.maxY(), u0, vTop), corner(quad.minX(), quad.minY(), u0, vBottom),
+                 corner(quad.maxX(), quad.maxY(), u1, vTop), corner(quad.maxX(), quad.minY(), u1, vBottom)});
+        }
+        if (!quads.empty()) renderer.drawQuads(quads, pages_[page].get(), nullptr);
+    }
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/BitmapFont.h"
 #include "engine/scene/Node.h"
 
@@ -47,7 +48,8 @@ TextLayout layOutText(const BitmapFont& font, std::u32string_view text, float wr
 class Label : public Node {
 public:
     // `width` in points: 0 sets every line on its own at its natural width, more wraps the text
-    // at that width and aligns the lines within it. Null when the font cannot be read.
+    // at that width and aligns the lines within it. Null when the font or one of its page
+    // pictures cannot be read.
     static Label* create(const std::string& text, const std::string& fontPath, float width = 0,
                          TextAlignment alignment = TextAlignment::Left);
     bool init(const std::string& text, const std::string& fontPath, float width, TextAlignment alignment);
@@ -65,6 +67,9 @@ public:
     const std::vector<PlacedGlyph>& glyphs() const { return glyphs_; }
     int lineCount() const { return lineCount_; }
 
+    // One draw call per page: the glyphs go out page by page.
+    void draw(Renderer& renderer, const AffineTransform& nodeToWorld, const DisplayState& state) override;
+
 private:
     void layOut();
 
@@ -73,6 +78,7 @@ private:
     float width_ = 0;
     TextAlignment alignment_ = TextAlignment::Left;
     Retained<BitmapFont> font_;
+    std::vector<Retained<Texture2D>> pages_;
     std::vector<PlacedGlyph> glyphs_;
     int lineCount_ = 0;
 };

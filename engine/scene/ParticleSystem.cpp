@@ -8,6 +8,8 @@
 #include "engine/data/Dictionary.h"
 #include "engine/data/FileUtils.h"
 #include "engine/data/PropertyList.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 namespace {
@@ -15,11 +17,6 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 // Bigger numbers in a description are mistakes, and would overflow the simulation.
 constexpr double kLargestValue = 1e6;
-
-bool isBlendFactor(std::uint32_t factor) {
-    // GL_ZERO, GL_ONE, and GL_SRC_COLOR (0x300) to GL_SRC_ALPHA_SATURATE (0x308).
-    return factor == 0 || factor == 1 || (factor >= 0x300 && factor <= 0x308);
-}
 
 // Reads the numbers of a description; the first problem is logged and spoils the whole of it.
 class DescriptionReader {
@@ -148,21 +145,27 @@ bool ParticleSystem::readDescription(const Dictionary& description, const std::s
     radialAccelerationVariance_ = read.number("radialAccelVariance");
     tangentialAcceleration_ = read.number("tangentialAcceleration");
     tangentialAccelerationVariance_ = read.number("tangentialAccelVariance");
-    blendSource_ = static_cast<std::uint32_t>(read.whole("blendFuncSource", 0, 0xFFFF, 1));
-    blendDestination_ = static_cast<std::uint32_t>(read.whole("blendFuncDestination", 0, 0xFFFF, 0x303));
-    if (read.ok() && !(isBlendFactor(blendSource_) && isBlendFactor(blendDestination_))) {
+    blend_.source = static_cast<std::uint32_t>(read.whole("blendFuncSource", 0, 0xFFFF, blend::kOne));
+    blend_.destination =
+        static_cast<std::uint32_t>(read.whole("blendFuncDestination", 0, 0xFFFF, blend::kOneMinusSrcAlpha));
+    if (read.ok() && !(blend::isFactor(blend_.source) && blend::isFactor(blend_.destination))) {
         read.fail("blendFuncSource and blendFuncDestination must be GL blend factors");
     }
+    if (blend_.source == blend::kSrcAlpha) blend_.source = blend::kOne;
     positionType_ = read.whole("positionType", 0, 2, 0) == 2 ? PositionType::Attached : PositionType::Free;
     if (!read.ok()) return false;
 
     const std::string textureName = description.stringForKey("textureFileName");
     const std::size_t slash = path.rfind('/');
-    texturePath_ = (slash == std::string::npos ? "" : path.substr(0, slash + 1)) + textureName;
-    if (textureName.empty() || !FileUtils::shared().isFileExist(texturePath_)) {
+    const std::string texturePath =
+        (slash == std::string::npos ? "" : path.substr(0, slash + 1)) + textureName;
+    if (textureName.empty() || !FileUtils::shared().isFileExist(texturePath)) {
         read.fail("texture \"" + textureName + "\" not found");
         return false;
     }
+    // A broken picture is reported by the image reader.
+    texture_ = TextureCache::shared().addImage(texturePath);
+    if (!texture_) return false;
     emissionRate_ = static_cast<float>(maxParticles_) / life_;
     return true;
 }
@@ -189,9 +192,9 @@ float ParticleSystem::randomSpread() {
     return static_cast<float>(static_cast<double>(random_()) / 4294967295.0 * 2.0 - 1.0);
 }
 
-Vec2 ParticleSystem::positionInNode(const Particle& particle) const {
+Vec2 ParticleSystem::positionInNode(const Particle& particle, const AffineTransform& worldToNode) const {
     if (positionType_ == PositionType::Attached) return particle.position;
-    return worldToNodeTransform().apply(particle.birthplace) + particle.position;
+    return worldToNode.apply(particle.birthplace) + particle.position;
 }
 
 void ParticleSystem::emit(const AffineTransform& nodeToWorld) {
@@ -264,6 +267,32 @@ void ParticleSystem::update(float dt) {
         if (duration_ >= 0 && elapsed_ >= duration_) stop();
     }
     if (!active_ && particles_.empty() && autoRemoveOnFinish_ && parent()) removeFromParent();
+}
+
+void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToWorld, const DisplayState& state) {
+    if (particles_.empty()) return;
+    const AffineTransform worldToNode = nodeToWorld.inverted();
+    std::vector<Quad> quads;
+    quads.reserve(particles_.size());
+    for (const Particle& p : particles_) {
+        const float alpha = clampUnit(p.color.a) * state.opacity / 255;
+        auto channel = [alpha](float value, std::uint8_t tint) {
+            return static_cast<std::uint8_t>(std::lround(clampUnit(value) * alpha * tint));
+        };
+        const Color4B color(channel(p.color.r, state.color.r), channel(p.color.g, state.color.g),
+                            channel(p.color.b, state.color.b),
+                            static_cast<std::uint8_t>(std::lround(alpha * 255)));
+        const Vec2 centre = positionInNode(p, worldToNode);
+        // Half diagonals of the square, turned clockwise by the particle's rotation.
+        const AffineTransform turn = AffineTransform::rotationClockwise(p.rotation);
+        const float half = p.size / 2;
+        auto corner = [&](float x, float y, float u, float v) {
+            return Vertex{nodeToWorld.apply(centre + turn.apply(Vec2{x, y})), color, {u, v}};
+        };
+        quads.push_back({corner(-half, half, 0, 0), corner(-half, -half, 0, 1), corner(half, half, 1, 0),
+                         corner(half, -half, 1, 1)});
+    }
+    renderer.drawQuads(quads, texture_.get(), nullptr, blend_);
 }
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/render/BlendFunc.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -79,21 +81,28 @@ public:
     int maxParticles() const { return maxParticles_; }
     float emissionRate() const { return emissionRate_; }
     float duration() const { return duration_; }
-    const std::string& texturePath() const { return texturePath_; }
+    Texture2D* texture() const { return texture_.get(); }
+    // As drawn: a source factor of GL_SRC_ALPHA in the description is GL_ONE here.
+    BlendFunc blendFunc() const { return blend_; }
 
     std::size_t particleCount() const { return particles_.size(); }
     const std::vector<Particle>& particles() const { return particles_; }
     // Where a particle is now in the emitter's own space.
-    Vec2 positionInNode(const Particle& particle) const;
+    Vec2 positionInNode(const Particle& particle) const {
+        return positionInNode(particle, worldToNodeTransform());
+    }
 
     void onEnter() override;
     void update(float dt) override;
+    // Every particle is a quad of its size turned by its rotation, all in one draw call.
+    void draw(Renderer& renderer, const AffineTransform& nodeToWorld, const DisplayState& state) override;
 
 private:
     // Uniform in [-1, 1].
     float randomSpread();
     float vary(float value, float variance) { return value + variance * randomSpread(); }
     void emit(const AffineTransform& nodeToWorld);
+    Vec2 positionInNode(const Particle& particle, const AffineTransform& worldToNode) const;
     bool readDescription(const Dictionary& description, const std::string& path);
 
     int maxParticles_ = 0;
@@ -111,8 +120,8 @@ private:
     float endSpin_ = 0, endSpinVariance_ = 0;
     float radialAcceleration_ = 0, radialAccelerationVariance_ = 0;
     float tangentialAcceleration_ = 0, tangentialAccelerationVariance_ = 0;
-    std::uint32_t blendSource_ = 0, blendDestination_ = 0;
-    std::string texturePath_;
+    BlendFunc blend_;
+    Retained<Texture2D> texture_;
     float emissionRate_ = 0;
 
     PositionType positionType_ = PositionType::Free;

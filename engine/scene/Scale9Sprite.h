@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "engine/core/Geometry.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 
@@ -20,5 +23,30 @@ struct NinePatchPiece {
 // right edges stretch up, the middle both ways. When `size` is smaller than two corners side by side
 // the corners shrink to fit and the middle vanishes. Parts may be empty.
 std::array<NinePatchPiece, 9> ninePatchPieces(Size picture, Rect insets, Size size);
+
+// A picture stretched to its content size as a nine-patch (see ninePatchPieces), tinted by its
+// colour and opacity; anchored at its centre, and at first as large as the picture.
+class Scale9Sprite : public Node {
+public:
+    // `capInsets` is the centre rectangle in picture points from the top-left corner; an empty one
+    // takes the middle third both ways. Null, with a warning, when the picture cannot be had.
+    static Scale9Sprite* create(const std::string& picturePath, const Rect& capInsets = {});
+    static Scale9Sprite* createWithSpriteFrameName(const std::string& name, const Rect& capInsets = {});
+    static Scale9Sprite* createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets = {});
+    bool init(SpriteFrame* frame, const Rect& capInsets);
+
+    SpriteFrame* spriteFrame() const { return frame_.get(); }
+    // The picture's size in points.
+    Size pictureSize() const;
+    Rect capInsets() const { return capInsets_; }
+    // Insets reaching outside the picture are cut to it, with a warning.
+    void setCapInsets(const Rect& capInsets);
+
+    void draw(Renderer& renderer, const AffineTransform& nodeToWorld, const DisplayState& state) override;
+
+private:
+    Retained<SpriteFrame> frame_;
+    Rect capInsets_;
+};
 
 }  // namespace engine

@@ -12,6 +12,8 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/Sprite.h"
 
 namespace engine {
 namespace {
@@ -121,11 +123,56 @@ private:
 
     Node* create(const std::string& type, const Json& object, const std::string& where) {
         if (type == "node") return Node::create();
+        if (type == "sprite") return createSprite(object, where);
+        if (type == "scale9") return createScale9(object, where);
         if (type == "layer") return Layer::create();
         if (type == "colorLayer") return LayerColor::create(Color4B(255, 255, 255, 255));
         if (type == "label") return createLabel(object, where);
         if (type == "particle") return createParticle(object, where);
         return skip(where + ".type", "unknown node type \"" + type + "\"");
+    }
+
+    // The picture of a sprite or a nine-patch: "file" or "frame", exactly one.
+    struct Picture {
+        std::string name;
+        bool isFrame = false;
+    };
+
+    std::optional<Picture> picture(const Json& object, const std::string& where) {
+        const bool file = member(object, "file"), frame = member(object, "frame");
+        if (file == frame) return skip(where, "expected either \"file\" or \"frame\""), std::nullopt;
+        std::optional<std::string> name = text(object, file ? "file" : "frame", where);
+        if (!name) return std::nullopt;
+        return Picture{*name, frame};
+    }
+
+    Node* createSprite(const Json& object, const std::string& where) {
+        std::optional<Picture> shown = picture(object, where);
+        if (!shown) return skip();
+        Sprite* sprite =
+            shown->isFrame ? Sprite::createWithSpriteFrameName(shown->name) : Sprite::create(shown->name);
+        return sprite ? sprite : skip(where, "cannot make the sprite");
+    }
+
+    Node* createScale9(const Json& object, const std::string& where) {
+        std::optional<Picture> shown = picture(object, where);
+        if (!shown) return skip();
+        Rect insets;
+        if (const Json* value = member(object, "insets")) {
+            if (!value->is_array() || value->size() != 4)
+                return skip(where + ".insets", "expected [x, y, width, height]");
+            float numbers[4] = {};
+            for (std::size_t i = 0; i < 4; ++i) {
+                std::optional<double> number =
+                    this->number((*value)[i], where + ".insets[" + std::to_string(i) + "]");
+                if (!number) return skip();
+                numbers[i] = static_cast<float>(*number);
+            }
+            insets = Rect(numbers[0], numbers[1], numbers[2], numbers[3]);
+        }
+        Scale9Sprite* patch = shown->isFrame ? Scale9Sprite::createWithSpriteFrameName(shown->name, insets)
+                                             : Scale9Sprite::create(shown->name, insets);
+        return patch ? patch : skip(where, "cannot make the nine-patch");
     }
 
     Node* createLabel(const Json& object, const std::string& where) {

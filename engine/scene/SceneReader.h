@@ -10,7 +10,8 @@ class Node;
 // Builds node trees from scene files. A scene file is UTF-8 JSON holding one object, the root
 // node; every node object may have these members (all optional):
 //
-//   "type"       "node" (the default), "layer", "colorLayer", "label" or "particle"
+//   "type"       "node" (the default), "sprite", "layer", "colorLayer", "label", "scale9" or
+//                "particle"
 //   "tag"        integer (default -1, no tag)
 //   "name"       string
 //   "position"   [x, y] in points, in the parent's space
@@ -26,8 +27,12 @@ class Node;
 //
 // and, by type:
 //
+//   sprite       "file" path of a picture, or "frame" name of a sprite frame (one of the two)
 //   label        "font" (required) path of a .fnt file, "text" string, "width" in points (0: no
 //                wrapping), "alignment" "left", "center" or "right"
+//   scale9       "file" or "frame" as a sprite, "insets" [x, y, width, height] the centre
+//                rectangle in picture points from its top-left corner (default: the middle
+//                third); "size" then gives the stretched size
 //   particle     "file" (required) path of a particle property list
 //
 // The type's own settings apply first, then the common ones (so "anchor" overrides a label's centre

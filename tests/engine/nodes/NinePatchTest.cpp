@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Scale9Sprite.h"
+#include "tests/support/Harness.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -47,6 +49,24 @@ TEST(NinePatchGeometry, UnevenInsetsKeepEachBorderItsOwnSize) {
     EXPECT_EQ(pieces[4].destination, Rect(5, 8, 180, 90));
     EXPECT_EQ(pieces[8].source, Rect(25, 12, 15, 8));
     EXPECT_EQ(pieces[8].destination, Rect(185, 0, 15, 8));
+}
+
+TEST(Scale9Sprite, StartsAtThePictureSizeWithTheMiddleThirdUnlessToldAndCutsInsetsToThePicture) {
+    testing_support::Harness harness;
+    const std::string picture = std::string(TOBBLE_TEST_FIXTURES) + "/font.png";  // 64 × 32
+    engine::Scale9Sprite* patch = engine::Scale9Sprite::create(picture);
+    ASSERT_NE(patch, nullptr);
+    EXPECT_EQ(patch->contentSize(), engine::Size(64, 32));
+    EXPECT_EQ(patch->anchorPoint(), engine::Vec2(0.5f, 0.5f));
+    EXPECT_EQ(patch->capInsets(), Rect(64.0f / 3, 32.0f / 3, 64.0f / 3, 32.0f / 3));
+
+    testing_support::LogCapture log;
+    patch->setCapInsets(Rect(60, -5, 10, 10));
+    EXPECT_EQ(patch->capInsets(), Rect(60, 0, 4, 5));
+    EXPECT_EQ(log.problemCount(), 1u);
+
+    EXPECT_EQ(engine::Scale9Sprite::create(std::string(TOBBLE_TEST_FIXTURES) + "/absent.png"), nullptr);
+    EXPECT_EQ(log.problemCount(), 2u);
 }
 
 }  // namespace

@@ -4,10 +4,14 @@
 #include <vector>
 
 #include "engine/data/FileUtils.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/SceneReader.h"
+#include "engine/scene/Sprite.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LogCapture.h"
 
@@ -37,12 +41,18 @@ protected:
 };
 
 TEST_F(SceneReaderTest, BuildsTheTreeWithEveryPropertyAndAnswersTagQueriesDepthFirst) {
+    engine::Texture2D* dot = engine::TextureCache::shared().addImage("particle.png");
+    ASSERT_NE(dot, nullptr);
+    engine::SpriteFrameCache::shared().addSpriteFrame(
+        engine::SpriteFrame::create(dot, engine::Rect(0, 0, 4, 4)), "dot");
     testing_support::LogCapture log;
     Node* root = SceneReader::readFile("scene.json");
+    engine::SpriteFrameCache::shared().removeSpriteFrameByName("dot");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(log.problemCount(), 0u);
     // Children in z order; equal z in file order.
-    EXPECT_EQ(tagsOf(root), (std::vector<int>{1, 2002, 2003, 2004, 2005, 2006, 2003, 2001}));
+    EXPECT_EQ(tagsOf(root),
+              (std::vector<int>{1, 2002, 2003, 2004, 2005, 2006, 2003, 2007, 2008, 2009, 2001}));
     EXPECT_EQ(root->name(), "layout");
 
     Node* placed = SceneReader::nodeByTag(root, 2001);
@@ -80,6 +90,18 @@ TEST_F(SceneReaderTest, BuildsTheTreeWithEveryPropertyAndAnswersTagQueriesDepthF
     auto* particles = dynamic_cast<engine::ParticleSystem*>(SceneReader::nodeByTag(root, 2006));
     ASSERT_NE(particles, nullptr);
     EXPECT_EQ(particles->position(), engine::Vec2(270, 480));
+
+    auto* picture = dynamic_cast<engine::Sprite*>(SceneReader::nodeByTag(root, 2007));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->contentSize(), engine::Size(8, 8));
+    EXPECT_EQ(picture->anchorPoint(), engine::Vec2(0, 0));
+    auto* framed = dynamic_cast<engine::Sprite*>(SceneReader::nodeByTag(root, 2008));
+    ASSERT_NE(framed, nullptr);
+    EXPECT_EQ(framed->textureRect(), engine::Rect(0, 0, 4, 4));
+    auto* patch = dynamic_cast<engine::Scale9Sprite*>(SceneReader::nodeByTag(root, 2009));
+    ASSERT_NE(patch, nullptr);
+    EXPECT_EQ(patch->capInsets(), engine::Rect(10, 10, 20, 10));
+    EXPECT_EQ(patch->contentSize(), engine::Size(200, 100));
 
     EXPECT_EQ(SceneReader::nodeByTag(root, 1), root);
     EXPECT_EQ(SceneReader::nodeByTag(root, 9999), nullptr);
@@ -147,6 +169,15 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"tag": 1, "children": [{"type": "label", "tag": 2}]})",
                     {1},
                     "root.children[0]"},
+        BrokenScene{"sprite_with_file_and_frame",
+                    R"({"tag": 1, "children": [{"type": "sprite", "file": "particle.png", "frame": "dot"}]})",
+                    {1},
+                    "root.children[0]"},
+        BrokenScene{
+            "short_insets",
+            R"({"tag": 1, "children": [{"type": "scale9", "file": "particle.png", "insets": [1, 2, 3]}]})",
+            {1},
+            "root.children[0].insets"},
         BrokenScene{
             "bad_alignment",
             R"({"tag": 1, "children": [{"type": "label", "font": "font.fnt", "alignment": "middle"}]})",
