@@ -1,0 +1,29 @@
+#include "game/logic/shop/ShopCatalogue.h"
+
+#include "engine/data/Dictionary.h"
+#include "game/utility/Util.h"
+
+namespace logic::shop {
+
+std::string storedCataloguePath(const std::string& storedName) {
+    std::string path = utility::Util::getWritablePath();
+    if (path.empty() || path.back() != '/') path += '/';
+    return path + storedName;
+}
+
+bool isFlagSet(const engine::Dictionary* record, std::string_view key) {
+    return record && record->stringForKey(key) == FLAG_TRUE;
+}
+
+void setFlag(engine::Dictionary* record, std::string_view key, bool set) {
+    if (record) record->set(std::string(key), set ? FLAG_TRUE : FLAG_FALSE);
+}
+
+bool holdsOtherThanTrue(const engine::Dictionary* record, std::string_view key) {
+    if (!record) return false;
+    const engine::Value* value = record->find(key);
+    if (!value || value->isEmpty() || value->isDictionary() || value->isArray()) return false;
+    return value->asString() != FLAG_TRUE;
+}
+
+}  // namespace logic::shop
