@@ -46,7 +46,10 @@ Host* host();
 
 // Calls the host's method; false when it was skipped or answered false.
 bool callHost(const HostMethod& method, std::span<const HostArgument> arguments = {});
-// A static "()V" method of the host class, such as "showVideoAd" or "buyDollar5".
+// A static "()V" method of the host class. The callers' spellings: "showOfferWall" dotted from
+// the interstitial hook and slashed from the bedroom lamp; "showVideoInterstitial" dotted;
+// "showVideoAd", "startUpdaterService" and "buyDollar1", "buyDollar3", "buyDollar5", "buyDollar12",
+// "buyDollar25" slashed.
 void callHostVoidMethod(std::string_view classPath, std::string_view name);
 
 }  // namespace bridge

@@ -3,7 +3,6 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <sstream>
 
 #include "engine/core/Clock.h"
@@ -37,6 +36,14 @@ std::string readText(const fs::path& path) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// "20260101-100000" in local time, as the host names its files.
+std::string timeStamp(std::int64_t secondsSince1970) {
+    const std::tm time = engine::Clock::localTime(secondsSince1970);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &time);
+    return text;
 }
 
 // RGBA bytes of a PNG file; empty when it is not one.
@@ -135,7 +142,7 @@ TEST_F(DesktopHostTest, TheGalleryGetsTheScreenshotUprightAsAPng) {
 
     const std::vector<fs::path> saved = filesIn(folders.pictures);
     ASSERT_EQ(saved.size(), 1u);
-    EXPECT_TRUE(std::regex_match(saved[0].filename().string(), std::regex(R"(Tobble-\d{8}-\d{6}\.png)")));
+    EXPECT_EQ(saved[0].filename(), "Tobble-" + timeStamp(kNow) + ".png");
     int width = 0, height = 0;
     const std::vector<std::uint8_t> rgba = readPng(saved[0], width, height);
     ASSERT_EQ(width, 2);
