@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "tests/engine/render/RenderFixture.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using engine::Color4B;
+using engine::Renderer;
+using engine::Vec2;
+using namespace render_test;
+
+// Shows its children only where its mask node draws (or only where it does not), the way a
+// clipping node uses the renderer.
+class Clip : public engine::Node {
+public:
+    static Clip* create(engine::Node* mask, float alphaThreshold, bool inverted) {
+        Clip* clip = engine::createAutoreleased<Clip>();
+        clip->mask_ = mask;
+        clip->alphaThreshold_ = alphaThreshold;
+        clip->inverted_ = inverted;
+        return clip;
+    }
+
+    void visit(Renderer& renderer, const engine::AffineTransform& parentToWorld,
+               const engine::DisplayState& parentState) override {
+        const engine::AffineTransform toWorld = parentToWorld.after(nodeToParentTransform());
+        renderer.beginClipMask(alphaThreshold_);
+        mask_->visit(renderer, toWorld, parentState);
+        renderer.endClipMask(inverted_);
+        Node::visit(renderer, parentToWorld, parentState);
+        renderer.endClip();
+    }
+
+private:
+    engine::Retained<engine::Node> mask_;
+    float alphaThreshold_ = 1;
+    bool inverted_ = false;
+};
+
+engine::Sprite* square(const char* picture, Vec2 centre) {
+    engine::Sprite* sprite = engine::Sprite::create(fixture(picture));
+    sprite->setPosition(centre);
+    sprite->setScale(100.0f / 16);
+    return sprite;
+}
+
+struct Masking {
+    const char* mask;
+    float alphaThreshold;
+    bool inverted;
+    Color4B inside, outside;
+};
+
+class Masks : public RenderTest, public testing::WithParamInterface<Masking> {};
+
+TEST_P(Masks, ChildrenShowOnlyWhereTheMaskSays) {
+    open();
+    const Masking& m = GetParam();
+    Clip* clip = Clip::create(square(m.mask, {270, 480}), m.alphaThreshold, m.inverted);
+    clip->addChild(engine::LayerColor::create(kGreen));
+    scene().addChild(clip);
+    drawFrame();
+    EXPECT_TRUE(colorNear(pixelAt({270, 480}), m.inside));
+    EXPECT_TRUE(colorNear(pixelAt({270, 600}), m.outside));
+}
+
+INSTANTIATE_TEST_SUITE_P(ThresholdsAndInversion, Masks,
+                         testing::Values(Masking{"red.png", 1, false, kGreen, kBlack},
+                                         Masking{"red.png", 1, true, kBlack, kGreen},
+                                         // The half-transparent picture's alpha is 0.5.
+                                         Masking{"half_blue.png", 1, false, kGreen, kBlack},
+                                         Masking{"half_blue.png", 0.4f, false, kGreen, kBlack},
+                                         Masking{"half_blue.png", 0.6f, false, kBlack, kBlack},
+                                         Masking{"half_blue.png", 0.6f, true, kGreen, kGreen}));
+
+struct Nesting {
+    bool innerInverted;
+    float visibleFrom, visibleTo;  // design x
+};
+
+class NestedClips : public RenderTest, public testing::WithParamInterface<Nesting> {};
+
+TEST_P(NestedClips, InnerClipStaysWithinTheOuter) {
+    open();
+    // Outer mask: x 100 to 200; inner: x 150 to 250.
+    Clip* outer = Clip::create(square("red.png", {150, 480}), 1, false);
+    Clip* inner = Clip::create(square("red.png", {200, 480}), 1, GetParam().innerInverted);
+    inner->addChild(engine::LayerColor::create(kGreen));
+    outer->addChild(inner);
+    scene().addChild(outer);
+    scene().addChild(square("half_blue.png", {400, 480}));  // after the clips: unclipped again
+    drawFrame();
+    for (float x = 95; x <= 265; x += 20) {
+        const bool visible = x > GetParam().visibleFrom && x < GetParam().visibleTo;
+        EXPECT_TRUE(colorNear(pixelAt({x, 480}), visible ? kGreen : kBlack)) << x;
+    }
+    EXPECT_TRUE(colorNear(pixelAt({400, 480}), {0, 0, 128, 255}));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, NestedClips,
+                         testing::Values(Nesting{false, 150, 200}, Nesting{true, 100, 150}));
+
+// Draws a right triangle and, when asked, a piece of broken geometry.
+class Shapes : public engine::Node {
+public:
+    static Shapes* create() { return engine::createAutoreleased<Shapes>(); }
+    void draw(Renderer& renderer, const engine::AffineTransform& toWorld,
+              const engine::DisplayState&) override {
+        const Vec2 corners[] = {{0, 0}, {100, 0}, {0, 100}};
+        renderer.drawSolidPolygon(corners, toWorld, kGreen);
+        const engine::Vertex vertices[] = {{{0, 0}, kRed, {}}, {{10, 0}, kRed, {}}, {{0, 10}, kRed, {}}};
+        const std::uint16_t pastTheEnd[] = {0, 1, 3};
+        renderer.drawTriangles(vertices, pastTheEnd, nullptr, nullptr);
+    }
+};
+
+TEST_F(RenderTest, PolygonsFillAndBrokenGeometryIsDroppedWithAWarning) {
+    open();
+    Shapes* shapes = Shapes::create();
+    shapes->setPosition(100, 100);
+    scene().addChild(shapes);
+    testing_support::LogCapture log;
+    drawFrame();
+    EXPECT_TRUE(colorNear(pixelAt({110, 110}), kGreen));
+    EXPECT_TRUE(colorNear(pixelAt({180, 180}), kBlack));
+    EXPECT_TRUE(colorNear(pixelAt({101, 101}), kGreen));  // not the red of the dropped piece
+    EXPECT_EQ(log.problemCount(), 1u);
+    EXPECT_EQ(stats().triangles, 1);
+}
+
+}  // namespace
