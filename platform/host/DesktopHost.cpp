@@ -1,7 +1,5 @@
 #include "platform/host/DesktopHost.h"
 
-#include <png.h>
-
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -11,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/FileUtils.h"
 #include "engine/director/Director.h"
+#include "engine/render/FrameCapture.h"
 
 namespace host {
 namespace {
@@ -20,33 +19,22 @@ namespace fs = std::filesystem;
 constexpr std::string_view kHostClass = bridge::kHostClassSlashed;
 constexpr const char* kLaterTimerKey = "desktop-host-later";
 
-// The picture arrives turned by 180 degrees (its first pixel is the screen's bottom-right one),
-// as alpha, red, green, blue in one integer; the file gets it upright, fully opaque.
-std::vector<std::uint8_t> uprightRgba(std::span<const std::int32_t> pixels) {
-    std::vector<std::uint8_t> rgba(pixels.size() * 4);
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        const auto pixel = static_cast<std::uint32_t>(pixels[pixels.size() - 1 - i]);
-        rgba[i * 4 + 0] = static_cast<std::uint8_t>(pixel >> 16);
-        rgba[i * 4 + 1] = static_cast<std::uint8_t>(pixel >> 8);
-        rgba[i * 4 + 2] = static_cast<std::uint8_t>(pixel);
-        rgba[i * 4 + 3] = 255;
+// The picture arrives turned by 180 degrees (its first pixel is the screen's bottom-right one), as
+// alpha, red, green and blue in one integer; each of its rows is a screen row from the bottom up,
+// right to left.
+engine::FrameImage screenImage(std::span<const std::int32_t> pixels, int width, int height) {
+    engine::FrameImage image{width, height, std::vector<std::uint8_t>(pixels.size() * 4)};
+    for (std::size_t row = 0; row < static_cast<std::size_t>(height); ++row) {
+        for (std::size_t x = 0; x < static_cast<std::size_t>(width); ++x) {
+            const auto pixel = static_cast<std::uint32_t>(pixels[row * width + (width - 1 - x)]);
+            std::uint8_t* to = &image.rgba[(row * width + x) * 4];
+            to[0] = static_cast<std::uint8_t>(pixel >> 16);
+            to[1] = static_cast<std::uint8_t>(pixel >> 8);
+            to[2] = static_cast<std::uint8_t>(pixel);
+            to[3] = 255;
+        }
     }
-    return rgba;
-}
-
-std::string pngBytes(std::span<const std::int32_t> pixels, int width, int height) {
-    const std::vector<std::uint8_t> rgba = uprightRgba(pixels);
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(width);
-    image.height = static_cast<png_uint_32>(height);
-    image.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr)) return {};
-    std::string bytes(size, '\0');
-    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, rgba.data(), 0, nullptr)) return {};
-    bytes.resize(size);
-    return bytes;
+    return image;
 }
 
 // A new file in `folder` named by the time alone ("Tobble-20260101-120000.png", then "-2", "-3"
@@ -69,10 +57,16 @@ std::optional<fs::path> newFileIn(const fs::path& folder, const char* extension)
     return std::nullopt;
 }
 
-std::optional<fs::path> writeNewFile(const fs::path& folder, const char* extension,
-                                     const std::string& bytes) {
-    const std::optional<fs::path> path = newFileIn(folder, extension);
-    if (!path || !engine::FileUtils::shared().writeFileAtomically(path->string(), bytes)) return std::nullopt;
+std::optional<fs::path> writeNewText(const fs::path& folder, const std::string& text) {
+    const std::optional<fs::path> path = newFileIn(folder, ".txt");
+    if (!path || !engine::FileUtils::shared().writeFileAtomically(path->string(), text)) return std::nullopt;
+    return path;
+}
+
+std::optional<fs::path> writeNewPicture(const fs::path& folder, std::span<const std::int32_t> pixels,
+                                        int width, int height) {
+    const std::optional<fs::path> path = newFileIn(folder, ".png");
+    if (!path || !engine::writePng(screenImage(pixels, width, height), path->string())) return std::nullopt;
     return path;
 }
 
@@ -229,19 +223,19 @@ void DesktopHost::recordAnalytics(const char* kind, const std::string& name, std
 }
 
 void DesktopHost::saveToGallery(std::span<const std::int32_t> pixels, int width, int height) {
-    if (auto path = writeNewFile(folders_.pictures, ".png", pngBytes(pixels, width, height))) {
+    if (auto path = writeNewPicture(folders_.pictures, pixels, width, height)) {
         engine::logInfo("saved the photo to the gallery: %s", path->c_str());
     }
 }
 
 void DesktopHost::sharePicture(std::span<const std::int32_t> pixels, int width, int height) {
-    if (auto path = writeNewFile(folders_.share, ".png", pngBytes(pixels, width, height))) {
+    if (auto path = writeNewPicture(folders_.share, pixels, width, height)) {
         engine::logInfo("shared the photo: %s", path->c_str());
     }
 }
 
 void DesktopHost::shareText(const std::string& text) {
-    if (auto path = writeNewFile(folders_.share, ".txt", text)) {
+    if (auto path = writeNewText(folders_.share, text)) {
         engine::logInfo("shared a text: %s", path->c_str());
     }
 }

@@ -136,19 +136,19 @@ TEST_F(DesktopHostTest, AnalyticsEventsBecomeJsonLinesInTheDataFolder) {
 }
 
 TEST_F(DesktopHostTest, TheGalleryGetsTheScreenshotUprightAsAPng) {
-    // The screen (red, green / blue, white), handed over turned by 180 degrees, alpha left at 0.
-    const int turned[4] = {0x00ffffff, 0x000000ff, 0x0000ff00, 0x00ff0000};
-    SaveScreen(turned, 2, 2);
+    // The screen, top row A B C over D E F, handed over turned by 180 degrees, alpha left at 0.
+    const int turned[6] = {0x0f000f, 0x000e0e, 0x0d0d00, 0x00000c, 0x000b00, 0x0a0000};
+    SaveScreen(turned, 3, 2);
 
     const std::vector<fs::path> saved = filesIn(folders.pictures);
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].filename(), "Tobble-" + timeStamp(kNow) + ".png");
     int width = 0, height = 0;
     const std::vector<std::uint8_t> rgba = readPng(saved[0], width, height);
-    ASSERT_EQ(width, 2);
+    ASSERT_EQ(width, 3);
     ASSERT_EQ(height, 2);
-    EXPECT_EQ(rgba, (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255,
-                                               255}));
+    EXPECT_EQ(rgba, (std::vector<std::uint8_t>{10, 0,  0, 255, 0, 11, 0,  255, 0,  0, 12, 255,  // A B C
+                                               13, 13, 0, 255, 0, 14, 14, 255, 15, 0, 15, 255}));
     EXPECT_TRUE(filesIn(folders.share).empty());
 }
 
