@@ -2,12 +2,19 @@
 
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/scene/MenuItem.h"
 
 namespace engine {
+class Array;
+class Dictionary;
 class Node;
+}  // namespace engine
+
+namespace Puppet {
+class PuppetNode;
 }
 
 namespace utility {
@@ -46,6 +53,45 @@ public:
     static engine::MenuItemSprite* createMenuItem(const std::string& normalPicture,
                                                   const std::string& disabledPicture,
                                                   engine::MenuCallback callback, bool isNew);
+
+    // ---- Dressing the pet and furnishing the rooms (UtilDressing.cpp) ----
+    // They read the live shop catalogues and change only the pet's node or the room's nodes.
+
+    // The pet's body sprite: it carries the body colour and shows the dirt.
+    static constexpr const char* BODY_SPRITE_NAME = "Character50%_240x239.png";
+
+    // Puts on the worn item of every wearable type.
+    static void updateCharacterSprites(Puppet::PuppetNode* node);
+    // The first item that is worn and has patterns.
+    static void updateSprites(engine::Dictionary* itemDictionary, Puppet::PuppetNode* node);
+    // Each pattern's picture replaces its sprite, which is then shown.
+    static void updateNodeSprites(engine::Array* patterns, Puppet::PuppetNode* node);
+    // One picture for every pattern's sprite (the blank picture takes clothes off).
+    static void replaceSpritesWithPng(engine::Array* patterns, Puppet::PuppetNode* node,
+                                      const std::string& picturePath);
+    // Tints the pet with the colours of every worn item.
+    static void updateCharacterColors(Puppet::PuppetNode* node);
+    // The base, then the pattern colours of the first worn item that is owned.
+    static void updateColorsForItemDictionary(engine::Dictionary* itemDictionary, Puppet::PuppetNode* node);
+    // Every owned colour entry in use, in order: later entries win on a shared sprite.
+    static void updateColorsForPatternDictionary(engine::Dictionary* colorDictionary,
+                                                 Puppet::PuppetNode* node);
+    static void updateColorsForColorArray(engine::Array* colors, Puppet::PuppetNode* node);
+    // `hex` is six hexadecimal digits, red first.
+    static void colorNodeSprites(const std::string& hex, const std::string& spriteName,
+                                 Puppet::PuppetNode* node);
+    static void resumeWithColor(engine::Color4B color, engine::Array* colors, Puppet::PuppetNode* node);
+    // The body picture for the stored dirt state, keeping the body colour.
+    static void updateDirtinessState(Puppet::PuppetNode* node);
+    // The pet grows from 0.7 at level 0 to full size at level 20.
+    static void updateCharacterSize(Puppet::PuppetNode* node);
+
+    // Puts the chosen (else the default) item of each interior type onto the room's placeholders.
+    static void updateLayerElements(engine::Node* layer, const std::vector<std::string>& interiorTypes);
+    static void updateLayerElementsForItemDictionary(engine::Dictionary* itemDictionary, engine::Node* layer);
+    // Each pattern's picture takes the place, z-order and rotation of the node tagged
+    // "TagToReplace", which leaves the room.
+    static void updateLayerElementsForPatternArray(engine::Array* patterns, engine::Node* layer);
 };
 
 }  // namespace utility
