@@ -49,8 +49,14 @@ bool HostPanel::init(const std::string& title, std::function<void()> onClosed) {
     if (auto* caption =
             engine::Label::create(title, kFont, kCardSize.width - 40, engine::TextAlignment::Center)) {
         caption->setColor({60, 40, 20});
-        caption->setPosition(kCardSize.width / 2, kCardSize.height * 0.55f);
+        caption->setPosition(kCardSize.width / 2, kCardSize.height * 0.58f);
         card->addChild(caption);
+    }
+    if (auto* hint = engine::Label::create("Tap to close", kFont)) {
+        hint->setColor({140, 130, 120});
+        hint->setScale(0.6f);
+        hint->setPosition(kCardSize.width / 2, kCardSize.height * 0.18f);
+        card->addChild(hint);
     }
 
     setTouchMode(TouchMode::OneByOne);
