@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/director/Director.h"
@@ -61,6 +62,7 @@ void Renderer::renderScene(Node& scene) {
     clips_.clear();
     vertices_.clear();
     indices_.clear();
+    batches_.clear();
 
     glViewport(0, 0, static_cast<GLsizei>(frame.width), static_cast<GLsizei>(frame.height));
     glDisable(GL_SCISSOR_TEST);
@@ -109,13 +111,15 @@ GLProgram* Renderer::resolveProgram(GLProgram* program, Texture2D* texture) cons
     return program ? program : builtIn(ShaderCache::kPositionTextureColor);
 }
 
-void Renderer::prepareBatch(Texture2D* texture, GLProgram* program, BlendFunc blend,
-                            std::size_t vertexCount) {
-    const bool sameKind = batch_.texture == texture && batch_.program == program && batch_.blend == blend;
-    if (!sameKind || vertices_.size() + vertexCount > kMaxBatchVertices) {
-        flush();
-        batch_ = {texture, program, blend};
+Renderer::Batch& Renderer::batchFor(Texture2D* texture, GLProgram* program, BlendFunc blend,
+                                    std::size_t vertexCount) {
+    if (!batches_.empty()) {
+        Batch& last = batches_.back();
+        const bool sameKind = last.texture == texture && last.program == program && last.blend == blend;
+        if (sameKind && vertices_.size() - last.firstVertex + vertexCount <= kMaxBatchVertices) return last;
     }
+    batches_.push_back({texture, program, blend, vertices_.size(), indices_.size(), 0});
+    return batches_.back();
 }
 
 void Renderer::drawQuad(const Quad& quad, Texture2D* texture, GLProgram* program, BlendFunc blend) {
@@ -129,9 +133,9 @@ void Renderer::drawQuads(std::span<const Quad> quads, Texture2D* texture, GLProg
     constexpr std::size_t kQuadsPerBatch = kMaxBatchVertices / 4;
     while (!quads.empty()) {
         const std::size_t count = std::min(quads.size(), kQuadsPerBatch);
-        prepareBatch(texture, program, blend, count * 4);
+        Batch& batch = batchFor(texture, program, blend, count * 4);
         for (const Quad& quad : quads.first(count)) {
-            const auto base = static_cast<std::uint16_t>(vertices_.size());
+            const auto base = static_cast<std::uint16_t>(vertices_.size() - batch.firstVertex);
             vertices_.insert(vertices_.end(),
                              {quad.topLeft, quad.bottomLeft, quad.topRight, quad.bottomRight});
             indices_.insert(indices_.end(),
@@ -139,6 +143,7 @@ void Renderer::drawQuads(std::span<const Quad> quads, Texture2D* texture, GLProg
                              static_cast<std::uint16_t>(base + 2), static_cast<std::uint16_t>(base + 1),
                              static_cast<std::uint16_t>(base + 3)});
         }
+        batch.indexCount += count * 6;
         stats_.quads += static_cast<int>(count);
         stats_.triangles += static_cast<int>(count * 2);
         quads = quads.subspan(count);
@@ -160,10 +165,11 @@ void Renderer::drawTriangles(std::span<const Vertex> vertices, std::span<const s
     }
     program = resolveProgram(program, texture);
     if (!program || indices.empty()) return;
-    prepareBatch(texture, program, blend, vertices.size());
-    const auto base = static_cast<std::uint16_t>(vertices_.size());
+    Batch& batch = batchFor(texture, program, blend, vertices.size());
+    const auto base = static_cast<std::uint16_t>(vertices_.size() - batch.firstVertex);
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     for (std::uint16_t index : indices) indices_.push_back(static_cast<std::uint16_t>(base + index));
+    batch.indexCount += indices.size();
     stats_.triangles += static_cast<int>(indices.size() / 3);
 }
 
@@ -191,32 +197,49 @@ void Renderer::drawSolidPolygon(std::span<const Vec2> corners, const AffineTrans
 }
 
 void Renderer::flush() {
-    if (indices_.empty()) return;
-    GLProgram* program = batch_.program;
-    if (program->use()) {
-        program->setStandardUniforms(projection_.data());
-        if (program == builtIn(ShaderCache::kPositionTextureAlphaTest)) {
-            const Clip* mask = maskBeingWritten();
-            glUniform1f(program->uniformLocation("u_alphaThreshold"), mask ? mask->alphaThreshold : 0.0f);
+    if (batches_.empty()) return;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint16_t)),
+                 indices_.data(), GL_STREAM_DRAW);
+    // GL state is set only where it changes from one batch to the next.
+    GLProgram* usedProgram = nullptr;
+    std::optional<GLuint> boundTexture;
+    std::optional<BlendFunc> blending;
+    for (const Batch& batch : batches_) {
+        if (batch.program != usedProgram) {
+            if (!batch.program->use()) continue;
+            usedProgram = batch.program;
+            usedProgram->setStandardUniforms(projection_.data());
+            if (usedProgram == builtIn(ShaderCache::kPositionTextureAlphaTest)) {
+                const Clip* mask = maskBeingWritten();
+                glUniform1f(usedProgram->uniformLocation("u_alphaThreshold"),
+                            mask ? mask->alphaThreshold : 0.0f);
+            }
         }
-        glBindTexture(GL_TEXTURE_2D, batch_.texture ? batch_.texture->glName() : 0);
-        glBlendFunc(batch_.blend.source, batch_.blend.destination);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                     vertices_.data(), GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint16_t)), indices_.data(),
-                     GL_STREAM_DRAW);
+        const GLuint texture = batch.texture ? batch.texture->glName() : 0;
+        if (texture != boundTexture) {
+            glBindTexture(GL_TEXTURE_2D, texture);
+            boundTexture = texture;
+        }
+        if (batch.blend != blending) {
+            glBlendFunc(batch.blend.source, batch.blend.destination);
+            blending = batch.blend;
+        }
+        const std::size_t first = batch.firstVertex * sizeof(Vertex);
         glVertexAttribPointer(GLProgram::kPositionSlot, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<const void*>(offsetof(Vertex, position)));
+                              reinterpret_cast<const void*>(first + offsetof(Vertex, position)));
         glVertexAttribPointer(GLProgram::kColorSlot, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                              reinterpret_cast<const void*>(offsetof(Vertex, color)));
+                              reinterpret_cast<const void*>(first + offsetof(Vertex, color)));
         glVertexAttribPointer(GLProgram::kTexCoordSlot, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<const void*>(offsetof(Vertex, texCoord)));
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, nullptr);
+                              reinterpret_cast<const void*>(first + offsetof(Vertex, texCoord)));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint16_t)));
         ++stats_.drawCalls;
     }
     vertices_.clear();
     indices_.clear();
+    batches_.clear();
 }
 
 // --- clipping

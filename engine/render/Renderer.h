@@ -102,10 +102,15 @@ public:
     int clipDepth() const { return static_cast<int>(clips_.size()); }
 
 private:
+    // One draw call to be: a run of geometry with the same texture, program and blend. Indices
+    // count from the run's first vertex, so runs past 65,536 vertices in a frame still fit 16 bits.
     struct Batch {
         Texture2D* texture = nullptr;
         GLProgram* program = nullptr;
         BlendFunc blend;
+        std::size_t firstVertex = 0;
+        std::size_t firstIndex = 0;
+        std::size_t indexCount = 0;
     };
     struct Clip {
         bool effective = false;  // false when nested too deep or inside another mask
@@ -118,12 +123,14 @@ private:
     // The first clip whose mask is still being drawn, or null.
     const Clip* maskBeingWritten() const;
     GLProgram* resolveProgram(GLProgram* program, Texture2D* texture) const;
-    void prepareBatch(Texture2D* texture, GLProgram* program, BlendFunc blend, std::size_t vertexCount);
+    // The batch that the next `vertexCount` vertices join, started anew when needed.
+    Batch& batchFor(Texture2D* texture, GLProgram* program, BlendFunc blend, std::size_t vertexCount);
     void applyStencilState();
 
+    // Everything submitted since the last flush goes to GL in one upload.
     std::vector<Vertex> vertices_;
     std::vector<std::uint16_t> indices_;
-    Batch batch_;
+    std::vector<Batch> batches_;
     std::uint32_t vertexBuffer_ = 0;
     std::uint32_t indexBuffer_ = 0;
     std::array<float, 16> projection_{};
