@@ -184,7 +184,7 @@ bool Label::init(const std::string& text, const std::string& fontPath, float wid
     }
     fontPath_ = fontPath;
     text_ = text;
-    width_ = std::max(width, 0.0f);
+    width_ = width > 0 ? width : 0;  // a NaN width wraps nothing either
     alignment_ = alignment;
     setAnchorPoint({0.5f, 0.5f});
     layOut();
@@ -198,7 +198,7 @@ void Label::setString(const std::string& text) {
 }
 
 void Label::setWidth(float width) {
-    width_ = std::max(width, 0.0f);
+    width_ = width > 0 ? width : 0;
     layOut();
 }
 

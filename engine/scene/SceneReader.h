@@ -27,6 +27,8 @@ class Node;
 //
 // and, by type:
 //
+//   layer        covers the design area unless "size" says otherwise
+//   colorLayer   a layer filled with its "color" and "opacity" (default white, opaque)
 //   sprite       "file" path of a picture, or "frame" name of a sprite frame (one of the two)
 //   label        "font" (required) path of a .fnt file, "text" string, "width" in points (0: no
 //                wrapping), "alignment" "left", "center" or "right"

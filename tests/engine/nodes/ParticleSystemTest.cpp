@@ -124,7 +124,7 @@ TEST(ParticleSystem, ASeedReplaysTheSameParticles) {
 struct BrokenDescription {
     const char* what;
     const char* key;
-    engine::Value value;
+    const char* value;  // as a property list writes it
 };
 
 class BrokenParticleDescription : public testing::TestWithParam<BrokenDescription> {};
@@ -133,7 +133,10 @@ TEST_P(BrokenParticleDescription, GivesNoSystemAndOneWarning) {
     testing_support::Harness harness;
     engine::Dictionary* broken = description();
     ASSERT_NE(broken, nullptr);
-    broken->set(GetParam().key, GetParam().value);
+    engine::Value value =
+        engine::plist::parse(std::string("<plist>") + GetParam().value + "</plist>", "case");
+    ASSERT_FALSE(value.isEmpty());
+    broken->set(GetParam().key, value);
     testing_support::LogCapture log;
     EXPECT_EQ(ParticleSystem::create(*broken, kPlist), nullptr);
     EXPECT_EQ(log.problemCount(), 1u);
@@ -142,16 +145,16 @@ TEST_P(BrokenParticleDescription, GivesNoSystemAndOneWarning) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenParticleDescription,
-    testing::Values(BrokenDescription{"no_particles", "maxParticles", 0},
-                    BrokenDescription{"too_many_particles", "maxParticles", 1000000},
-                    BrokenDescription{"fractional_count", "maxParticles", 2.5},
-                    BrokenDescription{"no_life", "particleLifespan", 0.0},
-                    BrokenDescription{"radial_emitter", "emitterType", 1},
-                    BrokenDescription{"not_a_number", "speed", "fast"},
-                    BrokenDescription{"infinite", "gravityy", "-inf"},
-                    BrokenDescription{"container", "angle", engine::Dictionary::create()},
-                    BrokenDescription{"blend_factor", "blendFuncSource", 12345},
-                    BrokenDescription{"missing_texture", "textureFileName", "absent.png"}),
+    testing::Values(BrokenDescription{"no_particles", "maxParticles", "<integer>0</integer>"},
+                    BrokenDescription{"too_many_particles", "maxParticles", "<integer>1000000</integer>"},
+                    BrokenDescription{"fractional_count", "maxParticles", "<real>2.5</real>"},
+                    BrokenDescription{"no_life", "particleLifespan", "<real>0</real>"},
+                    BrokenDescription{"radial_emitter", "emitterType", "<integer>1</integer>"},
+                    BrokenDescription{"not_a_number", "speed", "<string>fast</string>"},
+                    BrokenDescription{"infinite", "gravityy", "<string>-inf</string>"},
+                    BrokenDescription{"container", "angle", "<dict/>"},
+                    BrokenDescription{"blend_factor", "blendFuncSource", "<integer>12345</integer>"},
+                    BrokenDescription{"missing_texture", "textureFileName", "<string>absent.png</string>"}),
     [](const testing::TestParamInfo<BrokenDescription>& info) { return std::string(info.param.what); });
 
 TEST(ParticleSystem, AMissingOrMalformedFileGivesNoSystemAndOneWarning) {
