@@ -9,9 +9,13 @@
 namespace testing_support {
 
 GLContext::GLContext(int width, int height) {
-    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        ADD_FAILURE() << "SDL video: " << SDL_GetError();
-        return;
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        // The GL library stays loaded for the whole run (SDL would unload it with each window),
+        // so that the leak checker can still name the driver's own allocations at exit.
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || SDL_GL_LoadLibrary(nullptr) != 0) {
+            ADD_FAILURE() << "SDL video: " << SDL_GetError();
+            return;
+        }
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
