@@ -39,12 +39,12 @@ DesktopProgram::~DesktopProgram() {
     application_.reset();
     director().setRenderer(nullptr);
     renderer_.reset();
-    engine::AudioEngine::setShared(nullptr);
+    if (audio_) engine::AudioEngine::setShared(nullptr);
     audio_.reset();
     engine::setPlatform(nullptr);
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
-    if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // SDL video and the GL driver stay up until the process ends (see start()).
 }
 
 bool DesktopProgram::start() {
@@ -56,11 +56,18 @@ bool DesktopProgram::start() {
     // Touches and the mouse stay apart: each finger is reported once.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        engine::logError("cannot start SDL video: %s", SDL_GetError());
-        return false;
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            engine::logError("cannot start SDL video: %s", SDL_GetError());
+            return false;
+        }
+        // Holds the GL driver for the rest of the process; SDL would unload it with the last
+        // window, stranding the driver's own allocations.
+        if (SDL_GL_LoadLibrary(nullptr) != 0) {
+            engine::logError("cannot load OpenGL ES: %s", SDL_GetError());
+            return false;
+        }
     }
-    sdlStarted_ = true;
     startCounter_ = SDL_GetPerformanceCounter();
     if (!openWindow()) return false;
 
@@ -89,6 +96,9 @@ bool DesktopProgram::start() {
     updateFrameSize();
     renderer_ = std::make_unique<engine::Renderer>();
     director().setRenderer(renderer_.get());
+    // The phone's defaults, which the game's launch may change.
+    director().setDesignResolutionSize({540, 960}, engine::ResolutionPolicy::ShowAll);
+    director().setAnimationInterval(1.0 / 30);
 
     application_ = tobble::createApplication();
     if (!application_ || !application_->applicationDidFinishLaunching()) {
@@ -160,11 +170,17 @@ void DesktopProgram::drawFrame(float dt) {
     SDL_GL_SwapWindow(window_);
 }
 
+void DesktopProgram::shakePhone(const char* cause) {
+    engine::logInfo("shaking the phone (%s)", cause);
+    shake_.start();
+}
+
 // --- lifecycle
 
 void DesktopProgram::enterBackground() {
     if (inBackground_ || !application_) return;
     inBackground_ = true;
+    engine::logInfo("the game goes to the background");
     mouseDown_ = false;
     fingers_.clear();
     director().cancelAllTouches();
@@ -180,6 +196,7 @@ void DesktopProgram::enterBackground() {
 void DesktopProgram::enterForeground() {
     if (!inBackground_ || !application_) return;
     inBackground_ = false;
+    engine::logInfo("the game comes back to the foreground");
     engine::AudioEngine& audio = engine::AudioEngine::shared();
     audio.resumeAllEffects();
     if (musicPausedForBackground_) audio.resumeBackgroundMusic();
@@ -286,7 +303,7 @@ void DesktopProgram::handleEvent(const SDL_Event& event) {
             if (mouseDown_ && event.motion.which != SDL_TOUCH_MOUSEID) {
                 const engine::Vec2 pixel = windowToPixels(event.motion.x, event.motion.y);
                 director().handleTouches(TouchPhase::Moved, {{0, pixel}});
-                if (mouseShake_.moveTo(pixel, secondsSinceStart())) shake_.start();
+                if (mouseShake_.moveTo(pixel, secondsSinceStart())) shakePhone("the mouse");
             }
             break;
         case SDL_MOUSEBUTTONUP:
@@ -309,7 +326,7 @@ void DesktopProgram::handleKey(const SDL_KeyboardEvent& key) {
         case SDLK_ESCAPE:
         case SDLK_BACKSPACE:
         case SDLK_AC_BACK: director().handleBackKey(); break;
-        case SDLK_s: shake_.start(); break;
+        case SDLK_s: shakePhone("the S key"); break;
         case SDLK_F11: {
             const bool fullScreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
             SDL_SetWindowFullscreen(window_, fullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);

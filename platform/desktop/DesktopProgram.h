@@ -57,11 +57,11 @@ private:
     void handleKey(const SDL_KeyboardEvent& key);
     void handleWindowEvent(const SDL_WindowEvent& window);
     void handleFinger(const SDL_TouchFingerEvent& finger);
+    void shakePhone(const char* cause);
     engine::Vec2 windowToPixels(int x, int y) const;
     double secondsSinceStart() const;
 
     Options options_;
-    bool sdlStarted_ = false;
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<DesktopPlatform> platform_;

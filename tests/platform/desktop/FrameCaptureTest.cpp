@@ -1,32 +1,13 @@
 #include <gtest/gtest.h>
-#include <png.h>
 #include <unistd.h>
 
 #include <filesystem>
 
 #include "engine/render/FrameCapture.h"
+#include "tests/platform/desktop/PngFile.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
-
-struct Decoded {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;  // top row first
-};
-
-Decoded readPng(const std::string& path) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    Decoded decoded;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return decoded;
-    image.format = PNG_FORMAT_RGBA;
-    decoded.rgba.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, decoded.rgba.data(), 0, nullptr)) return {};
-    decoded.width = static_cast<int>(image.width);
-    decoded.height = static_cast<int>(image.height);
-    return decoded;
-}
 
 TEST(FrameCapture, WritesTheTopRowFirstAndOpaque) {
     // Bottom row (GL's first): red, green; top row: blue, half-transparent white.
@@ -38,7 +19,7 @@ TEST(FrameCapture, WritesTheTopRowFirstAndOpaque) {
         (std::filesystem::temp_directory_path() / ("tobble-capture-" + std::to_string(getpid()) + ".png"))
             .string();
     ASSERT_TRUE(engine::writePng(image, path));
-    const Decoded decoded = readPng(path);
+    const PngFile decoded = PngFile::read(path);
     std::filesystem::remove(path);
     ASSERT_EQ(decoded.width, 2);
     ASSERT_EQ(decoded.height, 2);

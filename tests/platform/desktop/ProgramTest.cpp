@@ -10,7 +10,10 @@
 
 #include "engine/director/Director.h"
 #include "engine/render/FrameCapture.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
 #include "platform/desktop/DesktopProgram.h"
+#include "tests/platform/desktop/PngFile.h"
 
 namespace {
 
@@ -39,17 +42,9 @@ ProgramRun runProgram(const std::string& arguments) {
     return run;
 }
 
-// Width and height from a PNG file's header, or zeros when it is not a PNG.
-std::pair<int, int> pngSize(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    unsigned char header[24] = {};
-    file.read(reinterpret_cast<char*>(header), sizeof header);
-    if (!file || std::string(reinterpret_cast<char*>(header) + 12, 4) != "IHDR" || header[1] != 'P')
-        return {0, 0};
-    auto bigEndian = [&](int at) {
-        return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
-    };
-    return {bigEndian(16), bigEndian(20)};
+std::pair<int, int> pngSize(const std::string& path) {
+    const PngFile png = PngFile::read(path);
+    return {png.width, png.height};
 }
 
 class ProgramTest : public testing::Test {
@@ -143,12 +138,16 @@ TEST_F(ProgramTest, InProcessTheProgramIsAScriptHostWithALifecycle) {
     program.enterForeground();
     EXPECT_TRUE(director.isAnimating());
 
+    // The lower half of the design area in red: the saved picture has it at the bottom.
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(engine::LayerColor::create({255, 0, 0, 255}, 540, 480));
+    director.replaceScene(scene);
     ASSERT_TRUE(program.saveScreenshot(file("shown.png")));
-    EXPECT_EQ(pngSize(file("shown.png")), std::make_pair(320, 480));
-    const std::optional<engine::FrameImage> frame = engine::captureFrame();
-    ASSERT_TRUE(frame);
-    EXPECT_EQ(frame->width, 320);
-    EXPECT_EQ(frame->rgba.size(), 320u * 480 * 4);
+    const PngFile shown = PngFile::read(file("shown.png"));
+    ASSERT_EQ(shown.width, 320);
+    ASSERT_EQ(shown.height, 480);
+    EXPECT_EQ(shown.pixel(160, 470), (std::vector<int>{255, 0, 0, 255}));
+    EXPECT_EQ(shown.pixel(160, 10), (std::vector<int>{0, 0, 0, 255}));
 
     program.close();
     EXPECT_TRUE(director.hasEnded());
