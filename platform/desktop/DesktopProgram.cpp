@@ -35,6 +35,8 @@ std::string screenshotName() {
 DesktopProgram::DesktopProgram(Options options) : options_(std::move(options)) {}
 
 DesktopProgram::~DesktopProgram() {
+    // The host's panel lives in the running scene: the host goes first.
+    host_.reset();
     if (application_) director().reset();
     application_.reset();
     director().setRenderer(nullptr);
@@ -99,6 +101,14 @@ bool DesktopProgram::start() {
     // The phone's defaults, which the game's launch may change.
     director().setDesignResolutionSize({540, 960}, engine::ResolutionPolicy::ShowAll);
     director().setAnimationInterval(1.0 / 30);
+
+    // The phone's host services, in place before the game asks for them.
+    host_ = host::DesktopHost::create(host::DesktopHost::defaultFolders());
+    if (!host_) {
+        engine::logError("the desktop host did not start");
+        return false;
+    }
+    host_->start();
 
     application_ = tobble::createApplication();
     if (!application_ || !application_->applicationDidFinishLaunching()) {

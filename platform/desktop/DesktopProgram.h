@@ -8,17 +8,20 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/Ref.h"
 #include "engine/render/Renderer.h"
 #include "platform/desktop/CommandLine.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/Script.h"
 #include "platform/desktop/SdlMixerAudioEngine.h"
 #include "platform/desktop/ShakeInput.h"
+#include "platform/host/DesktopHost.h"
 
 namespace desktop {
 
 // Everything around the game on the desktop: SDL, the window with its OpenGL ES 2.0 context,
-// the renderer, sound, the platform services, the game's application object and its lifecycle.
+// the renderer, sound, the platform services, the host services, the game's application object
+// and its lifecycle.
 // Headless it draws into an offscreen surface with a fixed frame time, which is also how tests
 // drive the whole game: start() it, then play scripts or step frames through the ScriptHost calls.
 // One at a time per process.
@@ -67,6 +70,7 @@ private:
     std::unique_ptr<DesktopPlatform> platform_;
     std::unique_ptr<SdlMixerAudioEngine> audio_;
     std::unique_ptr<engine::Renderer> renderer_;
+    engine::Retained<host::DesktopHost> host_;
     std::unique_ptr<engine::Application> application_;
     Uint64 startCounter_ = 0;
 
