@@ -220,11 +220,10 @@ TEST_F(PuppetNodeTest, NearWhiteObjectsTurnMidGreyKeepingTheirAlpha) {
 TEST_F(PuppetNodeTest, HalfwayBetweenFramesColoursAndPlacesAreBlended) {
     PuppetNode* node = runPuppet();
     ASSERT_TRUE(node->PlaySection("Fade", false));
-    const PuppetDrawInfo* fader = find(drawn(node), "spot.png", 3);
-    EXPECT_EQ(fader->color, (Color4B{0, 0, 0, 255}));
+    EXPECT_EQ(find(drawn(node), "spot.png", 3)->color, (Color4B{0, 0, 0, 255}));
     node->update(kFrame / 2);
     const std::vector<PuppetDrawInfo> infos = drawn(node);
-    fader = find(infos, "spot.png", 3);
+    const PuppetDrawInfo* fader = find(infos, "spot.png", 3);
     EXPECT_EQ(fader->color, (Color4B{127, 0, 0, 255}));
     EXPECT_NEAR(centreOf(fader->quad).x, 85, 0.01);
     // The last frame of the file has no next one to blend with.
