@@ -21,7 +21,6 @@ static_assert(blend::kOneMinusSrcAlpha == GL_ONE_MINUS_SRC_ALPHA && blend::kSrcA
               blend::kOne == GL_ONE && blend::kZero == GL_ZERO);
 static_assert(sizeof(Vertex) == 20, "vertices go to GL as they lie in memory");
 
-Renderer* gCurrent = nullptr;
 std::uint64_t gContextId = 0;
 std::uint64_t gContextsMade = 0;
 
@@ -32,12 +31,10 @@ GLProgram* builtIn(const char* name) { return ShaderCache::shared().programForKe
 
 }  // namespace
 
-Renderer* Renderer::current() { return gCurrent; }
 std::uint64_t Renderer::contextId() { return gContextId; }
 
 Renderer::Renderer() {
-    gCurrent = this;
-    gContextId = ++gContextsMade;
+    contextId_ = gContextId = ++gContextsMade;
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
     vertices_.reserve(4096);
@@ -47,10 +44,7 @@ Renderer::Renderer() {
 Renderer::~Renderer() {
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
-    if (gCurrent == this) {
-        gCurrent = nullptr;
-        gContextId = 0;
-    }
+    if (gContextId == contextId_) gContextId = 0;
 }
 
 void Renderer::renderScene(Node& scene) {

@@ -59,9 +59,8 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // The live renderer, or null when there is no GL context.
-    static Renderer* current();
-    // Identifies the current GL context (0: none); GL objects made in another one are stale.
+    // Identifies the current GL context: 0 while no renderer lives. GL objects made under another
+    // number belong to a context that is gone.
     static std::uint64_t contextId();
 
     // Clears the frame to black, draws the tree and sends everything out.
@@ -135,6 +134,7 @@ private:
     std::uint32_t indexBuffer_ = 0;
     std::array<float, 16> projection_{};
     std::vector<Clip> clips_;
+    std::uint64_t contextId_ = 0;
     RenderStats stats_;
     RenderStats lastStats_;
 };

@@ -31,7 +31,8 @@ namespace engine {
 //     </dict>
 //   </dict>
 //
-// A frame whose numbers are missing, negative, outside the PNG or outside its original size is
+// Pictures lie on the sheet upright (our tools never turn them to pack tighter). A frame whose
+// numbers are missing, negative, outside the PNG or outside its original size is
 // skipped with a warning; the other frames still load.
 class SpriteFrameCache {
 public:
