@@ -57,6 +57,7 @@ void Renderer::renderScene(Node& scene) {
     vertices_.clear();
     indices_.clear();
     batches_.clear();
+    segmentStart_ = 0;
 
     glViewport(0, 0, static_cast<GLsizei>(frame.width), static_cast<GLsizei>(frame.height));
     glDisable(GL_SCISSOR_TEST);
@@ -107,12 +108,13 @@ GLProgram* Renderer::resolveProgram(GLProgram* program, Texture2D* texture) cons
 
 Renderer::Batch& Renderer::batchFor(Texture2D* texture, GLProgram* program, BlendFunc blend,
                                     std::size_t vertexCount) {
-    if (!batches_.empty()) {
+    const bool fitsSegment = vertices_.size() + vertexCount - segmentStart_ <= kMaxBatchVertices;
+    if (!fitsSegment) segmentStart_ = vertices_.size();
+    if (fitsSegment && !batches_.empty()) {
         Batch& last = batches_.back();
-        const bool sameKind = last.texture == texture && last.program == program && last.blend == blend;
-        if (sameKind && vertices_.size() - last.firstVertex + vertexCount <= kMaxBatchVertices) return last;
+        if (last.texture == texture && last.program == program && last.blend == blend) return last;
     }
-    batches_.push_back({texture, program, blend, vertices_.size(), indices_.size(), 0});
+    batches_.push_back({texture, program, blend, segmentStart_, indices_.size(), 0});
     return batches_.back();
 }
 
@@ -129,7 +131,7 @@ void Renderer::drawQuads(std::span<const Quad> quads, Texture2D* texture, GLProg
         const std::size_t count = std::min(quads.size(), kQuadsPerBatch);
         Batch& batch = batchFor(texture, program, blend, count * 4);
         for (const Quad& quad : quads.first(count)) {
-            const auto base = static_cast<std::uint16_t>(vertices_.size() - batch.firstVertex);
+            const auto base = static_cast<std::uint16_t>(vertices_.size() - batch.segmentStart);
             vertices_.insert(vertices_.end(),
                              {quad.topLeft, quad.bottomLeft, quad.topRight, quad.bottomRight});
             indices_.insert(indices_.end(),
@@ -160,7 +162,7 @@ void Renderer::drawTriangles(std::span<const Vertex> vertices, std::span<const s
     program = resolveProgram(program, texture);
     if (!program || indices.empty()) return;
     Batch& batch = batchFor(texture, program, blend, vertices.size());
-    const auto base = static_cast<std::uint16_t>(vertices_.size() - batch.firstVertex);
+    const auto base = static_cast<std::uint16_t>(vertices_.size() - batch.segmentStart);
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     for (std::uint16_t index : indices) indices_.push_back(static_cast<std::uint16_t>(base + index));
     batch.indexCount += indices.size();
@@ -200,6 +202,7 @@ void Renderer::flush() {
     GLProgram* usedProgram = nullptr;
     std::optional<GLuint> boundTexture;
     std::optional<BlendFunc> blending;
+    std::optional<std::size_t> segment;
     for (const Batch& batch : batches_) {
         if (batch.program != usedProgram) {
             if (!batch.program->use()) continue;
@@ -220,13 +223,16 @@ void Renderer::flush() {
             glBlendFunc(batch.blend.source, batch.blend.destination);
             blending = batch.blend;
         }
-        const std::size_t first = batch.firstVertex * sizeof(Vertex);
-        glVertexAttribPointer(GLProgram::kPositionSlot, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<const void*>(first + offsetof(Vertex, position)));
-        glVertexAttribPointer(GLProgram::kColorSlot, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                              reinterpret_cast<const void*>(first + offsetof(Vertex, color)));
-        glVertexAttribPointer(GLProgram::kTexCoordSlot, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<const void*>(first + offsetof(Vertex, texCoord)));
+        if (batch.segmentStart != segment) {
+            segment = batch.segmentStart;
+            const std::size_t first = batch.segmentStart * sizeof(Vertex);
+            glVertexAttribPointer(GLProgram::kPositionSlot, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                                  reinterpret_cast<const void*>(first + offsetof(Vertex, position)));
+            glVertexAttribPointer(GLProgram::kColorSlot, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                                  reinterpret_cast<const void*>(first + offsetof(Vertex, color)));
+            glVertexAttribPointer(GLProgram::kTexCoordSlot, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                                  reinterpret_cast<const void*>(first + offsetof(Vertex, texCoord)));
+        }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_SHORT,
                        reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint16_t)));
         ++stats_.drawCalls;
@@ -234,6 +240,7 @@ void Renderer::flush() {
     vertices_.clear();
     indices_.clear();
     batches_.clear();
+    segmentStart_ = 0;
 }
 
 // --- clipping

@@ -102,12 +102,14 @@ public:
 
 private:
     // One draw call to be: a run of geometry with the same texture, program and blend. Indices
-    // count from the run's first vertex, so runs past 65,536 vertices in a frame still fit 16 bits.
+    // count from the first vertex of the batch's segment: a frame's vertices are cut into segments
+    // of at most 65,536 so that 16-bit indices reach them, and the batches of one segment share
+    // their vertex attribute setup.
     struct Batch {
         Texture2D* texture = nullptr;
         GLProgram* program = nullptr;
         BlendFunc blend;
-        std::size_t firstVertex = 0;
+        std::size_t segmentStart = 0;
         std::size_t firstIndex = 0;
         std::size_t indexCount = 0;
     };
@@ -130,6 +132,7 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<std::uint16_t> indices_;
     std::vector<Batch> batches_;
+    std::size_t segmentStart_ = 0;
     std::uint32_t vertexBuffer_ = 0;
     std::uint32_t indexBuffer_ = 0;
     std::array<float, 16> projection_{};

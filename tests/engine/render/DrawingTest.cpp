@@ -229,6 +229,24 @@ TEST_F(RenderTest, AlternatingTexturesCostACallEach) {
     EXPECT_TRUE(colorNear(pixelAt({10 * 48 - 1, 100}), kGreen));
 }
 
+TEST_F(RenderTest, FramesPastSixteenBitIndicesStillDrawEverything) {
+    open();
+    engine::Texture2D* red = engine::TextureCache::shared().addImage(fixture("red.png"));
+    engine::Texture2D* green = engine::TextureCache::shared().addImage(fixture("green.png"));
+    // 16,384 quads fill the 65,536 vertices that 16-bit indices reach: the red run takes two calls.
+    for (int i = 0; i < 17000; ++i) {
+        const bool last = i == 16999;
+        Sprite* sprite = Sprite::createWithTexture(last ? green : red);
+        sprite->setPosition(last ? 300 : 10, last ? 300 : 10 + i % 2);
+        scene().addChild(sprite);
+    }
+    drawFrame();
+    EXPECT_EQ(stats().quads, 17000);
+    EXPECT_EQ(stats().drawCalls, 3);
+    EXPECT_TRUE(colorNear(pixelAt({300, 300}), kGreen));
+    EXPECT_TRUE(colorNear(pixelAt({10, 10}), kRed));
+}
+
 TEST_F(RenderTest, ABlendOrProgramChangeStartsAnotherCall) {
     open();
     Sprite* glowing = spriteAt("red.png", {60, 100});
