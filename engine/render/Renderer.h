@@ -98,7 +98,6 @@ public:
     void beginClipMask(float alphaThreshold);
     void endClipMask(bool inverted);
     void endClip();
-    int clipDepth() const { return static_cast<int>(clips_.size()); }
 
 private:
     // One draw call to be: a run of geometry with the same texture, program and blend. Indices
