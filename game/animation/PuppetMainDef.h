@@ -80,8 +80,7 @@ struct PuppetMainDef {
     std::vector<PuppetImage> images;
     std::vector<PuppetFrame> frames;
     std::vector<PuppetLabel> sections;  // by start frame
-    int startFrame = 0;
-    int endFrame = -1;
+    int endFrame = -1;                  // the last frame: frame count - 1
 
     // The file's bytes to the parsed animation, its images' sprites not yet loaded. Null, with a
     // log line, for a wrong magic or version or a file beyond MAX_STORED_OBJECTS; a truncated file

@@ -98,7 +98,6 @@ public:
     void draw(engine::Renderer& renderer, const engine::AffineTransform& nodeToWorld,
               const engine::DisplayState& state) override;
 
-    int id() const { return id_; }
     int playState() const { return playState_; }
     bool isLooping() const { return loop_; }
     const PuppetHandler& handler() const { return handler_; }

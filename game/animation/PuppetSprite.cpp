@@ -6,10 +6,15 @@
 
 namespace Puppet {
 
+namespace {
+
+// The part of a path after its last "/" or "\"; the whole path when it has neither.
 std::string_view fileNameOf(std::string_view path) {
     const std::size_t separator = path.find_last_of("/\\");
     return separator == std::string_view::npos ? path : path.substr(separator + 1);
 }
+
+}  // namespace
 
 PuppetSprite::PuppetSprite(engine::Texture2D* texture, const engine::Rect& rect, std::string name)
     : texture_(texture), name_(std::move(name)) {

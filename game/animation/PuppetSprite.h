@@ -63,7 +63,4 @@ private:
     std::vector<PuppetSprite*> order_;
 };
 
-// The part of a path after its last "/" or "\"; the whole path when it has neither.
-std::string_view fileNameOf(std::string_view path);
-
 }  // namespace Puppet

@@ -59,10 +59,6 @@ public:
     void playThumbsUpAnimation();
     void playTurnLightsOnAnimation();
 
-    // The sections still to play after the active one; none once the sequence ran out.
-    const std::optional<AnimationSequence>& queue() const { return queue_; }
-    AnimationSequenceProvider& provider() { return provider_; }
-
 private:
     bool isBlockedOrSleeping() const;
     // Replaces the queue with `sequence` and plays its first section.

@@ -75,7 +75,6 @@ public:
     AnimationSequence getThumbsUpAnimationSequence();
     AnimationSequence getTurnLightsOnAnimationSequence();
 
-    const std::string& basicIdle() const { return basicIdle_; }
     std::int64_t lastSpecialTime() const { return lastSpecialTime_; }
 
     // Answered left-to-right swipes since the program started, shared by every provider.
