@@ -30,13 +30,6 @@ inline testing::AssertionResult near(engine::Color4B actual, engine::Color4B exp
     return testing::AssertionSuccess();
 }
 
-// Mesa stores compiled shaders from a background thread that may still be writing when the
-// program exits, where the sanitizer's leak check then trips over it; these tests build few
-// shaders and do not need the store.
-struct WithoutShaderStore {
-    WithoutShaderStore() { setenv("MESA_SHADER_CACHE_DISABLE", "true", 1); }
-};
-
 // The 540 × 960 design on a real GL frame of the same size, package files from the build.
 class PuppetRenderTest : public testing::Test {
 protected:
@@ -63,7 +56,6 @@ protected:
     }
     bool ready() const { return gl_.isReady(); }
 
-    WithoutShaderStore withoutShaderStore_;
     testing_support::Harness harness_;
     testing_support::SavedStateSandbox sandbox_;
     testing_support::GLContext gl_;
