@@ -88,21 +88,21 @@ struct Layer {
 
 // The fill colour at a height above the baseline: the top colour at the ascender, the bottom one
 // at the baseline and below.
-Rgba fillAt(const FontSpec& spec, double yUp, double ascender) {
+Rgba fillAt(const FontRole& role, double yUp, double ascender) {
     const double t = std::clamp(1.0 - yUp / std::max(1.0, ascender), 0.0, 1.0);
     const auto mixChannel = [t](std::uint8_t a, std::uint8_t b) {
         return static_cast<std::uint8_t>(std::lround(a + (b - a) * t));
     };
-    return {mixChannel(spec.fillTop.r, spec.fillBottom.r), mixChannel(spec.fillTop.g, spec.fillBottom.g),
-            mixChannel(spec.fillTop.b, spec.fillBottom.b), mixChannel(spec.fillTop.a, spec.fillBottom.a)};
+    return {mixChannel(role.fillTop.r, role.fillBottom.r), mixChannel(role.fillTop.g, role.fillBottom.g),
+            mixChannel(role.fillTop.b, role.fillBottom.b), mixChannel(role.fillTop.a, role.fillBottom.a)};
 }
 
-GlyphImage compose(const FontSpec& spec, char32_t code, const Coverage& fill, const Coverage& grown,
+GlyphImage compose(const FontRole& role, char32_t code, const Coverage& fill, const Coverage& grown,
                    int advance, double ascender) {
     std::vector<Layer> layers;
-    if (spec.hasShadow) layers.push_back({&grown, spec.shadowX, -spec.shadowY, false, spec.shadowColour});
-    if (spec.outlineWidth > 0) layers.push_back({&grown, 0, 0, false, spec.outlineColour});
-    layers.push_back({&fill, 0, 0, true, spec.fillTop});
+    if (role.hasShadow) layers.push_back({&grown, role.shadowX, -role.shadowY, false, role.shadowColour});
+    if (role.outlineWidth > 0) layers.push_back({&grown, 0, 0, false, role.outlineColour});
+    layers.push_back({&fill, 0, 0, true, role.fillTop});
 
     GlyphImage image;
     image.code = code;
@@ -132,7 +132,7 @@ GlyphImage compose(const FontSpec& spec, char32_t code, const Coverage& fill, co
             for (const Layer& layer : layers) {
                 const double cover = layer.mask->at(x - layer.dx, yUp - layer.dyUp) / 255.0;
                 if (cover <= 0) continue;
-                const Rgba c = layer.gradient ? fillAt(spec, yUp - 0.5, ascender) : layer.colour;
+                const Rgba c = layer.gradient ? fillAt(role, yUp - 0.5, ascender) : layer.colour;
                 const double a = cover * c.a / 255.0;
                 pr = c.r / 255.0 * a + pr * (1 - a);
                 pg = c.g / 255.0 * a + pg * (1 - a);
@@ -215,7 +215,7 @@ std::string hexCode(char32_t code) {
 
 }  // namespace
 
-std::optional<BakedFont> bakeFont(const FontSpec& spec, const std::vector<char32_t>& extraCharacters) {
+std::optional<BakedFont> bakeFont(const FontRole& role, const std::vector<char32_t>& extraCharacters) {
     FT_Library rawLibrary = nullptr;
     if (FT_Init_FreeType(&rawLibrary) != 0) {
         engine::logError("FreeType did not start");
@@ -223,19 +223,19 @@ std::optional<BakedFont> bakeFont(const FontSpec& spec, const std::vector<char32
     }
     std::unique_ptr<std::remove_pointer_t<FT_Library>, LibraryDeleter> library(rawLibrary);
     FT_Face rawFace = nullptr;
-    if (FT_New_Face(library.get(), spec.face.c_str(), 0, &rawFace) != 0) {
-        engine::logError("cannot open the font face %s", spec.face.c_str());
+    if (FT_New_Face(library.get(), role.face.c_str(), 0, &rawFace) != 0) {
+        engine::logError("cannot open the font face %s", role.face.c_str());
         return std::nullopt;
     }
     std::unique_ptr<std::remove_pointer_t<FT_Face>, FaceDeleter> face(rawFace);
-    if (!FT_IS_SCALABLE(face.get()) || FT_Set_Pixel_Sizes(face.get(), 0, spec.pixelSize) != 0) {
-        engine::logError("%s cannot be scaled to %d pixels", spec.face.c_str(), spec.pixelSize);
+    if (!FT_IS_SCALABLE(face.get()) || FT_Set_Pixel_Sizes(face.get(), 0, role.pixelSize) != 0) {
+        engine::logError("%s cannot be scaled to %d pixels", role.face.c_str(), role.pixelSize);
         return std::nullopt;
     }
     FT_Stroker rawStroker = nullptr;
     if (FT_Stroker_New(library.get(), &rawStroker) != 0) return std::nullopt;
     std::unique_ptr<std::remove_pointer_t<FT_Stroker>, StrokerDeleter> stroker(rawStroker);
-    FT_Stroker_Set(stroker.get(), spec.outlineWidth * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
+    FT_Stroker_Set(stroker.get(), role.outlineWidth * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
                    0);
 
     const FT_Size_Metrics& metrics = face->size->metrics;
@@ -244,15 +244,15 @@ std::optional<BakedFont> bakeFont(const FontSpec& spec, const std::vector<char32
     BitmapFont& font = baked.font;
     font.faceName = std::string(face->family_name ? face->family_name : "") + " " +
                     (face->style_name ? face->style_name : "");
-    font.size = spec.pixelSize;
-    font.outline = spec.outlineWidth;
+    font.size = role.pixelSize;
+    font.outline = role.outlineWidth;
     font.spacing = kSpacing;
-    font.base = static_cast<int>(std::lround(ascender)) + spec.outlineWidth;
-    font.lineHeight = static_cast<int>(std::lround(metrics.height / 64.0)) + 2 * spec.outlineWidth;
+    font.base = static_cast<int>(std::lround(ascender)) + role.outlineWidth;
+    font.lineHeight = static_cast<int>(std::lround(metrics.height / 64.0)) + 2 * role.outlineWidth;
 
     std::vector<GlyphImage> images;
     std::vector<std::pair<char32_t, FT_UInt>> glyphIndices;
-    for (char32_t code : mergeCharacters(spec.characters, extraCharacters)) {
+    for (char32_t code : mergeCharacters(role.characters, extraCharacters)) {
         const FT_UInt index = FT_Get_Char_Index(face.get(), code);
         if (index == 0 || FT_Load_Glyph(face.get(), index, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0) {
             baked.missing.push_back(code);
@@ -266,7 +266,7 @@ std::optional<BakedFont> bakeFont(const FontSpec& spec, const std::vector<char32
         GlyphHandle glyph(raw);
         const Coverage fill = rasterize(glyph.get());
         Coverage grown = fill;
-        if (spec.outlineWidth > 0 && glyph->format == FT_GLYPH_FORMAT_OUTLINE &&
+        if (role.outlineWidth > 0 && glyph->format == FT_GLYPH_FORMAT_OUTLINE &&
             reinterpret_cast<FT_OutlineGlyph>(glyph.get())->outline.n_points > 0) {
             FT_Glyph stroked = nullptr;
             if (FT_Glyph_Copy(glyph.get(), &stroked) == 0) {
@@ -274,20 +274,20 @@ std::optional<BakedFont> bakeFont(const FontSpec& spec, const std::vector<char32
                 FT_Done_Glyph(stroked);
             }
         }
-        const int advance = static_cast<int>(std::lround(face->glyph->advance.x / 64.0)) + spec.outlineWidth;
-        images.push_back(compose(spec, code, fill, grown, advance, ascender));
+        const int advance = static_cast<int>(std::lround(face->glyph->advance.x / 64.0)) + role.outlineWidth;
+        images.push_back(compose(role, code, fill, grown, advance, ascender));
         glyphIndices.emplace_back(code, index);
     }
     for (char32_t code : baked.missing) {
-        engine::logWarning("%s has no glyph for %s", spec.face.c_str(), hexCode(code).c_str());
+        engine::logWarning("%s has no glyph for %s", role.face.c_str(), hexCode(code).c_str());
     }
 
     std::vector<RectSize> sizes;
     for (const GlyphImage& image : images) sizes.push_back({image.width, image.height});
     const std::optional<AtlasLayout> layout = packAtlas(sizes, kSpacing, kMaxPageSide);
     if (!layout) {
-        engine::logError("the glyphs of %s at %d pixels do not fit one %d page", spec.face.c_str(),
-                         spec.pixelSize, kMaxPageSide);
+        engine::logError("the glyphs of %s at %d pixels do not fit one %d page", role.face.c_str(),
+                         role.pixelSize, kMaxPageSide);
         return std::nullopt;
     }
     font.pageWidth = layout->width;
@@ -305,7 +305,7 @@ std::optional<BakedFont> bakeFont(const FontSpec& spec, const std::vector<char32
         font.glyphs.push_back({image.code, blank ? 0 : at.x, blank ? 0 : at.y, image.width, image.height,
                                image.left, blank ? 0 : font.base - image.top, image.advance});
     }
-    font.kernings = kerningsOf(face.get(), glyphIndices, spec.pixelSize);
+    font.kernings = kerningsOf(face.get(), glyphIndices, role.pixelSize);
     return baked;
 }
 

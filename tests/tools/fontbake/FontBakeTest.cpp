@@ -14,7 +14,7 @@
 #include "tools/fontbake/AtlasPacker.h"
 #include "tools/fontbake/CharacterSet.h"
 #include "tools/fontbake/FontBaker.h"
-#include "tools/fontbake/FontSpec.h"
+#include "tools/fontbake/FontRole.h"
 #include "tools/fontbake/GposKerning.h"
 
 namespace {
@@ -123,13 +123,13 @@ private:
 };
 
 TEST(FontBake, BakedFontParsesWithEveryRequestedGlyphInsideItsPage) {
-    const auto spec = fontbake::loadFontSpec(std::string(TOBBLE_TEST_FIXTURES) + "/Small.font.json");
-    ASSERT_TRUE(spec);
-    const auto baked = fontbake::bakeFont(*spec, fontbake::charactersOfText("Жж"));
+    const auto role = fontbake::loadFontRole(std::string(TOBBLE_TEST_FIXTURES) + "/Small.font.json");
+    ASSERT_TRUE(role);
+    const auto baked = fontbake::bakeFont(*role, fontbake::charactersOfText("Жж"));
     ASSERT_TRUE(baked);
     EXPECT_TRUE(baked->missing.empty());
     TempDir dir;
-    ASSERT_TRUE(fontbake::writeFontOutputs(*baked, spec->outputs, dir.path().string()));
+    ASSERT_TRUE(fontbake::writeFontOutputs(*baked, role->outputs, dir.path().string()));
 
     for (const char* folder : {"font", "fonts"}) {
         SCOPED_TRACE(folder);
@@ -169,14 +169,14 @@ TEST(FontBake, BakedFontParsesWithEveryRequestedGlyphInsideItsPage) {
 }
 
 TEST(FontBake, GlyphsKeepStraightColoursWithOutlineUnderTheFill) {
-    fontbake::FontSpec spec;
-    spec.face = kFace;
-    spec.pixelSize = 40;
-    spec.fillTop = spec.fillBottom = {255, 255, 255, 255};
-    spec.outlineWidth = 3;
-    spec.outlineColour = {0, 0, 255, 255};
-    spec.characters = {U'I'};
-    const auto baked = fontbake::bakeFont(spec, {});
+    fontbake::FontRole role;
+    role.face = kFace;
+    role.pixelSize = 40;
+    role.fillTop = role.fillBottom = {255, 255, 255, 255};
+    role.outlineWidth = 3;
+    role.outlineColour = {0, 0, 255, 255};
+    role.characters = {U'I'};
+    const auto baked = fontbake::bakeFont(role, {});
     ASSERT_TRUE(baked);
     const fontbake::BitmapGlyph& glyph = baked->font.glyphs.at(0);
     const auto pixel = [&](int x, int y) {
@@ -194,12 +194,12 @@ TEST(FontBake, GlyphsKeepStraightColoursWithOutlineUnderTheFill) {
 }
 
 TEST(FontBake, CharactersTheFaceLacksAreReportedAndLeftOut) {
-    fontbake::FontSpec spec;
-    spec.face = kFace;
-    spec.pixelSize = 20;
-    spec.characters = {U'a', U'\u4E00'};
+    fontbake::FontRole role;
+    role.face = kFace;
+    role.pixelSize = 20;
+    role.characters = {U'a', U'\u4E00'};
     testing_support::LogCapture log;
-    const auto baked = fontbake::bakeFont(spec, {});
+    const auto baked = fontbake::bakeFont(role, {});
     ASSERT_TRUE(baked);
     EXPECT_EQ(baked->missing, std::vector<char32_t>{U'\u4E00'});
     EXPECT_EQ(baked->font.glyphs.size(), 1u);
@@ -207,43 +207,43 @@ TEST(FontBake, CharactersTheFaceLacksAreReportedAndLeftOut) {
 }
 
 TEST(FontBake, UnreadableFaceFails) {
-    fontbake::FontSpec spec;
-    spec.face = "/nonexistent/face.ttf";
-    spec.pixelSize = 20;
-    spec.characters = {U'a'};
+    fontbake::FontRole role;
+    role.face = "/nonexistent/face.ttf";
+    role.pixelSize = 20;
+    role.characters = {U'a'};
     testing_support::LogCapture log;
-    EXPECT_FALSE(fontbake::bakeFont(spec, {}));
+    EXPECT_FALSE(fontbake::bakeFont(role, {}));
     EXPECT_TRUE(log.contains("/nonexistent/face.ttf"));
 }
 
-TEST(FontSpec, ReadsEveryField) {
-    const auto spec = fontbake::parseFontSpec(R"({"face": "f.ttf", "size": 30, "fill": "#102030",
+TEST(FontRole, ReadsEveryField) {
+    const auto role = fontbake::parseFontRole(R"({"face": "f.ttf", "size": 30, "fill": "#102030",
         "outline": {"width": 2, "colour": "#ffffff80"}, "shadow": {"x": 1, "y": 3},
         "characters": ["cyrillic", "+-"], "outputs": ["fonts/A.fnt"]})",
                                               "test");
-    ASSERT_TRUE(spec);
-    EXPECT_EQ(spec->pixelSize, 30);
-    EXPECT_EQ(spec->fillTop, (fontbake::Rgba{0x10, 0x20, 0x30, 255}));
-    EXPECT_EQ(spec->fillBottom, spec->fillTop);
-    EXPECT_EQ(spec->outlineColour, (fontbake::Rgba{255, 255, 255, 0x80}));
-    EXPECT_TRUE(spec->hasShadow);
-    EXPECT_EQ(spec->shadowY, 3);
-    EXPECT_EQ(spec->characters.size(), 96u + 2u);
-    EXPECT_EQ(spec->characters.front(), U'+');
-    EXPECT_EQ(spec->outputs, std::vector<std::string>{"fonts/A.fnt"});
+    ASSERT_TRUE(role);
+    EXPECT_EQ(role->pixelSize, 30);
+    EXPECT_EQ(role->fillTop, (fontbake::Rgba{0x10, 0x20, 0x30, 255}));
+    EXPECT_EQ(role->fillBottom, role->fillTop);
+    EXPECT_EQ(role->outlineColour, (fontbake::Rgba{255, 255, 255, 0x80}));
+    EXPECT_TRUE(role->hasShadow);
+    EXPECT_EQ(role->shadowY, 3);
+    EXPECT_EQ(role->characters.size(), 96u + 2u);
+    EXPECT_EQ(role->characters.front(), U'+');
+    EXPECT_EQ(role->outputs, std::vector<std::string>{"fonts/A.fnt"});
 }
 
-TEST(FontSpec, DefaultCharacterSetCoversLatinCyrillicAndPunctuation) {
-    const auto spec =
-        fontbake::parseFontSpec(R"({"face": "f.ttf", "size": 30, "outputs": ["a.fnt"]})", "test");
-    ASSERT_TRUE(spec);
+TEST(FontRole, DefaultCharacterSetCoversLatinCyrillicAndPunctuation) {
+    const auto role =
+        fontbake::parseFontRole(R"({"face": "f.ttf", "size": 30, "outputs": ["a.fnt"]})", "test");
+    ASSERT_TRUE(role);
     for (char32_t c : {U'a', U'ÿ', U'Ё', U'ё', U'я', U'—', U'«', U'»', U'…', U'№', U'’', U'“', U'”'}) {
-        EXPECT_TRUE(std::binary_search(spec->characters.begin(), spec->characters.end(), c))
+        EXPECT_TRUE(std::binary_search(role->characters.begin(), role->characters.end(), c))
             << static_cast<int>(c);
     }
 }
 
-TEST(FontSpec, RejectsBadSourcesWithAMessage) {
+TEST(FontRole, RejectsBadSourcesWithAMessage) {
     const char* const cases[] = {
         "not json",
         R"({"size": 30, "outputs": ["a.fnt"]})",
@@ -258,7 +258,7 @@ TEST(FontSpec, RejectsBadSourcesWithAMessage) {
     };
     for (const char* source : cases) {
         testing_support::LogCapture log;
-        EXPECT_FALSE(fontbake::parseFontSpec(source, "case")) << source;
+        EXPECT_FALSE(fontbake::parseFontRole(source, "case")) << source;
         EXPECT_EQ(log.problemCount(), 1u) << source;
     }
 }

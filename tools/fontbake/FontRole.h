@@ -13,7 +13,7 @@ struct Rgba {
 };
 
 // What one font source asks for: the face, the size and the look of its role, where to write it.
-struct FontSpec {
+struct FontRole {
     std::string face;  // path of the TTF/OTF file
     int pixelSize = 0;
     Rgba fillTop{255, 255, 255, 255};
@@ -32,7 +32,7 @@ struct FontSpec {
 std::optional<Rgba> parseColour(const std::string& text);
 
 // Reads a font source; problems are logged with `origin` (the file name) and give nullopt.
-std::optional<FontSpec> parseFontSpec(const std::string& jsonText, const std::string& origin);
-std::optional<FontSpec> loadFontSpec(const std::string& path);
+std::optional<FontRole> parseFontRole(const std::string& jsonText, const std::string& origin);
+std::optional<FontRole> loadFontRole(const std::string& path);
 
 }  // namespace fontbake

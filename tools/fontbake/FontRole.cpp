@@ -1,4 +1,4 @@
-#include "tools/fontbake/FontSpec.h"
+#include "tools/fontbake/FontRole.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -43,28 +43,28 @@ bool readColour(const json& object, const char* key, Rgba& out, const std::strin
     return true;
 }
 
-bool readFill(const json& root, FontSpec& spec, const std::string& origin) {
+bool readFill(const json& root, FontRole& role, const std::string& origin) {
     if (!root.contains("fill")) return true;
     const json& fill = root["fill"];
     if (fill.is_object()) {
-        if (!readColour(fill, "top", spec.fillTop, origin)) return false;
-        spec.fillBottom = spec.fillTop;
-        return readColour(fill, "bottom", spec.fillBottom, origin);
+        if (!readColour(fill, "top", role.fillTop, origin)) return false;
+        role.fillBottom = role.fillTop;
+        return readColour(fill, "bottom", role.fillBottom, origin);
     }
-    if (!readColour(root, "fill", spec.fillTop, origin)) return false;
-    spec.fillBottom = spec.fillTop;
+    if (!readColour(root, "fill", role.fillTop, origin)) return false;
+    role.fillBottom = role.fillTop;
     return true;
 }
 
-bool readEffects(const json& root, FontSpec& spec, const std::string& origin) {
+bool readEffects(const json& root, FontRole& role, const std::string& origin) {
     if (root.contains("outline")) {
         const json& outline = root["outline"];
         if (!outline.is_object()) {
             engine::logError("%s: \"outline\" must be an object {width, colour}", origin.c_str());
             return false;
         }
-        if (!readInt(outline, "width", 0, 16, spec.outlineWidth, origin) ||
-            !readColour(outline, "colour", spec.outlineColour, origin)) {
+        if (!readInt(outline, "width", 0, 16, role.outlineWidth, origin) ||
+            !readColour(outline, "colour", role.outlineColour, origin)) {
             return false;
         }
     }
@@ -74,17 +74,17 @@ bool readEffects(const json& root, FontSpec& spec, const std::string& origin) {
             engine::logError("%s: \"shadow\" must be an object {x, y, colour}", origin.c_str());
             return false;
         }
-        spec.hasShadow = true;
-        if (!readInt(shadow, "x", -16, 16, spec.shadowX, origin) ||
-            !readInt(shadow, "y", -16, 16, spec.shadowY, origin) ||
-            !readColour(shadow, "colour", spec.shadowColour, origin)) {
+        role.hasShadow = true;
+        if (!readInt(shadow, "x", -16, 16, role.shadowX, origin) ||
+            !readInt(shadow, "y", -16, 16, role.shadowY, origin) ||
+            !readColour(shadow, "colour", role.shadowColour, origin)) {
             return false;
         }
     }
     return true;
 }
 
-bool readCharacters(const json& root, FontSpec& spec, const std::string& origin) {
+bool readCharacters(const json& root, FontRole& role, const std::string& origin) {
     static const json everything = json::array({"ascii", "latin1", "cyrillic", "punctuation"});
     const json& groups = root.contains("characters") ? root["characters"] : everything;
     if (!groups.is_array()) {
@@ -99,16 +99,16 @@ bool readCharacters(const json& root, FontSpec& spec, const std::string& origin)
         const std::string text = group.get<std::string>();
         // A group name, or else literal characters ("0123456789+").
         std::optional<std::vector<char32_t>> named = namedCharacters(text);
-        spec.characters = mergeCharacters(spec.characters, named ? *named : charactersOfText(text));
+        role.characters = mergeCharacters(role.characters, named ? *named : charactersOfText(text));
     }
-    if (spec.characters.empty()) {
+    if (role.characters.empty()) {
         engine::logError("%s: no characters to bake", origin.c_str());
         return false;
     }
     return true;
 }
 
-bool readOutputs(const json& root, FontSpec& spec, const std::string& origin) {
+bool readOutputs(const json& root, FontRole& role, const std::string& origin) {
     const json* outputs = root.contains("outputs") ? &root["outputs"] : nullptr;
     if (!outputs || !outputs->is_array() || outputs->empty()) {
         engine::logError("%s: \"outputs\" must list the .fnt paths to write", origin.c_str());
@@ -122,7 +122,7 @@ bool readOutputs(const json& root, FontSpec& spec, const std::string& origin) {
                              path.c_str());
             return false;
         }
-        spec.outputs.push_back(path);
+        role.outputs.push_back(path);
     }
     return true;
 }
@@ -141,32 +141,32 @@ std::optional<Rgba> parseColour(const std::string& text) {
     return Rgba{channels[0], channels[1], channels[2], channels[3]};
 }
 
-std::optional<FontSpec> parseFontSpec(const std::string& jsonText, const std::string& origin) {
+std::optional<FontRole> parseFontRole(const std::string& jsonText, const std::string& origin) {
     const json root = json::parse(jsonText, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         engine::logError("%s: not a JSON object", origin.c_str());
         return std::nullopt;
     }
-    FontSpec spec;
+    FontRole role;
     if (!root.contains("face") || !root["face"].is_string() || root["face"].get<std::string>().empty()) {
         engine::logError("%s: \"face\" must name a font file", origin.c_str());
         return std::nullopt;
     }
-    spec.face = root["face"].get<std::string>();
-    spec.pixelSize = -1;
-    if (!readInt(root, "size", 4, 256, spec.pixelSize, origin)) return std::nullopt;
-    if (spec.pixelSize < 0) {
+    role.face = root["face"].get<std::string>();
+    role.pixelSize = -1;
+    if (!readInt(root, "size", 4, 256, role.pixelSize, origin)) return std::nullopt;
+    if (role.pixelSize < 0) {
         engine::logError("%s: \"size\" (pixels) is missing", origin.c_str());
         return std::nullopt;
     }
-    if (!readFill(root, spec, origin) || !readEffects(root, spec, origin) ||
-        !readCharacters(root, spec, origin) || !readOutputs(root, spec, origin)) {
+    if (!readFill(root, role, origin) || !readEffects(root, role, origin) ||
+        !readCharacters(root, role, origin) || !readOutputs(root, role, origin)) {
         return std::nullopt;
     }
-    return spec;
+    return role;
 }
 
-std::optional<FontSpec> loadFontSpec(const std::string& path) {
+std::optional<FontRole> loadFontRole(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         engine::logError("cannot read font source %s", path.c_str());
@@ -174,7 +174,7 @@ std::optional<FontSpec> loadFontSpec(const std::string& path) {
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return parseFontSpec(text.str(), path);
+    return parseFontRole(text.str(), path);
 }
 
 }  // namespace fontbake
