@@ -284,6 +284,7 @@ private:
 
     bool readKeys(const Json& list, const std::string& where, int frameRate, std::vector<Key>& keys) {
         if (!list.is_array()) return fail(where, "needs a list of keys");
+        std::map<std::string, int> lastFrame;
         for (std::size_t i = 0; i < list.size(); ++i) {
             const std::string at = where + "[" + std::to_string(i) + "]";
             const Json& entry = list[i];
@@ -295,9 +296,6 @@ private:
                 !readEase(entry, at, key.ease)) {
                 return false;
             }
-            if (!keys.empty() && key.frame <= keys.back().frame) {
-                return fail(at, "keys must stand in increasing frame order");
-            }
             Pose pose;
             if (!readPose(entry, at, pose)) return false;
             if (entry.contains("position")) key.position = pose.position;
@@ -305,6 +303,16 @@ private:
             if (entry.contains("scale")) key.scale = pose.scale;
             if (entry.contains("colour")) key.colour = pose.colour;
             if (entry.contains("visible")) key.visible = pose.visible;
+            // Each field has its own track: the keys of one field must follow each other in time.
+            for (const char* field : {"position", "rotation", "scale", "colour", "visible"}) {
+                if (!entry.contains(field)) continue;
+                const auto last = lastFrame.find(field);
+                if (last != lastFrame.end() && key.frame <= last->second) {
+                    return fail(at, std::string("the keys of \"") + field +
+                                        "\" must stand in increasing frame order");
+                }
+                lastFrame[field] = key.frame;
+            }
             keys.push_back(key);
         }
         return true;
@@ -343,8 +351,10 @@ private:
                     std::vector<Key>& target = section.partKeys[part->second];
                     if (!readKeys(partKeys, where + ".keys." + partName, source.frameRate, target))
                         return false;
-                    if (!target.empty() && target.back().frame > section.lastFrame) {
-                        return fail(where + ".keys." + partName, "a key lies after the section's end");
+                    for (const Key& key : target) {
+                        if (key.frame > section.lastFrame) {
+                            return fail(where + ".keys." + partName, "a key lies after the section's end");
+                        }
                     }
                 }
             }

@@ -306,7 +306,7 @@ TEST(PuppetSource, RejectsBadSourcesWithAReason) {
          "the name says 10x10"},
         {"unknown parent", R"("parent": "rig")", R"("parent": "nobody")", "no part is named"},
         {"parent loop", R"({"name": "rig", )", R"({"name": "rig", "parent": "dot", )", "loop"},
-        {"keys out of order", R"({"frame": 4, "scale")", R"({"frame": 12, "scale")",
+        {"keys of a field out of order", R"({"frame": 4, "scale")", R"({"frame": 12, "scale")",
          "increasing frame order"},
         {"key after the end", R"({"frame": 10, "rotation": 90)", R"({"frame": 11, "rotation": 90)",
          "after the section's end"},
