@@ -234,11 +234,14 @@ def lid(kind):
             + '<clipPath id="eye"><ellipse cx="56" cy="56" rx="%g" ry="%g"/></clipPath>' % (EYE_RX + 3, EYE_RY + 3))
     line = 'fill="none" stroke="%s" stroke-width="5" stroke-linecap="round" stroke-linejoin="round"' % OUTLINE_GREY
     rim = '<ellipse cx="56" cy="56" rx="%g" ry="%g" fill="none" %s/>' % (EYE_RX + 0.5, EYE_RY + 0.5, outline(5))
-    full = '<ellipse cx="56" cy="56" rx="%g" ry="%g" fill="url(#lidfill)"/>' % (EYE_RX + 3, EYE_RY + 3)
+    # A shut eye is skin over the whole eye and its rim, with only the line of the lashes drawn.
+    if kind in ('closed', 'happy', 'squeeze'):
+        defs += linear('shut', [(0, 140), (0.55, 130), (1, 125)])
+    full = '<ellipse cx="56" cy="56" rx="%g" ry="%g" fill="url(#shut)"/>' % (EYE_RX + 7, EYE_RY + 7)
     if kind == 'closed':
         # A gentle downward curve with two lashes at the outer end.
-        art = (full + rim + '<path d="M20,60 Q56,86 92,60" %s/>' % line
-               + '<path d="M88,64 L98,70 M80,71 L86,80" %s/>' % line.replace('5"', '3.5"'))
+        art = (full + '<path d="M18,58 Q56,88 94,58" %s/>' % line
+               + '<path d="M90,63 L100,69 M82,71 L88,80" %s/>' % line.replace('5"', '3.5"'))
     elif kind in ('half', 'quarter'):
         edge = 58 if kind == 'half' else 30
         sag = 10 if kind == 'half' else 8
@@ -247,14 +250,14 @@ def lid(kind):
         art = (cover + '<path d="M%g,%g Q56,%g %g,%g" %s clip-path="url(#eye)"/>'
                % (6, edge, edge + sag * 2, 106, edge, line) + rim)
     elif kind == 'happy':
-        art = full + rim + '<path d="M22,68 Q56,30 90,68" %s/>' % line
+        art = full + '<path d="M20,70 Q56,28 92,70" %s/>' % line.replace('5"', '5.5"')
     elif kind == 'sad':
         # Heavy at the outer (right) corner.
         cover = ('<path d="M0,0 L112,0 L112,62 Q70,40 0,22 Z" fill="url(#lidfill)" clip-path="url(#eye)"/>')
         art = cover + '<path d="M4,23 Q70,40 108,62" %s clip-path="url(#eye)"/>' % line + rim
     elif kind == 'squeeze':
         # Shut tight: a chevron pointing to the nose (left, on the right eye).
-        art = full + rim + '<path d="M78,36 L32,58 L78,80" %s/>' % line.replace('5"', '6"')
+        art = full + '<path d="M80,34 L30,58 L80,82" %s/>' % line.replace('5"', '6"')
     elif kind == 'lower':
         cover = ('<path d="M0,112 L112,112 L112,84 Q56,62 0,84 Z" fill="url(#lidfill)" clip-path="url(#eye)"/>')
         art = cover + '<path d="M4,85 Q56,64 108,85" %s clip-path="url(#eye)"/>' % line + rim

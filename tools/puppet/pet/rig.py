@@ -205,8 +205,8 @@ def parts():
     add('mouth', None, 'face', MOUTH, scale=(1.15, 1.15))
     for role in MOUTH_ROLES:
         add('mouth_' + role, 'mouth_' + role, 'mouth', visible=(role == 'smile'))
-    add('puff_l', 'puff', 'face', (-40, 58), scale=MIRROR, visible=False)
-    add('puff_r', 'puff', 'face', (40, 58), visible=False)
+    add('puff_l', 'puff', 'face', (-62, 52), scale=(-0.8, 0.8), visible=False)
+    add('puff_r', 'puff', 'face', (62, 52), scale=(0.8, 0.8), visible=False)
     for i in range(3):
         add('crumb%d' % i, 'crumb', 'face', (0, 70), visible=False)
     add('tear_l', 'tear', 'face', (-50, 40), visible=False)

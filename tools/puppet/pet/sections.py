@@ -560,8 +560,8 @@ def kitchen_gets_food():
         body.append((f, pose(squash(1.025, 0.975) if (f // 6) % 2 else squash(0.995, 1.01))))
     body += [(66, pose(squash(1.03, 0.97))), (78, pose(squash(0.99, 1.02), hop(6))), (86, {}), (96, {})]
     s.layer(body)
-    s.layer([(0, {}), (20, arm('r', -80, 'side', 190)), (30, arm('r', -90, 'side', 176)), (40, arm('r', -80, 'side', 190)),
-             (50, arm('r', -90, 'side', 176)), (60, arm('r', -80, 'side', 190)), (72, {}), (96, {})])
+    s.layer([(0, {}), (64, arm('r', -58, 'side', 204, 1.3)), (70, arm('r', -52, 'side', 196, 1.3)),
+             (76, arm('r', -58, 'side', 204, 1.3)), (82, arm('r', -52, 'side', 196, 1.3)), (90, {}), (96, {})])
     for i, (f, dx) in enumerate(((16, -30), (22, 28), (30, -12))):
         c = 'crumb%d' % i
         s.layer([(0, {}), (f, prop(c, 0, 72, 0, 1.0)), (f + 8, prop(c, dx, 58, 120, 1.0), 'out'),
