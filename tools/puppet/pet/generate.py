@@ -55,7 +55,7 @@ def puppet_source():
             entry['visible'] = False
         out_parts.append(entry)
     return {'frameRate': rig.FRAME_RATE, 'size': list(rig.SIZE), 'pictures': out_pictures, 'parts': out_parts,
-            'sections': [section.to_json(rounded) for section in sections.all_sections(parts)]}
+            'sections': [section.to_json(rounded) for section in sections.all_sections()]}
 
 
 def compact_json(data):

@@ -1,7 +1,7 @@
 """Pose helpers: each returns a pose (part, field) -> value, built on the rest pose."""
 
 import rig
-from timeline import PARTS, pose, rest
+from timeline import pose, rest
 
 SIDES = ('l', 'r')
 
@@ -42,7 +42,7 @@ def move(dx=0.0, dy=0.0):
     return pose(offset('root', dx, dy), {('shadow', 'position'): (sx + dx, sy + dy)})
 
 
-def hop(height, shadow_from=None):
+def hop(height):
     """Lift off the ground; the shadow shrinks as the pet rises."""
     shrink = max(0.45, 1 - height / 260.0)
     return pose(offset('lift', 0, -height), scale('shadow', shrink, shrink))
@@ -198,10 +198,6 @@ def prop(part, x=None, y=None, turn_to=None, size=None, a=None, visible=True):
     if a is not None:
         out.update(alpha(part, a))
     return out
-
-
-def all_parts():
-    return PARTS
 
 
 GROUPS = {

@@ -14,6 +14,7 @@ The pet's own parts that garments replace: feet 99x71 (one picture, both feet), 
 62x84 (thumbs up), 86x66 (side), ears 49x65 (left) and 46x51 (right), the sprout 24x36 on the top of
 the head (a hat goes there), the irises 71x71."""
 
+import re
 from collections import OrderedDict
 
 import art
@@ -37,8 +38,8 @@ BROW = name(40, 14)
 FOOT = name(99, 71)
 HAND_OPEN, HAND_THUMB, HAND_SIDE = name(61, 73), name(62, 84), name(86, 66)
 SPROUT = name(24, 36)
-LID_PICTURES = ['rim', 'closed', 'half', 'quarter', 'happy', 'sad', 'squeeze', 'arm', 'puff', 'tail', 'lower', 'leg']
-TWELVE = {role: name(112, 112, i + 1) for i, role in enumerate(LID_PICTURES)}
+TWELVE_ROLES = ['rim', 'closed', 'half', 'quarter', 'happy', 'sad', 'squeeze', 'arm', 'puff', 'tail', 'lower', 'leg']
+TWELVE = {role: name(112, 112, i + 1) for i, role in enumerate(TWELVE_ROLES)}
 
 OVERLAYS = {  # role -> (size, pair)
     'garment': ((334, 295), ('front', 'back')),
@@ -69,7 +70,6 @@ class Picture:
 
 
 def size_of(svg_text):
-    import re
     m = re.search(r'width="(\d+)" height="(\d+)"', svg_text)
     return int(m.group(1)), int(m.group(2))
 

@@ -849,7 +849,7 @@ def sleepy_yawn():
     return s
 
 
-def all_sections(parts=None):
+def all_sections():
     sections = [
         idle_breath_loop(), idle_blinking(),
         look_left(), look_left_to_right(), look_right_to_idle(), look_up(), look_up_blink(), look_up_to_idle(),
