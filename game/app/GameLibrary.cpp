@@ -1,33 +1,75 @@
 #include "game/app/GameLibrary.h"
 
-#include "engine/core/Application.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "engine/director/Director.h"
-#include "engine/scene/Scene.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "game/app/LocalizationManager.h"
+#include "game/app/MainScene.h"
+#include "game/app/RoomEntry.h"
+#include "game/app/SavedState.h"
+#include "game/logic/CharacterData.h"
+#include "game/logic/Coins.h"
+#include "game/logic/LevelData.h"
+#include "game/logic/indicator/IndicatorManager.h"
+#include "game/logic/indicator/IndicatorMonitor.h"
+#include "game/logic/shop/ShopItemManager.h"
+#include "game/utility/Util.h"
 
 namespace tobble {
 namespace {
 
-// Shows the first scene; there is no game state to save or restore yet.
-class FirstSceneApplication : public engine::Application {
-public:
-    bool applicationDidFinishLaunching() override {
-        engine::Scene* scene = createFirstScene();
-        if (!scene) scene = engine::Scene::create();
-        engine::Director::shared().runWithScene(scene);
-        return scene != nullptr;
-    }
-    void applicationDidEnterBackground() override {}
-    void applicationWillEnterForeground() override {}
-};
+float volumeFor(bool switchedOn) { return switchedOn ? GameApplication::SWITCHED_ON_VOLUME : 0.0f; }
 
 }  // namespace
 
-engine::Scene* createFirstScene() {
-    engine::logWarning("the game has no scene yet");
-    return nullptr;
+bool GameApplication::applicationDidFinishLaunching() {
+    engine::Director& director = engine::Director::shared();
+    director.setDesignResolutionSize({DESIGN_WIDTH, DESIGN_HEIGHT}, engine::ResolutionPolicy::NoBorder);
+    director.setContentScaleFactor(1.0f);
+    director.setAnimationInterval(ANIMATION_INTERVAL);
+
+    logic::indicator::IndicatorMonitor::shared()->startMonitoring();
+    logic::shop::ShopItemManager::shared()->loadAllData();
+    logic::LevelData::shared()->loadData();
+    localization::LocalizationManager::shared()->initWithLanguageType(localization::deviceLanguage());
+
+    engine::AudioEngine& audio = engine::AudioEngine::shared();
+    audio.setEffectsVolume(volumeFor(savedstate::get(savedstate::SOUNDS_ON)));
+    audio.setBackgroundMusicVolume(volumeFor(savedstate::get(savedstate::MUSIC_ON)));
+
+    MainScene* scene = MainScene::create();
+    if (!scene) {
+        engine::logError("the main scene could not be set up");
+        return false;
+    }
+    director.runWithScene(scene);
+    return true;
 }
 
-std::unique_ptr<engine::Application> createApplication() { return std::make_unique<FirstSceneApplication>(); }
+void GameApplication::applicationDidEnterBackground() {
+    engine::Director::shared().stopAnimation();
+    logic::Coins::shared()->saveData();
+    logic::LevelData::shared()->saveData();
+    // A fresh profile reads what is stored and writes it back.
+    logic::CharacterData().saveData();
+    logic::indicator::IndicatorManager::shared()->saveData();
+    engine::AudioEngine::shared().pauseBackgroundMusic();
+    engine::SpriteFrameCache::shared().removeUnusedSpriteFrames();
+}
+
+void GameApplication::applicationWillEnterForeground() {
+    engine::Director& director = engine::Director::shared();
+    director.startAnimation();
+    engine::AudioEngine::shared().resumeBackgroundMusic();
+    for (int tag : {layer::LIVING_ROOM_TAG, layer::BEDROOM_TAG, layer::KITCHEN_TAG, layer::BATHROOM_TAG}) {
+        engine::Node* found = utility::Util::getChildByTag(tag, director.runningScene());
+        if (!found) continue;
+        if (auto* room = dynamic_cast<layer::RoomEntry*>(found)) room->handleRoomEntry();
+        return;
+    }
+}
+
+std::unique_ptr<engine::Application> createApplication() { return std::make_unique<GameApplication>(); }
 
 }  // namespace tobble

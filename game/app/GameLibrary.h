@@ -2,18 +2,30 @@
 
 #include <memory>
 
-namespace engine {
-class Application;
-class Scene;
-}  // namespace engine
+#include "engine/core/Application.h"
 
 namespace tobble {
 
-// The scene the program shows first. The desktop front end and the phone's renderer-start
-// entry both call it once the director is set up.
-engine::Scene* createFirstScene();
+// The game's application object: it starts the game inside the engine, saves the pet's state when
+// the program goes to the background, and refreshes the open room when it comes back.
+class GameApplication : public engine::Application {
+public:
+    static constexpr float DESIGN_WIDTH = 540;
+    static constexpr float DESIGN_HEIGHT = 960;
+    static constexpr double ANIMATION_INTERVAL = 1.0 / 30;
+    // Effects and music play at this volume when switched on, else silently.
+    static constexpr float SWITCHED_ON_VOLUME = 0.75f;
 
-// The game's application object; the platform creates it once and keeps it for the whole run.
+    // Design resolution, frame rate, the pet-state singletons, the texts in the device's language,
+    // the saved sound switches, then the first scene (MainScene); false when that scene fails.
+    bool applicationDidFinishLaunching() override;
+    // Stops drawing and saves coins, levels, the profile and the meters, whatever screen is open.
+    void applicationDidEnterBackground() override;
+    // Starts drawing again and runs the open room's entry once more; other screens stay as they are.
+    void applicationWillEnterForeground() override;
+};
+
+// The platform creates the application once and keeps it for the whole run.
 std::unique_ptr<engine::Application> createApplication();
 
 }  // namespace tobble

@@ -92,6 +92,14 @@ public:
     // Each pattern's picture takes the place, z-order and rotation of the node tagged
     // "TagToReplace", which leaves the room.
     static void updateLayerElementsForPatternArray(engine::Array* patterns, engine::Node* layer);
+
+    // ---- Advertising between screens (UtilInterstitial.cpp) ----
+
+    // Nothing before the tutorial is completed. Otherwise the levels are checked first: a level-up
+    // is pending while the level changed upwards to a level other than 1. With `offerWall` the
+    // host's offer wall is shown unless a level-up is pending; without, the host's video
+    // interstitial is shown only when one is pending.
+    static void showInterstitial(bool offerWall);
 };
 
 }  // namespace utility
