@@ -47,13 +47,14 @@ def g(p, light=0.42, dark=0.3, cx=0.36, cy=0.3):
 # needs the body above about y = 195 free, so garments sit around the lower belly.
 
 BODY_PICTURE = (334, 295)
-IN_BODY = 'translate(47 28)'
+WINGS_PICTURE = (440, 340)
 
 
-def body_picture(draw):
+def body_picture(draw, size=BODY_PICTURE):
     def make():
         p = Paint()
-        return svg(*BODY_PICTURE, group(''.join(draw(p)), IN_BODY), p.text())
+        w, h = size
+        return svg(w, h, group(''.join(draw(p)), 'translate(%g %g)' % ((w - 240) / 2, (h - 239) / 2)), p.text())
     return make
 
 
@@ -113,12 +114,14 @@ def fairy_front(p):
 
 
 def fairy_back(p):
-    upper = 'M120,140 C96,70 30,-10 -30,8 C-62,20 -58,84 -20,118 C14,146 70,150 120,150 Z'
-    lower = 'M120,156 C74,156 4,170 -10,214 C-18,244 24,256 54,238 C84,220 108,190 120,166 Z'
+    # Drawn on a wider picture than the garment's: the wings rise well beside and above the body.
+    upper = 'M120,130 C90,40 10,-60 -66,-40 C-104,-26 -100,56 -50,98 C-6,134 70,146 120,146 Z'
+    lower = 'M120,154 C70,154 -14,168 -40,218 C-54,254 -4,272 36,250 C76,228 104,192 120,164 Z'
     wing = path(upper, g(p, 0.5, 0.25), LINE, 3.5) + path(lower, g(p, 0.45, 0.28), LINE, 3.5)
-    veins = path('M116,140 C80,90 30,40 -14,30 M116,158 C80,176 40,200 14,230', 'none', '#ffffff', 3, 'opacity="0.5"')
-    spots = circle(-14, 60, 10, WHITE, LINE, 2) + circle(20, 214, 8, WHITE, LINE, 2)
-    left = wing + veins + spots
+    veins = path('M116,134 C70,70 0,-10 -56,-20 M116,158 C76,180 20,210 -10,240', 'none', '#ffffff', 3,
+                 'opacity="0.5"')
+    spots = circle(-52, 20, 13, WHITE, LINE, 2) + circle(-14, 228, 9, WHITE, LINE, 2)
+    left = group(wing + veins + spots, 'translate(120 120) scale(0.9) translate(-120 -120)')
     return [left, group(left, 'translate(240 0) scale(-1 1)')]
 
 
@@ -596,7 +599,7 @@ def catalogue():
             Item('body_hero', 'Hero cape', 260, 7, two_layers(*body, 'Hero', body_picture(hero_front),
                                                              body_picture(hero_back))),
             Item('body_fairy', 'Fairy wings', 480, 13, two_layers(*body, 'Fairy', body_picture(fairy_front),
-                                                                 body_picture(fairy_back))),
+                                                                 body_picture(fairy_back, WINGS_PICTURE))),
         ],
         'WEARABLE_SCARF': [
             Item('scarf_knitted', 'Knitted scarf', 0, 1, two_layers(*scarf, 'Knitted', scarf_picture(scarf_front),
