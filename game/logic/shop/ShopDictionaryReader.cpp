@@ -1,7 +1,6 @@
 #include "game/logic/shop/ShopDictionaryReader.h"
 
 #include <filesystem>
-#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"

@@ -1,6 +1,7 @@
 #include "game/logic/shop/ShopWearableDictionaryReader.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "engine/data/Array.h"
 #include "engine/data/Dictionary.h"
