@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "game/app/SavedState.h"
 #include "game/app/UserDefaults.h"
 
 std::unique_ptr<Rotator> Rotator::createWithConsumableType(const std::string& type) {
@@ -48,13 +49,14 @@ bool Rotator::previousConsumable() {
 std::string Rotator::getSettingsKey(int index) const {
     const VisibleElements* item = getConsumableData(index);
     if (!item) return "";
-    return Goods::CategoryName(item->category) + "_" + item->name;
+    return savedstate::goodStockKey(Goods::CategoryName(item->category), item->name);
 }
 
 int Rotator::consumableCount(int index) const {
     const std::string key = getSettingsKey(index);
     if (key.empty()) return 0;
-    return std::clamp(utility::UserDefaults::getIntegerForKey(key, 0), 0, MAX_COUNT);
+    return std::clamp(utility::UserDefaults::getIntegerForKey(key, savedstate::GOOD_STOCK_DEFAULT), 0,
+                      MAX_COUNT);
 }
 
 int Rotator::getNextUsableConsumableIndex() const {
