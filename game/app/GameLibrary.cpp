@@ -65,7 +65,7 @@ void GameApplication::applicationWillEnterForeground() {
     for (int tag : {layer::LIVING_ROOM_TAG, layer::BEDROOM_TAG, layer::KITCHEN_TAG, layer::BATHROOM_TAG}) {
         engine::Node* found = utility::Util::getChildByTag(tag, director.runningScene());
         if (!found) continue;
-        if (auto* room = dynamic_cast<layer::RoomEntry*>(found)) room->handleRoomEntry();
+        if (auto* room = dynamic_cast<layer::RoomEntry*>(found)) room->onRoomEntry();
         return;
     }
 }

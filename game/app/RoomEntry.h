@@ -14,7 +14,7 @@ inline constexpr int LIVING_ROOM_TAG = 103;
 class RoomEntry {
 public:
     virtual ~RoomEntry() = default;
-    virtual void handleRoomEntry() = 0;
+    virtual void onRoomEntry() = 0;
 };
 
 }  // namespace layer
