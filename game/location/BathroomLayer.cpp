@@ -1,0 +1,299 @@
+#include "game/location/BathroomLayer.h"
+
+#include "engine/core/Log.h"
+#include "engine/director/Director.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/SceneReader.h"
+#include "engine/scene/Sprite.h"
+#include "game/animation/PuppetNode.h"
+#include "game/app/LayerNavigationController.h"
+#include "game/app/PlatformBridge.h"
+#include "game/app/SavedState.h"
+#include "game/location/InformationCloud.h"
+#include "game/logic/animation/AnimationPlayer.h"
+#include "game/logic/indicator/Indicator.h"
+#include "game/logic/indicator/IndicatorManager.h"
+#include "game/logic/indicator/IndicatorMonitor.h"
+#include "game/utility/Util.h"
+
+using common::indicator::IndicatorType;
+using logic::animation::AnimationPlayer;
+using logic::indicator::IndicatorManager;
+using logic::indicator::IndicatorMonitor;
+
+bool BathroomLayer::sCharacterWasShowered = false;
+
+namespace {
+
+const layer::ScreenRegistration registration(layer::LayerType::BATHROOM,
+                                             [] { return BathroomLayer::create(); });
+
+void setMeter(IndicatorType type, double value) {
+    if (auto* meter = IndicatorManager::shared()->getIndicatorForType(type)) meter->setValue(value);
+}
+
+engine::Vec2 placeOf(engine::Node* places, int tag, engine::Vec2 fallback) {
+    engine::Node* place = places ? engine::SceneReader::nodeByTag(places, tag) : nullptr;
+    if (!place) {
+        engine::logWarning("%s: no node tagged %d", BathroomLayer::PLACES_FILE, tag);
+        return fallback;
+    }
+    return place->position();
+}
+
+bool touchInside(engine::Node* node, const engine::Touch* touch) {
+    return node && node->boundingBox().containsPoint(touch->location());
+}
+
+// Dismisses the wish cloud when it shows the wish the player has just served.
+void dismissCloudFor(location::InformationCloud* cloud, int demand) {
+    if (cloud && cloud->isVisible() && IndicatorMonitor::shared()->getCharacterDemand() == demand) {
+        cloud->onInformationCloudClick(nullptr);
+    }
+}
+
+}  // namespace
+
+engine::MenuItem* BuyElixirButton::create(engine::MenuCallback callback) {
+    return utility::Util::createMenuItem(buttonIconPath, buttonIconPath, std::move(callback), false);
+}
+
+BathroomLayer* BathroomLayer::create() { return engine::createAutoreleased<BathroomLayer>(); }
+
+BathroomLayer::BathroomLayer() : LocationLayer(layer::LayerType::BATHROOM) {}
+
+BathroomLayer::~BathroomLayer() = default;
+
+bool BathroomLayer::init() {
+    sCharacterWasShowered = false;
+    if (!LocationLayer::init()) return false;
+    initElements(LAYOUT_FILE, {4002, 4006, 4004, 4005, 4001, 4003},
+                 {"INTERIOR_BA_AID", "INTERIOR_BA_SHOWER", "INTERIOR_BA_SOAP", "INTERIOR_BA_TOILET",
+                  "INTERIOR_BA_WALL"});
+
+    const engine::Size visible = engine::Director::shared().visibleSize();
+    engine::Retained<engine::Node> places = engine::SceneReader::readFile(PLACES_FILE);
+    location::ConsumablePager::Places at;
+    at.item = placeOf(places, TAG_SPRITE_POTION, {visible.width / 2, 84});
+    at.itemZOrder = POTION_Z_ORDER;
+    at.leftArrow = placeOf(places, TAG_BUTTON_POTION_PAGER_LEFT, at.item + engine::Vec2{-115, 0});
+    at.rightArrow = placeOf(places, TAG_BUTTON_POTION_PAGER_RIGHT, at.item + engine::Vec2{115, 0});
+    at.buyButton = at.item;
+    at.buyButtonTag = TAG_BUTTON_BUY_ELIXIR;
+    pager = std::make_unique<location::ConsumablePager>(this, Goods::CONSUMABLE_POTIONS, at, [this] {
+        return BuyElixirButton::create([this](engine::MenuItem*) { onBuyElixirButtonClicked(); });
+    });
+    pager->build();
+
+    const engine::Size window = engine::Director::shared().winSize();
+    characterNode->setPosition(0.5f * window.width, 0.3f * window.height);
+    if (!isTutorialCompleted()) initTutorialData();
+    IndicatorMonitor::shared()->setIsCharacterSleeping(false);
+    animationPlayer->playIdleAnimation();
+    initInformationCloud({420, 495}, true);
+
+    if (engine::Sprite* item = soap()) soapHome = {item->position(), item->localZOrder(), item->rotation()};
+    if (engine::Sprite* item = shower())
+        showerHome = {item->position(), item->localZOrder(), item->rotation()};
+    return true;
+}
+
+engine::Sprite* BathroomLayer::soap() const { return dynamic_cast<engine::Sprite*>(getChildByTag(TAG_SOAP)); }
+
+engine::Sprite* BathroomLayer::shower() const {
+    return dynamic_cast<engine::Sprite*>(getChildByTag(TAG_SHOWER));
+}
+
+void BathroomLayer::onRoomEntry() {
+    LocationLayer::onRoomEntry();
+    pager->clear();
+    pager->build();
+    // Until the tutorial is done the player gives only its gift.
+    if (!isTutorialCompleted()) pager->hideArrows();
+    if (!mustHideCharacter) return;
+    const int demand = IndicatorMonitor::shared()->getCharacterDemand();
+    if (demand == IndicatorMonitor::DEMAND_NONE || demand == IndicatorMonitor::DEMAND_WASH ||
+        demand == IndicatorMonitor::DEMAND_TOILET || demand == IndicatorMonitor::DEMAND_SICK) {
+        mustHideCharacter = false;
+        location::InformationCloud::mustSetupVisibility = true;
+    } else {
+        characterNode->setVisible(false);
+        location::InformationCloud::mustSetupVisibility = false;
+    }
+    if (location::InformationCloud* cloud = getInformationCloud()) cloud->setupVisibility();
+}
+
+void BathroomLayer::onCharacterSoaped() { sCharacterWasShowered = true; }
+
+void BathroomLayer::update(float dt) {
+    LocationLayer::update(dt);
+    if (getChildByTag(TAG_WATER)) {
+        showerTimer += dt;
+        if (showerTimer > WASH_SECONDS && AnimationPlayer::sIsCharacterSoapy) {
+            dismissCloudFor(getInformationCloud(), IndicatorMonitor::DEMAND_WASH);
+            showerTimer = 0;
+            AnimationPlayer::sIsCharacterSoapy = false;
+            animationPlayer->playBathCleanAnimation();
+            sCharacterWasShowered = true;
+            savedstate::set(savedstate::DIRTINESS_STATE, 0);
+        } else if (showerTimer > DRYING_SECONDS) {
+            sCharacterWasShowered = true;
+        }
+    } else if (sCharacterWasShowered) {
+        sCharacterWasShowered = false;
+        animationPlayer->playBathSpinAnimation();
+    }
+    if (!isSoapHeld) returnHome(soap(), soapHome);
+    if (!isShowerHeld) returnShowerHome();
+    if (!isPotionHeld) pager->returnItemHome();
+}
+
+void BathroomLayer::returnHome(engine::Node* node, const Home& home) {
+    if (!node) return;
+    node->setPosition(home.position);
+    node->setLocalZOrder(home.zOrder);
+    node->setRotation(home.rotation);
+}
+
+void BathroomLayer::returnShowerHome() {
+    returnHome(shower(), showerHome);
+    removeChildByTag(TAG_WATER);
+}
+
+void BathroomLayer::startWater() {
+    removeChildByTag(TAG_WATER);
+    engine::ParticleSystem* water = engine::ParticleSystem::create(utility::fullPathForFilename(WATER_FILE));
+    if (!water) return;
+    water->setPosition(shower()->position() + WATER_OFFSET);
+    addChild(water, WATER_Z_ORDER, TAG_WATER);
+    showerTimer = 0;
+}
+
+void BathroomLayer::touchesBegan(const engine::TouchList& touches) {
+    LocationLayer::touchesBegan(touches);
+    for (const engine::Touch* touch : touches) {
+        if (engine::Sprite* item = soap(); touchInside(item, touch)) {
+            item->setPosition(touch->location());
+            item->setLocalZOrder(HELD_Z_ORDER);
+            if (!isSoapHeld) sendFlurryEvent("Soap");
+            isSoapHeld = true;
+        }
+        if (engine::Sprite* item = shower(); touchInside(item, touch)) {
+            item->setPosition(touch->location());
+            item->setLocalZOrder(HELD_Z_ORDER);
+            item->setRotation(HELD_SHOWER_ROTATION);
+            startWater();
+            if (!isShowerHeld) sendFlurryEvent("Shower");
+            isShowerHeld = true;
+        }
+        if (engine::Sprite* item = pager->item(); touchInside(item, touch)) {
+            item->setPosition(touch->location());
+            item->setLocalZOrder(HELD_Z_ORDER);
+            isPotionHeld = true;
+        }
+    }
+}
+
+void BathroomLayer::touchesMoved(const engine::TouchList& touches) {
+    LocationLayer::touchesMoved(touches);
+    for (const engine::Touch* touch : touches) {
+        if (engine::Sprite* item = soap(); isSoapHeld && touchInside(item, touch))
+            item->setPosition(touch->location());
+        if (engine::Sprite* item = shower(); isShowerHeld && touchInside(item, touch)) {
+            item->setPosition(touch->location());
+            if (engine::Node* water = getChildByTag(TAG_WATER))
+                water->setPosition(item->position() + WATER_OFFSET);
+        }
+        if (engine::Sprite* item = pager->item(); isPotionHeld && touchInside(item, touch)) {
+            item->setPosition(touch->location());
+        }
+    }
+}
+
+void BathroomLayer::touchesCancelled(const engine::TouchList& touches) {
+    returnHome(soap(), soapHome);
+    returnShowerHome();
+    pager->returnItemHome();
+    isSoapHeld = isShowerHeld = isPotionHeld = false;
+    LocationLayer::touchesCancelled(touches);
+}
+
+void BathroomLayer::touchesEnded(const engine::TouchList& touches) {
+    if (!isSoapHeld && !isShowerHeld && !isPotionHeld) {
+        LocationLayer::touchesEnded(touches);
+        return;
+    }
+    for (const engine::Touch* touch : touches) {
+        if (isSoapHeld && touchInside(soap(), touch)) {
+            returnHome(soap(), soapHome);
+            isSoapHeld = false;
+        }
+        if (isShowerHeld && touchInside(shower(), touch)) {
+            returnShowerHome();
+            isShowerHeld = false;
+        }
+        if (!isPotionHeld || !touchInside(pager->item(), touch)) continue;
+        pager->returnItemHome();
+        isPotionHeld = false;
+        if (!characterRectContainsPoint(touch->location())) continue;
+        dismissCloudFor(getInformationCloud(), IndicatorMonitor::DEMAND_SICK);
+        if (!AnimationPlayer::sIsCharacterSoapy && isStroking) {
+            animationPlayer->setMustBlockInteractiveAnimation(false);
+            increaseCharacterStatsByPotion();
+            onPotionItemClickForTutorial();
+        }
+    }
+    characterNode->setEyePositionDefault();
+    isStroking = false;
+    isSoapHeld = isShowerHeld = isPotionHeld = isFoodHeld = false;
+}
+
+void BathroomLayer::increaseCharacterStatsByPotion() {
+    pager->useCurrent();
+    sendFlurryEvent("DrinkPotion");
+    animationPlayer->playDrinkAnimation();
+}
+
+void BathroomLayer::toiletNodeHandler() {
+    dismissCloudFor(getInformationCloud(), IndicatorMonitor::DEMAND_TOILET);
+    IndicatorMonitor* monitor = IndicatorMonitor::shared();
+    if (!monitor->isCharacterWantsRestroom()) return;
+    animationPlayer->playToiletSatisfied();
+    monitor->setIsCharacterWantsRestroom(false);
+}
+
+void BathroomLayer::onBuyElixirButtonClicked() {
+    layer::LayerNavigationController::sharedController()->pushLayer(layer::LayerType::BATHROOM);
+    layer::LayerNavigationController::doTransitionToLayer(this, layer::LayerType::SHOP_POTIONS_LIST, true);
+}
+
+void BathroomLayer::initTutorialData() {
+    const int stage = tutorialStage();
+    pager->clear();
+    pager->rotator().increaseConsumable(TUTORIAL_GIFT, TUTORIAL_POTION_INDEX);
+    pager->build();
+    pager->hideArrows();
+    if (stage != 1 && stage != 2) return;
+    savedstate::set(savedstate::TUTORIAL_STAGE, 2);
+    setMeter(IndicatorType::HEALTH, 0);
+    showIndicators(false, false, true, false);
+    if (engine::Sprite* potion = pager->item())
+        showTutorialArrow(potion->position() + engine::Vec2{50, 50}, 90);
+    addTutorialCaption("Tutorial_10", 0.5f, TAG_TUTORIAL_CAPTION, 255);
+}
+
+void BathroomLayer::onPotionItemClickForTutorial() {
+    if (isTutorialCompleted()) return;
+    const int stage = tutorialStage();
+    if (stage != 2 && stage != 3) return;
+    savedstate::set(savedstate::TUTORIAL_STAGE, 3);
+    setMeter(IndicatorType::HEALTH, 100);
+    setMeter(IndicatorType::SATIETY, 0);
+    showIndicators(false, true, true, false);
+    if (engine::Node* satiety = getChildByTag(TAG_SATIETY_INDICATOR)) {
+        showTutorialArrow(
+            {satiety->position().x + 70, satiety->position().y - satiety->contentSize().height / 2 - 3}, 180);
+    }
+    removeChildByTag(TAG_TUTORIAL_CAPTION);
+    addTutorialCaption("Tutorial_9", 0.5f, engine::kInvalidTag, 255);
+}
