@@ -90,7 +90,8 @@ protected:
     const layer::ScreenRegistration room{layer::LayerType::KITCHEN, [] { return TestRoom::create(); }};
     layer::LayerNavigationController* navigation = layer::LayerNavigationController::sharedController();
     RecordingHost host;
-    SaveSharePhotoLayer* screen = nullptr;
+    // Kept beyond its scene, so that tests can look at it after it has gone.
+    engine::Retained<SaveSharePhotoLayer> screen;
 };
 
 TEST_F(SaveSharePhotoLayerTest, ButtonsAppearOnceThePhotoHasTurnedTenDegreesWhateverTheFrameRate) {
