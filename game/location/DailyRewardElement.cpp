@@ -1,0 +1,37 @@
+#include "game/location/DailyRewardElement.h"
+
+#include "game/app/LocalizationManager.h"
+#include "game/logic/CharacterData.h"
+#include "game/logic/Coins.h"
+
+namespace location {
+namespace {
+
+engine::Vec2 signPosition(engine::Size panel, engine::Size sign) {
+    return {panel.width / 2 - sign.width / 2 + 15, panel.height - sign.height / 2 - 12.5f};
+}
+
+const CelebrationLayout kLayout{
+    .panelSize = {500, 300},
+    .signPicture = DailyRewardElement::SIGN_PICTURE,
+    .signScale = 0.5f,
+    .signPosition = signPosition,
+    .amountRowX = 186.66667f,
+    .titleCentre = {265, 125},
+    .titleMargin = 60,
+    .panelLeftBase = 250,
+    .okButtonPosition = {250, 50},
+};
+
+}  // namespace
+
+DailyRewardElement* DailyRewardElement::create() { return engine::createAutoreleased<DailyRewardElement>(); }
+
+bool DailyRewardElement::init() {
+    const int coins = logic::CharacterData::getAndConsumeDailyReward();
+    logic::Coins::shared()->increase(coins);
+    return CelebrationElement::init(
+        kLayout, coins, localization::LocalizationManager::shared()->getLocalizedString(TITLE_TEXT));
+}
+
+}  // namespace location
