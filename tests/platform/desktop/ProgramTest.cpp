@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,33 +11,15 @@
 #include "engine/scene/Scene.h"
 #include "platform/desktop/DesktopProgram.h"
 #include "tests/platform/desktop/PngFile.h"
+#include "tests/support/ProgramRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The program sits beside the tests in the build tree.
-fs::path programPath() {
-    return fs::read_symlink("/proc/self/exe").parent_path() / "../platform/desktop/tobble";
-}
+using testing_support::ProgramRun;
 
-struct ProgramRun {
-    int status = -1;
-    std::string output;
-};
-
-ProgramRun runProgram(const std::string& arguments) {
-    ProgramRun run;
-    const std::string command = programPath().string() + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer;
-    while (std::size_t read = std::fread(buffer.data(), 1, buffer.size(), pipe))
-        run.output.append(buffer.data(), read);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+ProgramRun runProgram(const std::string& arguments) { return testing_support::runTobble(arguments); }
 
 std::pair<int, int> pngSize(const std::string& path) {
     const PngFile png = PngFile::read(path);
