@@ -16,7 +16,6 @@ public:
 
     // Stop after one pass instead of looping.
     void SetOneShot(bool oneShot) { oneShot_ = oneShot; }
-    bool IsOneShot() const { return oneShot_; }
 
     void StartForward();
     void StartReverse();
