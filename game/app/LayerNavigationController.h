@@ -16,8 +16,8 @@ namespace layer {
 // Builds a screen ready to show; null when its set-up failed. The mini-game screen's builder hands
 // out the long-lived shared mini-game layer instead of a new one.
 using ScreenFactory = std::function<engine::Layer*()>;
-// The mini-game screen only: adds the mini-games' shared head-up display to `scene`, tells it the
-// mini-game layer it serves, and returns it (null when there is none).
+// The mini-game screen only: moves the mini-games' shared head-up display into `scene` (out of the
+// scene it was in), tells it the mini-game layer it serves, and returns it (null when there is none).
 using HeadUpDisplayAttacher =
     std::function<engine::Layer*(engine::Scene* scene, engine::Layer* miniGameLayer)>;
 
