@@ -12,6 +12,9 @@
 #include "game/app/LocalizationManager.h"
 #include "game/app/MainScene.h"
 #include "game/app/SavedState.h"
+#include "game/location/InformationCloud.h"
+#include "game/location/LivingRoomLayer.h"
+#include "game/location/LocationLayer.h"
 #include "game/logic/CharacterData.h"
 #include "game/logic/Coins.h"
 #include "game/logic/LevelData.h"
@@ -215,6 +218,18 @@ TEST_F(LifecycleTest, GoingToTheBackgroundSavesCoinsLevelsNameAndMetersWhateverI
     EXPECT_TRUE(harness.director().isAnimating());
     EXPECT_EQ(logic::Coins::shared()->getCoinAmount(), 1234);
     EXPECT_EQ(logic::LevelData::shared()->getLevel(), 3);
+}
+
+TEST_F(LifecycleTest, GoingToTheBackgroundPausesTheMiniGameAndResetsTheRoomsFlags) {
+    int miniGameSaves = 0;
+    LivingRoomLayer::setMiniGameStateSaver([&] { ++miniGameSaves; });
+    location::InformationCloud::mustSetupVisibility = false;
+    LocationLayer::mustHideCharacter = false;
+    application.applicationDidEnterBackground();
+    LivingRoomLayer::setMiniGameStateSaver({});
+    EXPECT_EQ(miniGameSaves, 1);
+    EXPECT_TRUE(location::InformationCloud::mustSetupVisibility);
+    EXPECT_TRUE(LocationLayer::mustHideCharacter);
 }
 
 TEST_F(LifecycleTest, ComingBackRunsTheEntryOfTheOpenRoomOnly) {
