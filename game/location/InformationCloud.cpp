@@ -61,6 +61,9 @@ void InformationCloud::setupVisibility() {
     }
     removeInfoItem();
     IndicatorMonitor* monitor = IndicatorMonitor::shared();
+    // The monitor's state may be up to a second old (and at launch it has not looked yet): the
+    // cloud decides on the meters as they are now.
+    monitor->checkIndicators();
     if (monitor->isCharacterWantsRestroom()) {
         addInfoItem(TOILET_ICON);
     } else if (savedstate::get(savedstate::DIRTINESS_STATE) >= 1) {

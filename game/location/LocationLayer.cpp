@@ -212,6 +212,16 @@ void LocationLayer::showTutorialArrow(engine::Vec2 position, float rotation) {
     tutorialArrow->setVisible(true);
     tutorialArrow->setRotation(rotation);
     tutorialArrow->setPosition(position);
+    // Objects near the screen's edge would push the arrow off it: it is moved in just enough.
+    const engine::Vec2 origin = engine::Director::shared().visibleOrigin();
+    const engine::Size visible = engine::Director::shared().visibleSize();
+    const engine::Rect box = tutorialArrow->boundingBox();
+    engine::Vec2 shift;
+    if (box.minX() < origin.x) shift.x = origin.x - box.minX();
+    if (box.maxX() > origin.x + visible.width) shift.x = origin.x + visible.width - box.maxX();
+    if (box.minY() < origin.y) shift.y = origin.y - box.minY();
+    if (box.maxY() > origin.y + visible.height) shift.y = origin.y + visible.height - box.maxY();
+    tutorialArrow->setPosition(position + shift);
 }
 
 void LocationLayer::showIndicators(bool fun, bool satiety, bool health, bool energy) {

@@ -134,7 +134,8 @@ protected:
                       const std::vector<std::string>& interiorTypes);
     // A tutorial caption in the caption font, centred, at a fraction of the visible height.
     engine::Node* addTutorialCaption(const std::string& textKey, float heightFraction, int tag, int zOrder);
-    // The tutorial arrow shown at `position` (its bottom-left corner) turned by `rotation`.
+    // The tutorial arrow shown at `position` (its bottom-left corner) turned by `rotation`, moved
+    // inside the visible area where it would stick out.
     void showTutorialArrow(engine::Vec2 position, float rotation);
     // Shows the four meters as the flags say.
     void showIndicators(bool fun, bool satiety, bool health, bool energy);
