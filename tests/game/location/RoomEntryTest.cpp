@@ -124,4 +124,16 @@ TEST_F(RoomTest, TheBarsShowTheBalanceOfTheMomentAndAStarForAnyNewItem) {
     EXPECT_EQ(shown(LocationLayer::TAG_SHOP_BUTTON)->childrenCount(), 1u) << "the new-item star";
 }
 
+TEST_F(RoomTest, ThePhotoButtonIsCountedAndWithNoPictureToReadKeepsTheRoom) {
+    setUpFinishedTutorial();
+    launch();
+    LocationLayer* livingRoom = room();
+    harness.tap(shown(LocationLayer::TAG_PHOTO_BUTTON)->position());
+    harness.wait(0.2f);
+    EXPECT_EQ(host.count("sendFlurryEvent EnterInPhoto"), 1);
+    EXPECT_EQ(room(), livingRoom) << "no GL here: the frame cannot be read";
+    EXPECT_EQ(pet()->playState(), Puppet::PuppetNode::PLAY_STATE_PLAYING);
+    EXPECT_EQ(layer::LayerNavigationController::sharedController()->stackSize(), 0);
+}
+
 }  // namespace room_test
