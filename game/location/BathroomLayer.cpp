@@ -290,10 +290,7 @@ void BathroomLayer::onPotionItemClickForTutorial() {
     setMeter(IndicatorType::HEALTH, 100);
     setMeter(IndicatorType::SATIETY, 0);
     showIndicators(false, true, true, false);
-    if (engine::Node* satiety = getChildByTag(TAG_SATIETY_INDICATOR)) {
-        showTutorialArrow(
-            {satiety->position().x + 70, satiety->position().y - satiety->contentSize().height / 2 - 3}, 180);
-    }
+    showTutorialArrowUnderMeter(TAG_SATIETY_INDICATOR);
     removeChildByTag(TAG_TUTORIAL_CAPTION);
     addTutorialCaption("Tutorial_9", 0.5f, engine::kInvalidTag, 255);
 }

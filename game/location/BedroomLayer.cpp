@@ -228,10 +228,7 @@ void BedroomLayer::onCharacterAwokenForTutorial() {
     monitor->setSleepCoefficient(IndicatorMonitor::DEFAULT_PARAM_SLEEP_COEFF);
     monitor->setServiceUpdatePeriod(IndicatorMonitor::DEFAULT_SERVICE_UPDATE_PERIOD);
     showIndicators(true, true, true, true);
-    if (engine::Node* fun = getChildByTag(TAG_FUN_INDICATOR)) {
-        showTutorialArrow({fun->position().x + 70, fun->position().y - fun->contentSize().height / 2 - 3},
-                          180);
-    }
+    showTutorialArrowUnderMeter(TAG_FUN_INDICATOR);
     removeChildByTag(TAG_CAPTION_RESTED);
     addTutorialCaption("Tutorial_7", 0.15f, TAG_CAPTION_BORED, 256);
 }

@@ -216,10 +216,7 @@ void KitchenLayer::onFoodItemClickForTutorial() {
     setMeter(IndicatorType::SATIETY, 100);
     setMeter(IndicatorType::ENERGY, 0);
     showIndicators(false, true, true, true);
-    if (engine::Node* energy = getChildByTag(TAG_ENERGY_INDICATOR)) {
-        showTutorialArrow(
-            {energy->position().x + 70, energy->position().y - energy->contentSize().height / 2 - 3}, 180);
-    }
+    showTutorialArrowUnderMeter(TAG_ENERGY_INDICATOR);
     removeChildByTag(TAG_TUTORIAL_CAPTION);
     addTutorialCaption("Tutorial_4", 0.6f, engine::kInvalidTag, 255);
 }

@@ -206,6 +206,13 @@ engine::Node* LocationLayer::addTutorialCaption(const std::string& textKey, floa
     return caption;
 }
 
+void LocationLayer::showTutorialArrowUnderMeter(int meterTag) {
+    if (engine::Node* meter = getChildByTag(meterTag)) {
+        showTutorialArrow(
+            {meter->position().x + 70, meter->position().y - meter->contentSize().height / 2 - 3}, 180);
+    }
+}
+
 void LocationLayer::showTutorialArrow(engine::Vec2 position, float rotation) {
     if (!tutorialArrow) return;
     tutorialArrow->setAnchorPoint({0, 0});

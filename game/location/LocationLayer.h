@@ -137,6 +137,8 @@ protected:
     // The tutorial arrow shown at `position` (its bottom-left corner) turned by `rotation`, moved
     // inside the visible area where it would stick out.
     void showTutorialArrow(engine::Vec2 position, float rotation);
+    // The tutorial arrow just below the meter tagged `meterTag`, turned to point up at it.
+    void showTutorialArrowUnderMeter(int meterTag);
     // Shows the four meters as the flags say.
     void showIndicators(bool fun, bool satiety, bool health, bool energy);
     // Goes to another room through the transition controller's scene change, unless it is this one.
