@@ -18,7 +18,6 @@
 
 using common::indicator::IndicatorType;
 using logic::animation::AnimationPlayer;
-using logic::indicator::IndicatorManager;
 using logic::indicator::IndicatorMonitor;
 
 bool BathroomLayer::sCharacterWasShowered = false;
@@ -28,10 +27,6 @@ namespace {
 const layer::ScreenRegistration registration(layer::LayerType::BATHROOM,
                                              [] { return BathroomLayer::create(); });
 
-void setMeter(IndicatorType type, double value) {
-    if (auto* meter = IndicatorManager::shared()->getIndicatorForType(type)) meter->setValue(value);
-}
-
 engine::Vec2 placeOf(engine::Node* places, int tag, engine::Vec2 fallback) {
     engine::Node* place = places ? engine::SceneReader::nodeByTag(places, tag) : nullptr;
     if (!place) {
@@ -39,10 +34,6 @@ engine::Vec2 placeOf(engine::Node* places, int tag, engine::Vec2 fallback) {
         return fallback;
     }
     return place->position();
-}
-
-bool touchInside(engine::Node* node, const engine::Touch* touch) {
-    return node && node->boundingBox().containsPoint(touch->location());
 }
 
 // Dismisses the wish cloud when it shows the wish the player has just served.

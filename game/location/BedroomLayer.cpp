@@ -31,10 +31,6 @@ const layer::ScreenRegistration kRegistration(LayerType::BEDROOM, [] { return Be
 constexpr engine::Color4B kShadeColour{0, 15, 37, 191};
 constexpr const char* kAfraidOfTheDarkSection = "BedroomAfraidOfDark";
 
-logic::indicator::Indicator* meter(IndicatorType type) {
-    return logic::indicator::IndicatorManager::shared()->getIndicatorForType(type);
-}
-
 }  // namespace
 
 BedroomLayer* BedroomLayer::create() { return engine::createAutoreleased<BedroomLayer>(); }

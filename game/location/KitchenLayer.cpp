@@ -27,10 +27,6 @@ const layer::ScreenRegistration registration(layer::LayerType::KITCHEN,
 // The food and its arrows stand this far above the bottom of the visible area.
 constexpr float kFoodHeight = 64;
 
-void setMeter(IndicatorType type, double value) {
-    if (auto* meter = IndicatorManager::shared()->getIndicatorForType(type)) meter->setValue(value);
-}
-
 double meterValue(IndicatorType type) {
     auto* meter = IndicatorManager::shared()->getIndicatorForType(type);
     return meter ? meter->getValue() : 0;
@@ -43,10 +39,6 @@ float placeX(engine::Node* places, int tag, float fallback) {
         return fallback;
     }
     return place->position().x;
-}
-
-bool touchInside(engine::Node* node, const engine::Touch* touch) {
-    return node && node->boundingBox().containsPoint(touch->location());
 }
 
 }  // namespace

@@ -33,10 +33,6 @@ std::function<void()>& miniGameStateSaver() {
 
 constexpr engine::Color4B kShadeColour{0, 15, 37, 191};
 
-logic::indicator::Indicator* meter(IndicatorType type) {
-    return logic::indicator::IndicatorManager::shared()->getIndicatorForType(type);
-}
-
 engine::Sprite* greetingButtonPicture() {
     engine::Sprite* picture =
         engine::Sprite::create(utility::fullPathForFilename(LivingRoomLayer::GREETING_BUTTON_PICTURE));

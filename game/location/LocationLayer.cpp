@@ -206,6 +206,18 @@ engine::Node* LocationLayer::addTutorialCaption(const std::string& textKey, floa
     return caption;
 }
 
+logic::indicator::Indicator* LocationLayer::meter(common::indicator::IndicatorType type) {
+    return logic::indicator::IndicatorManager::shared()->getIndicatorForType(type);
+}
+
+void LocationLayer::setMeter(common::indicator::IndicatorType type, double value) {
+    if (logic::indicator::Indicator* need = meter(type)) need->setValue(value);
+}
+
+bool LocationLayer::touchInside(const engine::Node* node, const engine::Touch* touch) {
+    return node && node->boundingBox().containsPoint(touch->location());
+}
+
 void LocationLayer::showTutorialArrowUnderMeter(int meterTag) {
     if (engine::Node* meter = getChildByTag(meterTag)) {
         showTutorialArrow(

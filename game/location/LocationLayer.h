@@ -9,9 +9,13 @@
 #include "game/animation/PuppetNodeListener.h"
 #include "game/app/LayerType.h"
 #include "game/app/RoomEntry.h"
+#include "game/logic/indicator/IndicatorType.h"
 
 namespace Puppet {
 class PuppetNode;
+}
+namespace logic::indicator {
+class Indicator;
 }
 namespace logic::animation {
 class AnimationPlayer;
@@ -139,6 +143,11 @@ protected:
     void showTutorialArrow(engine::Vec2 position, float rotation);
     // The tutorial arrow just below the meter tagged `meterTag`, turned to point up at it.
     void showTutorialArrowUnderMeter(int meterTag);
+    // The shared meter of a need, or null before the meters exist.
+    static logic::indicator::Indicator* meter(common::indicator::IndicatorType type);
+    static void setMeter(common::indicator::IndicatorType type, double value);
+    // Whether a finger is on a node of the room (within its box in the room's space).
+    static bool touchInside(const engine::Node* node, const engine::Touch* touch);
     // Shows the four meters as the flags say.
     void showIndicators(bool fun, bool satiety, bool health, bool energy);
     // Goes to another room through the transition controller's scene change, unless it is this one.
