@@ -9,6 +9,7 @@
 #include "game/app/LayerNavigationController.h"
 #include "game/app/PlatformBridge.h"
 #include "game/app/SavedState.h"
+#include "game/location/ConsumableLesson.h"
 #include "game/location/InformationCloud.h"
 #include "game/logic/animation/AnimationPlayer.h"
 #include "game/logic/indicator/Indicator.h"
@@ -101,17 +102,7 @@ void BathroomLayer::onRoomEntry() {
     pager->build();
     // Until the tutorial is done the player gives only its gift.
     if (!isTutorialCompleted()) pager->hideArrows();
-    if (!mustHideCharacter) return;
-    const int demand = IndicatorMonitor::shared()->getCharacterDemand();
-    if (demand == IndicatorMonitor::DEMAND_NONE || demand == IndicatorMonitor::DEMAND_WASH ||
-        demand == IndicatorMonitor::DEMAND_TOILET || demand == IndicatorMonitor::DEMAND_SICK) {
-        mustHideCharacter = false;
-        location::InformationCloud::mustSetupVisibility = true;
-    } else {
-        characterNode->setVisible(false);
-        location::InformationCloud::mustSetupVisibility = false;
-    }
-    if (location::InformationCloud* cloud = getInformationCloud()) cloud->setupVisibility();
+    showOrHideCharacterOnEntry();
 }
 
 void BathroomLayer::onCharacterSoaped() { sCharacterWasShowered = true; }
@@ -259,29 +250,9 @@ void BathroomLayer::onBuyElixirButtonClicked() {
 }
 
 void BathroomLayer::initTutorialData() {
-    const int stage = tutorialStage();
-    pager->clear();
-    pager->rotator().increaseConsumable(TUTORIAL_GIFT, TUTORIAL_POTION_INDEX);
-    pager->build();
-    pager->hideArrows();
-    if (stage != 1 && stage != 2) return;
-    savedstate::set(savedstate::TUTORIAL_STAGE, 2);
-    setMeter(IndicatorType::HEALTH, 0);
-    showIndicators(false, false, true, false);
-    if (engine::Sprite* potion = pager->item())
-        showTutorialArrow(potion->position() + engine::Vec2{50, 50}, 90);
-    addTutorialCaption("Tutorial_10", 0.5f, TAG_TUTORIAL_CAPTION, 255);
+    startConsumableLesson(location::consumableLessonOf(locationType), *pager);
 }
 
 void BathroomLayer::onPotionItemClickForTutorial() {
-    if (isTutorialCompleted()) return;
-    const int stage = tutorialStage();
-    if (stage != 2 && stage != 3) return;
-    savedstate::set(savedstate::TUTORIAL_STAGE, 3);
-    setMeter(IndicatorType::HEALTH, 100);
-    setMeter(IndicatorType::SATIETY, 0);
-    showIndicators(false, true, true, false);
-    showTutorialArrowUnderMeter(TAG_SATIETY_INDICATOR);
-    removeChildByTag(TAG_TUTORIAL_CAPTION);
-    addTutorialCaption("Tutorial_9", 0.5f, engine::kInvalidTag, 255);
+    finishConsumableLesson(location::consumableLessonOf(locationType));
 }

@@ -30,7 +30,6 @@ public:
     static constexpr int TAG_BUTTON_POTION_PAGER_RIGHT = 10011;
     static constexpr int TAG_BUTTON_POTION_PAGER_LEFT = 10012;
     static constexpr int TAG_BUTTON_BUY_ELIXIR = 10025;
-    static constexpr int TAG_TUTORIAL_CAPTION = 1248762;
     static constexpr int HELD_Z_ORDER = 11;
     static constexpr int WATER_Z_ORDER = 10;
     static constexpr int POTION_Z_ORDER = 6;

@@ -162,19 +162,12 @@ void BedroomLayer::onRoomEntry() {
     }
     sWasCharacterSleepingAtShopOpening = false;
     sHadShopOpened = false;
-    if (mustHideCharacter && !isShadeShown()) {
-        const int demand = monitor->getCharacterDemand();
-        if (demand == IndicatorMonitor::DEMAND_NONE || demand == IndicatorMonitor::DEMAND_TIRED) {
-            mustHideCharacter = false;
-            location::InformationCloud::mustSetupVisibility = true;
-        } else {
-            characterNode->setVisible(false);
-            location::InformationCloud::mustSetupVisibility = false;
-        }
-        if (location::InformationCloud* cloud = getInformationCloud()) cloud->setupVisibility();
-        return;
+    // A pet put to sleep here was never away.
+    if (isShadeShown()) {
+        mustHideCharacter = false;
+    } else {
+        showOrHideCharacterOnEntry();
     }
-    if (isShadeShown()) mustHideCharacter = false;
 }
 
 void BedroomLayer::update(float dt) {

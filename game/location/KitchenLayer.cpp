@@ -8,6 +8,7 @@
 #include "game/app/LayerNavigationController.h"
 #include "game/app/PlatformBridge.h"
 #include "game/app/SavedState.h"
+#include "game/location/ConsumableLesson.h"
 #include "game/location/InformationCloud.h"
 #include "game/logic/animation/AnimationPlayer.h"
 #include "game/logic/indicator/Indicator.h"
@@ -87,16 +88,7 @@ void KitchenLayer::onRoomEntry() {
     pager->build();
     // Until the tutorial is done the player feeds only its gift.
     if (!isTutorialCompleted()) pager->hideArrows();
-    if (!mustHideCharacter) return;
-    const int demand = IndicatorMonitor::shared()->getCharacterDemand();
-    if (demand == IndicatorMonitor::DEMAND_NONE || demand == IndicatorMonitor::DEMAND_HUNGRY) {
-        mustHideCharacter = false;
-        location::InformationCloud::mustSetupVisibility = true;
-    } else {
-        characterNode->setVisible(false);
-        location::InformationCloud::mustSetupVisibility = false;
-    }
-    if (location::InformationCloud* cloud = getInformationCloud()) cloud->setupVisibility();
+    showOrHideCharacterOnEntry();
 }
 
 void KitchenLayer::update(float dt) {
@@ -185,30 +177,9 @@ void KitchenLayer::flowerTapHandler() {
 }
 
 void KitchenLayer::initTutorialData() {
-    const int stage = tutorialStage();
-    pager->clear();
-    pager->rotator().increaseConsumable(TUTORIAL_GIFT, TUTORIAL_FOOD_INDEX);
-    pager->build();
-    pager->hideArrows();
-    if (stage != 3 && stage != 4) return;
-    savedstate::set(savedstate::TUTORIAL_STAGE, 4);
-    setMeter(IndicatorType::SATIETY, 0);
-    showIndicators(false, true, true, false);
-    if (engine::Sprite* food = pager->item()) {
-        showTutorialArrow({food->position().x - 70, food->position().y + 35}, 0);
-    }
-    addTutorialCaption("Tutorial_5", 0.7f, TAG_TUTORIAL_CAPTION, 255);
+    startConsumableLesson(location::consumableLessonOf(locationType), *pager);
 }
 
 void KitchenLayer::onFoodItemClickForTutorial() {
-    if (isTutorialCompleted()) return;
-    const int stage = tutorialStage();
-    if (stage != 4 && stage != 5) return;
-    savedstate::set(savedstate::TUTORIAL_STAGE, 5);
-    setMeter(IndicatorType::SATIETY, 100);
-    setMeter(IndicatorType::ENERGY, 0);
-    showIndicators(false, true, true, true);
-    showTutorialArrowUnderMeter(TAG_ENERGY_INDICATOR);
-    removeChildByTag(TAG_TUTORIAL_CAPTION);
-    addTutorialCaption("Tutorial_4", 0.6f, engine::kInvalidTag, 255);
+    finishConsumableLesson(location::consumableLessonOf(locationType));
 }

@@ -11,6 +11,7 @@
 #include "game/app/LocalizationManager.h"
 #include "game/app/SavedState.h"
 #include "game/location/InformationCloud.h"
+#include "game/logic/PetState.h"
 #include "game/logic/animation/AnimationPlayer.h"
 #include "game/logic/indicator/IndicatorManager.h"
 #include "game/logic/indicator/IndicatorMonitor.h"
@@ -25,11 +26,6 @@ namespace {
 
 const layer::ScreenRegistration kRegistration(LayerType::LIVING_ROOM,
                                               [] { return LivingRoomLayer::create(); });
-
-std::function<void()>& miniGameStateSaver() {
-    static std::function<void()> saver;
-    return saver;
-}
 
 constexpr engine::Color4B kShadeColour{0, 15, 37, 191};
 
@@ -64,17 +60,7 @@ bool LivingRoomLayer::init() {
 
 void LivingRoomLayer::onRoomEntry() {
     LocationLayer::onRoomEntry();
-    if (!mustHideCharacter) return;
-    const int demand = IndicatorMonitor::shared()->getCharacterDemand();
-    if (demand == IndicatorMonitor::DEMAND_NONE || demand == IndicatorMonitor::DEMAND_BORED ||
-        tutorialStage() == 0) {
-        mustHideCharacter = false;
-        location::InformationCloud::mustSetupVisibility = true;
-    } else {
-        characterNode->setVisible(false);
-        location::InformationCloud::mustSetupVisibility = false;
-    }
-    if (location::InformationCloud* cloud = getInformationCloud()) cloud->setupVisibility();
+    showOrHideCharacterOnEntry();
 }
 
 // --- the television
@@ -106,12 +92,10 @@ bool LivingRoomLayer::showMinigameLayer(engine::Layer* layer) {
     return built;
 }
 
-void LivingRoomLayer::saveMiniGameState() {
-    if (miniGameStateSaver()) miniGameStateSaver()();
-}
+void LivingRoomLayer::saveMiniGameState() { logic::saveMiniGameState(); }
 
 void LivingRoomLayer::setMiniGameStateSaver(std::function<void()> saver) {
-    miniGameStateSaver() = std::move(saver);
+    logic::setMiniGameStateSaver(std::move(saver));
 }
 
 // --- tutorial

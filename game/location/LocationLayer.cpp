@@ -14,14 +14,17 @@
 #include "game/app/LocalizationManager.h"
 #include "game/app/PlatformBridge.h"
 #include "game/app/SavedState.h"
+#include "game/location/ConsumableLesson.h"
+#include "game/location/ConsumablePager.h"
 #include "game/location/DailyRewardElement.h"
 #include "game/location/InformationCloud.h"
 #include "game/location/LevelUpElement.h"
-#include "game/location/LivingRoomLayer.h"
+#include "game/location/RoomTable.h"
 #include "game/location/TransitionController.h"
 #include "game/logic/CharacterData.h"
 #include "game/logic/Coins.h"
 #include "game/logic/LevelData.h"
+#include "game/logic/PetState.h"
 #include "game/logic/animation/AnimationPlayer.h"
 #include "game/logic/indicator/IndicatorManager.h"
 #include "game/logic/indicator/IndicatorMonitor.h"
@@ -70,8 +73,6 @@ engine::Rect contentBox(const engine::Node* node) {
 
 bool strictlyInside(float value, float low, float high) { return low < value && value < high; }
 
-int roomTag(layer::LayerType type) { return 100 + static_cast<int>(type); }
-
 }  // namespace
 
 LocationLayer::LocationLayer(layer::LayerType type) : locationType(type) {}
@@ -85,7 +86,7 @@ bool LocationLayer::init() {
     if (!engine::Layer::init()) return false;
     setAnchorPoint({0, 0});
     setPosition(0, 0);
-    setTag(roomTag(locationType));
+    setTag(location::roomInfo(locationType)->tag);
     logic::animation::AnimationPlayer::sIsCharacterSoapy = false;
     animationPlayer = std::make_unique<logic::animation::AnimationPlayer>();
     initGestureRecognizer();
@@ -100,14 +101,7 @@ bool LocationLayer::init() {
     return true;
 }
 
-int LocationLayer::lastLocationValue() const {
-    switch (locationType) {
-        case layer::LayerType::BATHROOM: return 3;
-        case layer::LayerType::BEDROOM: return 2;
-        case layer::LayerType::KITCHEN: return 4;
-        default: return 1;
-    }
-}
+int LocationLayer::lastLocationValue() const { return location::roomInfo(locationType)->lastLocation; }
 
 bool LocationLayer::isTutorialCompleted() { return savedstate::get(savedstate::TUTORIAL_COMPLETED); }
 
@@ -243,6 +237,37 @@ void LocationLayer::showTutorialArrow(engine::Vec2 position, float rotation) {
     tutorialArrow->setPosition(position + shift);
 }
 
+void LocationLayer::startConsumableLesson(const location::ConsumableLesson& lesson,
+                                          location::ConsumablePager& pager) {
+    pager.clear();
+    pager.rotator().increaseConsumable(lesson.giftCount, lesson.giftIndex);
+    pager.build();
+    pager.hideArrows();
+    const int stage = tutorialStage();
+    if (stage != lesson.stage && stage != lesson.stage + 1) return;
+    savedstate::set(savedstate::TUTORIAL_STAGE, lesson.stage + 1);
+    setMeter(lesson.need, 0);
+    const auto& [fun, satiety, health, energy] = lesson.metersDuring;
+    showIndicators(fun, satiety, health, energy);
+    if (engine::Sprite* item = pager.item())
+        showTutorialArrow(item->position() + lesson.arrowOffset, lesson.arrowRotation);
+    addTutorialCaption(lesson.caption, lesson.captionHeight, TAG_TUTORIAL_CAPTION, 255);
+}
+
+void LocationLayer::finishConsumableLesson(const location::ConsumableLesson& lesson) {
+    if (isTutorialCompleted()) return;
+    const int stage = tutorialStage();
+    if (stage != lesson.stage + 1 && stage != lesson.stage + 2) return;
+    savedstate::set(savedstate::TUTORIAL_STAGE, lesson.stage + 2);
+    setMeter(lesson.need, 100);
+    setMeter(lesson.nextNeed, 0);
+    const auto& [fun, satiety, health, energy] = lesson.metersAfter;
+    showIndicators(fun, satiety, health, energy);
+    showTutorialArrowUnderMeter(location::roomServingNeed(lesson.nextNeed)->meterTag);
+    removeChildByTag(TAG_TUTORIAL_CAPTION);
+    addTutorialCaption(lesson.nextCaption, lesson.nextCaptionHeight, TAG_TUTORIAL_CAPTION, 255);
+}
+
 void LocationLayer::showIndicators(bool fun, bool satiety, bool health, bool energy) {
     const std::pair<int, bool> shown[] = {{TAG_FUN_INDICATOR, fun},
                                           {TAG_SATIETY_INDICATOR, satiety},
@@ -275,6 +300,19 @@ void LocationLayer::onRoomEntry() {
     levels->check();
     if (levels->isLevelChanged() && levels->isLevelUp()) return;
     if (logic::CharacterData::daysSinceLastReward() >= 1) showDailyRewardElement();
+}
+
+void LocationLayer::showOrHideCharacterOnEntry() {
+    if (!mustHideCharacter) return;
+    const int demand = IndicatorMonitor::shared()->getCharacterDemand();
+    if (location::petShowsOnEntry(locationType, demand, tutorialStage())) {
+        mustHideCharacter = false;
+        location::InformationCloud::mustSetupVisibility = true;
+    } else {
+        characterNode->setVisible(false);
+        location::InformationCloud::mustSetupVisibility = false;
+    }
+    if (location::InformationCloud* cloud = getInformationCloud()) cloud->setupVisibility();
 }
 
 // --- upkeep
@@ -491,10 +529,6 @@ void LocationLayer::characterTapHandler() {
 // --- back key
 
 void LocationLayer::keyBackClicked() {
-    LivingRoomLayer::saveMiniGameState();
-    logic::Coins::shared()->saveData();
-    logic::LevelData::shared()->saveData();
-    logic::CharacterData().saveData();
-    logic::indicator::IndicatorManager::shared()->saveData();
+    logic::savePetState();
     engine::Director::shared().end();
 }

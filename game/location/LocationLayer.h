@@ -21,8 +21,10 @@ namespace logic::animation {
 class AnimationPlayer;
 }
 namespace location {
+class ConsumablePager;
 class InformationCloud;
-}
+struct ConsumableLesson;
+}  // namespace location
 
 // The base of the four rooms: the pet with its player, the gestures and touches on it, the shake,
 // the swipes between rooms, taps on the room's objects, the room bars, the tutorial arrow, the
@@ -58,6 +60,7 @@ public:
     static constexpr float UPKEEP_SECONDS = 0.5f;
     static constexpr int UPKEEP_PRIORITY = -300;
     static constexpr int STROKE_VIBRATION_MILLISECONDS = 300;
+    static constexpr int TAG_TUTORIAL_CAPTION = 34252;
 
     // While set every gesture is ignored: a level-up or daily-reward pop-up is open.
     static bool isShowingDialog;
@@ -143,6 +146,10 @@ protected:
     void showTutorialArrow(engine::Vec2 position, float rotation);
     // The tutorial arrow just below the meter tagged `meterTag`, turned to point up at it.
     void showTutorialArrowUnderMeter(int meterTag);
+    // The tutorial's step with the room's consumable: its start when the room is built, its end
+    // when the item is given (see ConsumableLesson).
+    void startConsumableLesson(const location::ConsumableLesson& lesson, location::ConsumablePager& pager);
+    void finishConsumableLesson(const location::ConsumableLesson& lesson);
     // The shared meter of a need, or null before the meters exist.
     static logic::indicator::Indicator* meter(common::indicator::IndicatorType type);
     static void setMeter(common::indicator::IndicatorType type, double value);
@@ -150,6 +157,12 @@ protected:
     static bool touchInside(const engine::Node* node, const engine::Touch* touch);
     // Shows the four meters as the flags say.
     void showIndicators(bool fun, bool satiety, bool health, bool energy);
+    // Coming back from elsewhere, the pet shows itself here only if this room serves its wish;
+    // otherwise it stays hidden (waiting in another room) and its cloud stays down. Then the
+    // cloud is set up.
+    void showOrHideCharacterOnEntry();
+    // A meter's tap: to `room`, once the tutorial is done or at the stage that teaches that meter.
+    void followMeterTo(layer::LayerType room);
     // Goes to another room through the transition controller's scene change, unless it is this one.
     void goToRoom(layer::LayerType room);
     // Leaves for a screen that is not a room: the flags for the pet's return, this room on the back

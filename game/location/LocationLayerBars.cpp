@@ -17,6 +17,7 @@
 #include "game/app/PlatformBridge.h"
 #include "game/location/InformationCloud.h"
 #include "game/location/LocationLayer.h"
+#include "game/location/RoomTable.h"
 #include "game/location/TransitionController.h"
 #include "game/logic/Coins.h"
 #include "game/logic/indicator/IndicatorManager.h"
@@ -177,20 +178,17 @@ void LocationLayer::runRoomBarAction(int tag) {
     }
 }
 
-void LocationLayer::playfulnessIndicatorHandler() {
-    if (isTutorialCompleted() || tutorialStage() == 7) goToRoom(LayerType::LIVING_ROOM);
-}
+void LocationLayer::playfulnessIndicatorHandler() { followMeterTo(LayerType::LIVING_ROOM); }
 
-void LocationLayer::satiationIndicatorHandler() {
-    if (isTutorialCompleted() || tutorialStage() == 3) goToRoom(LayerType::KITCHEN);
-}
+void LocationLayer::satiationIndicatorHandler() { followMeterTo(LayerType::KITCHEN); }
 
-void LocationLayer::healthIndicatorHandler() {
-    if (isTutorialCompleted() || tutorialStage() == 1) goToRoom(LayerType::BATHROOM);
-}
+void LocationLayer::healthIndicatorHandler() { followMeterTo(LayerType::BATHROOM); }
 
-void LocationLayer::energyIndicatorHandler() {
-    if (isTutorialCompleted() || tutorialStage() == 5) goToRoom(LayerType::BEDROOM);
+void LocationLayer::energyIndicatorHandler() { followMeterTo(LayerType::BEDROOM); }
+
+void LocationLayer::followMeterTo(LayerType room) {
+    if (isTutorialCompleted() || tutorialStage() == location::roomInfo(room)->meterTutorialStage)
+        goToRoom(room);
 }
 
 void LocationLayer::goToRoom(LayerType room) {
