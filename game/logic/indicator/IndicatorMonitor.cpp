@@ -54,7 +54,7 @@ void IndicatorMonitor::update(float dt) {
 }
 
 void IndicatorMonitor::refresh() {
-    for (IndicatorType type : common::indicator::ALL_INDICATOR_TYPES) meter(type)->getValue();
+    for (IndicatorType type : common::indicator::ALL_INDICATOR_TYPES) meter(type)->refresh();
     updateLevelProgress();
     checkIndicators();
 }
