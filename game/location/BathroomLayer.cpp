@@ -78,7 +78,7 @@ bool BathroomLayer::init() {
     pager->build();
 
     const engine::Size window = engine::Director::shared().winSize();
-    characterNode->setPosition(0.5f * window.width, 0.3f * window.height);
+    placeCharacter({0.5f * window.width, 0.3f * window.height});
     if (!isTutorialCompleted()) initTutorialData();
     IndicatorMonitor::shared()->setIsCharacterSleeping(false);
     animationPlayer->playIdleAnimation();
@@ -225,7 +225,7 @@ void BathroomLayer::touchesEnded(const engine::TouchList& touches) {
             onPotionItemClickForTutorial();
         }
     }
-    characterNode->setEyePositionDefault();
+    if (characterNode) characterNode->setEyePositionDefault();
     isStroking = false;
     isSoapHeld = isShowerHeld = isPotionHeld = isFoodHeld = false;
 }

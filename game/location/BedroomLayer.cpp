@@ -41,8 +41,7 @@ bool BedroomLayer::init() {
     if (!bedroomScene) engine::logError("%s cannot be read: the lamp stands in the corner", SCENE_FILE);
     initElements();
     const engine::Size window = engine::Director::shared().winSize();
-    characterNode->setPosition(0.52f * window.width, 0.53f * window.height);
-    characterNode->setLocalZOrder(CHARACTER_Z_ORDER);
+    placeCharacter({0.52f * window.width, 0.53f * window.height});
     initLampItem();
     initShadeOverlaySprite();
     initTutorial();

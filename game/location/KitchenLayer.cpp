@@ -73,7 +73,7 @@ bool KitchenLayer::init() {
     });
 
     const engine::Size window = engine::Director::shared().winSize();
-    characterNode->setPosition(0.6f * window.width, 0.35f * window.height);
+    placeCharacter({0.6f * window.width, 0.35f * window.height});
     if (!isTutorialCompleted()) initTutorialData();
     IndicatorMonitor::shared()->setIsCharacterSleeping(false);
     animationPlayer->playIdleAnimation();
@@ -135,7 +135,7 @@ void KitchenLayer::touchesEnded(const engine::TouchList& touches) {
         }
         if (characterRectContainsPoint(touch->location())) dropFoodOnCharacter();
     }
-    characterNode->setEyePositionDefault();
+    if (characterNode) characterNode->setEyePositionDefault();
     isStroking = false;
     isSoapHeld = isShowerHeld = isPotionHeld = isFoodHeld = false;
 }

@@ -50,7 +50,7 @@ bool LivingRoomLayer::init() {
                  {"INTERIOR_LR_GAME", "INTERIOR_LR_FLOOR", "INTERIOR_LR_PAINTING", "INTERIOR_LR_COUCH",
                   "INTERIOR_LR_WALL"});
     const engine::Size window = engine::Director::shared().winSize();
-    characterNode->setPosition(0.5f * window.width, 0.3f * window.height);
+    placeCharacter({0.5f * window.width, 0.3f * window.height});
     initTutorial();
     IndicatorMonitor::shared()->setIsCharacterSleeping(false);
     animationPlayer->playIdleAnimation();

@@ -90,7 +90,7 @@ bool LocationLayer::init() {
     logic::animation::AnimationPlayer::sIsCharacterSoapy = false;
     animationPlayer = std::make_unique<logic::animation::AnimationPlayer>();
     initGestureRecognizer();
-    if (!initCharacter()) return false;
+    initCharacter();
     scheduleUpdate(UPKEEP_PRIORITY);
     initArrowForTutorial();
     initTopMenu();
@@ -125,10 +125,13 @@ void LocationLayer::initGestureRecognizer() {
     add(engine::PanGestureRecognizer::create(), TAG_PAN_RECOGNIZER);
 }
 
-bool LocationLayer::initCharacter() {
+void LocationLayer::initCharacter() {
     characterNode =
         Puppet::PuppetNode::create(utility::fullPathForFilename(CHARACTER_FILE), 0, animationPlayer.get());
-    if (!characterNode) return false;
+    if (!characterNode) {
+        engine::logError("%s cannot be loaded: the room opens without the pet", CHARACTER_FILE);
+        return;
+    }
     addChild(characterNode);
     for (const char* name : kHiddenCharacterSprites) characterNode->setShowSprite(name, false);
     for (const char* name : kBodyColourSprites) {
@@ -142,7 +145,10 @@ bool LocationLayer::initCharacter() {
     characterNode->setLocalZOrder(CHARACTER_Z_ORDER);
     characterNode->setTag(TAG_CHARACTER);
     utility::Util::updateCharacterSize(characterNode);
-    return true;
+}
+
+void LocationLayer::placeCharacter(engine::Vec2 position) {
+    if (characterNode) characterNode->setPosition(position);
 }
 
 void LocationLayer::initArrowForTutorial() {
@@ -309,7 +315,7 @@ void LocationLayer::showOrHideCharacterOnEntry() {
         mustHideCharacter = false;
         location::InformationCloud::mustSetupVisibility = true;
     } else {
-        characterNode->setVisible(false);
+        if (characterNode) characterNode->setVisible(false);
         location::InformationCloud::mustSetupVisibility = false;
     }
     if (location::InformationCloud* cloud = getInformationCloud()) cloud->setupVisibility();
@@ -362,7 +368,8 @@ void LocationLayer::showDailyRewardElement() {
 // --- gestures
 
 void LocationLayer::didRecognizeGesture(const engine::Gesture& gesture) {
-    characterNode->setEyePositionDefault();
+    // With no pet there is nothing to stroke, tap or swipe over; swipes still change rooms.
+    if (characterNode) characterNode->setEyePositionDefault();
     if (isShowingDialog) return;
     if (const auto* swipe = std::get_if<engine::SwipeGesture>(&gesture)) {
         handleSwipe(*swipe);
@@ -375,9 +382,10 @@ void LocationLayer::didRecognizeGesture(const engine::Gesture& gesture) {
 
 void LocationLayer::handleSwipe(const engine::SwipeGesture& swipe) {
     if (!isTutorialCompleted()) return;
-    const float h = characterNode->contentSize().height;
-    const float y0 = characterNode->position().y;
-    if (strictlyInside(swipe.startLocation.y, y0 - h / 4, y0 + h / 4)) {
+    if (characterNode &&
+        strictlyInside(swipe.startLocation.y,
+                       characterNode->position().y - characterNode->contentSize().height / 4,
+                       characterNode->position().y + characterNode->contentSize().height / 4)) {
         if (swipe.direction == engine::kSwipeDirectionRight) fastRightSwipeHandler();
         if (swipe.direction == engine::kSwipeDirectionLeft) fastLeftSwipeHandler();
         return;
@@ -404,10 +412,11 @@ void LocationLayer::shakeHandler() { animationPlayer->playDizzyAnimation(); }
 
 void LocationLayer::fastRightSwipeHandler() {
     if (locationType == layer::LayerType::BEDROOM) return;
-    if (characterNode->isVisible()) animationPlayer->playLeftToRightAnimation();
+    if (characterNode && characterNode->isVisible()) animationPlayer->playLeftToRightAnimation();
 }
 
 bool LocationLayer::characterMiddleContains(engine::Vec2 point) const {
+    if (!characterNode) return false;
     const engine::Size size = characterNode->contentSize();
     const engine::Vec2 at = characterNode->position();
     return strictlyInside(point.x, at.x - size.width / 4, at.x + size.width / 4) &&
@@ -415,7 +424,7 @@ bool LocationLayer::characterMiddleContains(engine::Vec2 point) const {
 }
 
 bool LocationLayer::isCharacterAwakeAndShown() const {
-    return !IndicatorMonitor::shared()->isCharacterSleeping() && characterNode->isVisible();
+    return characterNode && !IndicatorMonitor::shared()->isCharacterSleeping() && characterNode->isVisible();
 }
 
 bool LocationLayer::characterRectContainsPoint(engine::Vec2 point) const {
@@ -454,15 +463,15 @@ void LocationLayer::didAccelerate(const engine::Acceleration& acceleration) {
 
 void LocationLayer::touchesBegan(const engine::TouchList& touches) {
     waitingForFoodState = 0;
-    characterNode->setEyePositionForTouches(touches);
+    if (characterNode) characterNode->setEyePositionForTouches(touches);
 }
 
 void LocationLayer::touchesMoved(const engine::TouchList& touches) {
-    characterNode->setEyePositionForTouches(touches);
+    if (characterNode) characterNode->setEyePositionForTouches(touches);
 }
 
 void LocationLayer::touchesEnded(const engine::TouchList& /*touches*/) {
-    characterNode->setEyePositionDefault();
+    if (characterNode) characterNode->setEyePositionDefault();
     if (isStroking) {
         isStroking = false;
         animationPlayer->playIdleAnimation();
@@ -471,7 +480,7 @@ void LocationLayer::touchesEnded(const engine::TouchList& /*touches*/) {
 }
 
 void LocationLayer::touchesCancelled(const engine::TouchList& /*touches*/) {
-    characterNode->setEyePositionDefault();
+    if (characterNode) characterNode->setEyePositionDefault();
     clearHeldFlags();
 }
 
@@ -521,7 +530,7 @@ void LocationLayer::processTapForNode(engine::Vec2 point, engine::Node* node) {
 }
 
 void LocationLayer::characterTapHandler() {
-    if (!characterNode->isVisible()) return;
+    if (!characterNode || !characterNode->isVisible()) return;
     sendFlurryEvent("TapOnCharacter");
     animationPlayer->playTapAnimation();
 }

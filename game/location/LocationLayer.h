@@ -163,6 +163,8 @@ protected:
     void showOrHideCharacterOnEntry();
     // A meter's tap: to `room`, once the tutorial is done or at the stage that teaches that meter.
     void followMeterTo(layer::LayerType room);
+    // Where the pet stands; nothing without a pet (its file could not be loaded).
+    void placeCharacter(engine::Vec2 position);
     // Goes to another room through the transition controller's scene change, unless it is this one.
     void goToRoom(layer::LayerType room);
     // Leaves for a screen that is not a room: the flags for the pet's return, this room on the back
@@ -188,7 +190,7 @@ protected:
 
 private:
     void initGestureRecognizer();
-    bool initCharacter();
+    void initCharacter();
     void initArrowForTutorial();
     void initTopMenu();
     void initBottomMenu();

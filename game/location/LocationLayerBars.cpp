@@ -226,13 +226,15 @@ void LocationLayer::levelBarIndicatorTapHandler() {
 
 void LocationLayer::photoButtonHandler() {
     isTakingPhoto = true;
-    characterNode->setEyePositionDefault();
-    characterNode->Pause();
+    if (characterNode) {
+        characterNode->setEyePositionDefault();
+        characterNode->Pause();
+    }
     engine::AudioEngine::shared().playEffect(utility::fullPathForFilename(kPhotoSound));
     runAction(engine::Sequence::create({engine::DelayTime::create(kScreenshotDelay),
                                         engine::CallFunc::create([this] { createScreenshot(); })}));
     isTakingPhoto = false;
-    characterNode->Resume();
+    if (characterNode) characterNode->Resume();
 }
 
 void LocationLayer::createScreenshot() { photo::createScreenshot(locationType); }
