@@ -5,10 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneReader.h"
 #include "game/animation/PuppetNode.h"
 #include "game/logic/LevelData.h"
 #include "game/logic/indicator/IndicatorMonitor.h"
-#include "game/utility/Util.h"
 
 namespace logic::animation {
 
@@ -36,7 +36,7 @@ constexpr int kBedroomTag = 101;
 
 bool isInBedroom() {
     engine::Node* scene = engine::Director::shared().runningScene();
-    return scene && utility::Util::getChildByTag(kBedroomTag, scene) != nullptr;
+    return scene && engine::SceneReader::nodeByTag(scene, kBedroomTag) != nullptr;
 }
 
 bool isSleeping() { return indicator::IndicatorMonitor::shared()->isCharacterSleeping(); }

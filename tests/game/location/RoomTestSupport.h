@@ -14,7 +14,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "game/animation/PuppetNode.h"
-#include "game/app/GameLibrary.h"
+#include "game/main/GameLibrary.h"
 #include "game/app/LayerNavigationController.h"
 #include "game/app/PlatformBridge.h"
 #include "game/app/SavedState.h"

@@ -1,11 +1,11 @@
-#include "game/app/GameLibrary.h"
+#include "game/main/GameLibrary.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "engine/director/Director.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "game/app/LocalizationManager.h"
-#include "game/app/MainScene.h"
+#include "game/main/MainScene.h"
 #include "game/app/RoomEntry.h"
 #include "game/app/SavedState.h"
 #include "game/location/InformationCloud.h"

@@ -1,4 +1,4 @@
-#include "game/app/MainScene.h"
+#include "game/main/MainScene.h"
 
 #include "engine/core/Ref.h"
 #include "game/app/LayerNavigationController.h"
