@@ -43,12 +43,20 @@ bool BedroomLayer::init() {
     const engine::Size window = engine::Director::shared().winSize();
     placeCharacter({0.52f * window.width, 0.53f * window.height});
     initLampItem();
+    // The lamp's touch area is kept on screen, and its pictures stand with it.
+    if (lampMenu_) {
+        const engine::Vec2 lampShift = keepOnScreen(lampMenu_, lampMenu_->getChildByTag(TAG_NODE_LAMP));
+        for (engine::Node* part :
+             {getChildByTag(TAG_LAMP_ON), getChildByTag(TAG_LAMP_OFF), getChildByTag(3008)}) {
+            if (part) part->setPosition(part->position() + lampShift);
+        }
+    }
     initShadeOverlaySprite();
     initTutorial();
     if (sHadShopOpened && sWasCharacterSleepingAtShopOpening)
         IndicatorMonitor::shared()->setIsCharacterSleeping(true);
     animationPlayer->playIdleAnimation();
-    initInformationCloud({85, 610});
+    initInformationCloud({85, 610}, false, {lampMenu_});
     return true;
 }
 

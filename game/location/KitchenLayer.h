@@ -26,6 +26,7 @@ public:
     static constexpr const char* PLACES_FILE = "locations/starKitchenEmpty/StarKitchen_empty.json";
     static constexpr const char* LAYOUT_FILE = "shop/interior/elements/kitchen/layout.json";
     static constexpr const char* BUY_FOOD_PICTURE = "locations/starKitchenEmpty/ButFood.png";
+    static constexpr float BUY_FOOD_HALF_HEIGHT = 48;
 
     static KitchenLayer* create();
     KitchenLayer();

@@ -49,12 +49,13 @@ bool LivingRoomLayer::init() {
     initElements(LAYOUT_FILE, {1004, 1001, 1003, 1005, 1002},
                  {"INTERIOR_LR_GAME", "INTERIOR_LR_FLOOR", "INTERIOR_LR_PAINTING", "INTERIOR_LR_COUCH",
                   "INTERIOR_LR_WALL"});
+    keepOnScreen(TAG_TV);
     const engine::Size window = engine::Director::shared().winSize();
     placeCharacter({0.5f * window.width, 0.3f * window.height});
     initTutorial();
     IndicatorMonitor::shared()->setIsCharacterSleeping(false);
     animationPlayer->playIdleAnimation();
-    initInformationCloud({105, 485});
+    initInformationCloud({105, 485}, false, {getChildByTag(TAG_TV)});
     return true;
 }
 

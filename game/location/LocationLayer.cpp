@@ -1,5 +1,6 @@
 #include "game/location/LocationLayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -19,6 +20,7 @@
 #include "game/location/DailyRewardElement.h"
 #include "game/location/InformationCloud.h"
 #include "game/location/LevelUpElement.h"
+#include "game/location/RoomLayout.h"
 #include "game/location/RoomTable.h"
 #include "game/location/TransitionController.h"
 #include "game/logic/CharacterData.h"
@@ -72,6 +74,14 @@ engine::Rect contentBox(const engine::Node* node) {
 }
 
 bool strictlyInside(float value, float low, float high) { return low < value && value < high; }
+
+// The stock corner's arrows are this wide and keep this far from the bottom bar's buttons.
+constexpr float kStockArrowWidth = 64;
+constexpr float kStockMargin = 6;
+// Half the height of the stock row's tallest picture, the buy buttons.
+constexpr float kStockRowHalfHeight = 48;
+// The pet's position stands at least this high above the stock item's.
+constexpr float kCharacterAboveStock = 200;
 
 }  // namespace
 
@@ -185,9 +195,20 @@ bool LocationLayer::initElements(const std::string& layoutFile, const std::vecto
     return true;
 }
 
-void LocationLayer::initInformationCloud(engine::Vec2 menuPosition, bool mirrored) {
+void LocationLayer::initInformationCloud(engine::Vec2 menuPosition, bool mirrored,
+                                         std::initializer_list<const engine::Node*> keepClearOf) {
     location::InformationCloud* cloud = location::InformationCloud::create(menuPosition, mirrored);
-    if (cloud) addChild(cloud, CHARACTER_Z_ORDER, location::InformationCloud::TAG);
+    if (!cloud) return;
+    addChild(cloud, CHARACTER_Z_ORDER, location::InformationCloud::TAG);
+    // A cloud over a thing to touch would take the touch meant for it.
+    for (const engine::Node* node : keepClearOf) {
+        if (!node) continue;
+        const engine::Rect box = location::inset(location::screenBox(node), -MARGIN);
+        const engine::Rect shown = location::screenBox(cloud->getMenuItemSprite());
+        if (location::overlap(box, shown))
+            cloud->setPosition(cloud->position() + engine::Vec2{0, box.maxY() - shown.minY()});
+    }
+    keepOnScreen(cloud, cloud->getMenuItemSprite());
 }
 
 location::InformationCloud* LocationLayer::getInformationCloud() const {
@@ -241,6 +262,79 @@ void LocationLayer::showTutorialArrow(engine::Vec2 position, float rotation) {
     if (box.minY() < origin.y) shift.y = origin.y - box.minY();
     if (box.maxY() > origin.y + visible.height) shift.y = origin.y + visible.height - box.maxY();
     tutorialArrow->setPosition(position + shift);
+}
+
+engine::Vec2 LocationLayer::keepOnScreen(int tag) {
+    engine::Node* node = getChildByTag(tag);
+    return node ? keepOnScreen(node, node) : engine::Vec2{};
+}
+
+engine::Vec2 LocationLayer::keepOnScreen(engine::Node* node, const engine::Node* shown) {
+    engine::Rect area = location::inset(location::visibleArea(), MARGIN);
+    for (int bar : {TAG_PHOTO_BUTTON, TAG_FUN_INDICATOR, TAG_SATIETY_INDICATOR, TAG_HEALTH_INDICATOR,
+                    TAG_ENERGY_INDICATOR, TAG_COIN_BUTTON}) {
+        if (const engine::Node* element = getChildByTag(bar)) {
+            const float below = element->boundingBox().minY() - MARGIN;
+            if (below < area.maxY()) area.size.height = below - area.minY();
+        }
+    }
+    engine::Vec2 shift = location::shiftInto(location::screenBox(shown), area);
+    std::vector<engine::Rect> below;
+    for (int bar : {TAG_LEVEL_BAR, TAG_SHOP_BUTTON}) {
+        if (const engine::Node* element = getChildByTag(bar)) below.push_back(element->boundingBox());
+    }
+    if (stockRow) below.push_back(*stockRow);
+    for (const engine::Rect& obstacle : below) {
+        engine::Rect box = location::screenBox(shown);
+        box.origin += shift;
+        shift += location::shiftClearOf(box, location::inset(obstacle, -MARGIN));
+    }
+    node->setPosition(node->position() + shift);
+    return shift;
+}
+
+float LocationLayer::liftAboveStock(float characterY, float itemY) {
+    return std::max(0.0f, itemY + kCharacterAboveStock - characterY);
+}
+
+location::ConsumablePager::Places LocationLayer::stockPlaces(const char* placesFile, StockTags tags,
+                                                             float height, float arrowDistance) {
+    engine::Retained<engine::Node> places = engine::SceneReader::readFile(placesFile);
+    const auto placeX = [&](int tag, float fallback) {
+        engine::Node* place = places ? engine::SceneReader::nodeByTag(places, tag) : nullptr;
+        if (place) return place->position().x;
+        engine::logWarning("%s: no node tagged %d", placesFile, tag);
+        return fallback;
+    };
+    const engine::Rect visible = location::visibleArea();
+    const float itemX = placeX(tags.item, visible.midX());
+    float left = placeX(tags.leftArrow, itemX - arrowDistance);
+    float right = placeX(tags.rightArrow, itemX + arrowDistance);
+
+    const engine::Node* levelBar = getChildByTag(TAG_LEVEL_BAR);
+    const engine::Node* shop = getChildByTag(TAG_SHOP_BUTTON);
+    const float gapLeft = (levelBar ? levelBar->boundingBox().maxX() : visible.minX()) + kStockMargin;
+    const float gapRight = (shop ? shop->boundingBox().minX() : visible.maxX()) - kStockMargin;
+    const float half = kStockArrowWidth / 2;
+    float shift = 0;
+    if (right - left + kStockArrowWidth > gapRight - gapLeft) {
+        const float reach = (gapRight - gapLeft) / 2 - half;
+        shift = (gapLeft + gapRight) / 2 - itemX;
+        left = itemX - reach;
+        right = itemX + reach;
+    } else if (left - half < gapLeft) {
+        shift = gapLeft - (left - half);
+    } else if (right + half > gapRight) {
+        shift = gapRight - (right + half);
+    }
+    location::ConsumablePager::Places at;
+    const float y = visible.minY() + height;
+    at.item = {itemX + shift, y};
+    at.leftArrow = {left + shift, y};
+    at.rightArrow = {right + shift, y};
+    stockRow = engine::Rect{at.leftArrow.x - half, y - kStockRowHalfHeight,
+                            at.rightArrow.x - at.leftArrow.x + kStockArrowWidth, 2 * kStockRowHalfHeight};
+    return at;
 }
 
 void LocationLayer::startConsumableLesson(const location::ConsumableLesson& lesson,
@@ -324,6 +418,8 @@ void LocationLayer::showOrHideCharacterOnEntry() {
 // --- upkeep
 
 void LocationLayer::update(float dt) {
+    // Coins paid by a pop-up, a purchase or the host show at once.
+    if (coinBalance && shownCoinBalance != logic::Coins::shared()->getCoinAmount()) showCoinBalance();
     updateAccumulator += dt;
     if (updateAccumulator <= UPKEEP_SECONDS && updateAccumulator >= 0.001f) return;
     updateAccumulator = 0;
@@ -496,36 +592,50 @@ void LocationLayer::processTapForActions(engine::Vec2 point) {
     if (tv && tv->parent() != this) processTapForNode(point, tv);
 }
 
-void LocationLayer::processTapForNode(engine::Vec2 point, engine::Node* node) {
+std::optional<engine::Rect> LocationLayer::touchArea(const engine::Node* node) const {
     const int tag = node->tag();
-    const engine::Rect box = contentBox(node);
+    const engine::Size size = node->contentSize();
+    const engine::Vec2 at = node->position();
     if (tag >= TAG_PHOTO_BUTTON && tag <= TAG_SHOP_BUTTON) {
-        const bool isMeter = tag >= TAG_FUN_INDICATOR && tag <= TAG_ENERGY_INDICATOR;
-        if (box.containsPoint(point) && (!isMeter || node->isVisible())) runRoomBarAction(tag);
-    } else if (tag == TAG_CHARACTER) {
-        const engine::Size size = node->contentSize();
+        // The bars may be drawn smaller on long phones: their box is what the player sees.
+        return node->boundingBox();
+    }
+    if (tag == TAG_CHARACTER) {
         const engine::Vec2 anchor = node->anchorPoint();
-        const engine::Rect hit{node->position().x - size.width * 0.7f * anchor.x,
-                               node->position().y - size.height * 0.8f * anchor.y, size.width / 2,
-                               size.height / 2};
-        if (hit.containsPoint(point)) characterTapHandler();
-    } else if (tag == TAG_TV) {
+        return engine::Rect{at.x - size.width * 0.7f * anchor.x, at.y - size.height * 0.8f * anchor.y,
+                            size.width / 2, size.height / 2};
+    }
+    if (tag == TAG_TV) {
         engine::Retained<engine::Sprite> picture =
             engine::Sprite::create(utility::fullPathForFilename(TV_PICTURE));
-        const engine::Size size = picture ? picture->contentSize() : engine::Size{};
-        const engine::Rect hit{node->position().x - size.width / 2, node->position().y - size.height / 2,
-                               size.width, size.height};
-        if (hit.containsPoint(point)) tvNodeHandler();
+        const engine::Size tv = picture ? picture->contentSize() : engine::Size{};
+        return engine::Rect{at.x - tv.width / 2, at.y - tv.height / 2, tv.width, tv.height};
+    }
+    if (tag == TAG_FLOWER) {
+        const engine::Rect box = contentBox(node);
+        return engine::Rect{box.origin, {box.size.width, box.size.height / 2}};
+    }
+    if (tag == TAG_TOILET && dynamic_cast<const engine::Sprite*>(node)) {
+        return engine::Rect{at.x - size.width / 2, at.y - size.height / 2, size.width, size.height};
+    }
+    return std::nullopt;
+}
+
+void LocationLayer::processTapForNode(engine::Vec2 point, engine::Node* node) {
+    const std::optional<engine::Rect> area = touchArea(node);
+    if (!area || !area->containsPoint(point)) return;
+    const int tag = node->tag();
+    if (tag >= TAG_PHOTO_BUTTON && tag <= TAG_SHOP_BUTTON) {
+        const bool isMeter = tag >= TAG_FUN_INDICATOR && tag <= TAG_ENERGY_INDICATOR;
+        if (!isMeter || node->isVisible()) runRoomBarAction(tag);
+    } else if (tag == TAG_CHARACTER) {
+        characterTapHandler();
+    } else if (tag == TAG_TV) {
+        tvNodeHandler();
     } else if (tag == TAG_FLOWER) {
-        const bool inLowerHalf = point.x >= box.minX() && point.x <= box.maxX() && point.y >= box.minY() &&
-                                 point.y <= box.minY() + box.size.height / 2;
-        if (inLowerHalf) flowerTapHandler();
+        flowerTapHandler();
     } else if (tag == TAG_TOILET) {
-        if (!dynamic_cast<engine::Sprite*>(node)) return;
-        const engine::Size size = node->contentSize();
-        const engine::Rect hit{node->position().x - size.width / 2, node->position().y - size.height / 2,
-                               size.width, size.height};
-        if (hit.containsPoint(point)) toiletNodeHandler();
+        toiletNodeHandler();
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -9,8 +11,12 @@
 #include "game/animation/PuppetNodeListener.h"
 #include "game/app/LayerType.h"
 #include "game/app/RoomEntry.h"
+#include "game/location/ConsumablePager.h"
 #include "game/logic/indicator/IndicatorType.h"
 
+namespace engine {
+class Label;
+}
 namespace Puppet {
 class PuppetNode;
 }
@@ -21,7 +27,6 @@ namespace logic::animation {
 class AnimationPlayer;
 }
 namespace location {
-class ConsumablePager;
 class InformationCloud;
 struct ConsumableLesson;
 }  // namespace location
@@ -56,6 +61,8 @@ public:
     static constexpr const char* TV_PICTURE = "locations/livingRoom/tv.png";
     static constexpr const char* CAPTION_FONT = "fonts/Tutorial.fnt";
     static constexpr int BARS_Z_ORDER = 255;
+    // What the player must see or touch keeps this far from the screen's edges and the bars.
+    static constexpr float MARGIN = 8;
     static constexpr int CHARACTER_Z_ORDER = 10;
     static constexpr float UPKEEP_SECONDS = 0.5f;
     static constexpr int UPKEEP_PRIORITY = -300;
@@ -99,6 +106,9 @@ public:
     void didRecognizeGesture(const engine::Gesture& gesture);
     void processTapForActions(engine::Vec2 point);
     void processTapForNode(engine::Vec2 point, engine::Node* node);
+    // Where a tap on a node of the room counts: the touch areas of the bars, the pet, the
+    // television, the flower and the toilet; nothing for other nodes.
+    std::optional<engine::Rect> touchArea(const engine::Node* node) const;
 
     // Room objects and gestures; rooms replace the ones they give a meaning.
     virtual void tvNodeHandler() {}
@@ -132,8 +142,11 @@ protected:
     explicit LocationLayer(layer::LayerType type);
     // The set-up every room runs before building its own scene.
     bool init() override;
-    // Puts the cloud of this room at `menuPosition`; `mirrored` for the bathroom's.
-    void initInformationCloud(engine::Vec2 menuPosition, bool mirrored = false);
+    // Puts the cloud of this room at `menuPosition` (`mirrored`: on the pet's right, its pictures
+    // turned), moved up off `keepClearOf` (what the player touches there) and in where it would
+    // stand off screen.
+    void initInformationCloud(engine::Vec2 menuPosition, bool mirrored = false,
+                              std::initializer_list<const engine::Node*> keepClearOf = {});
     // Empty, visible placeholders on the room with the tag, place, z-order and rotation of the
     // interior layout's nodes, then the chosen furniture onto them. False when the layout cannot
     // be read.
@@ -146,6 +159,28 @@ protected:
     void showTutorialArrow(engine::Vec2 position, float rotation);
     // The tutorial arrow just below the meter tagged `meterTag`, turned to point up at it.
     void showTutorialArrowUnderMeter(int meterTag);
+    // Moves the room's node tagged `tag` the least that shows it whole: inside the visible area by
+    // MARGIN, under the top bar and off the bottom bar's buttons. Returns the move (zero when the
+    // node is missing or already on screen), for nodes that stand with it.
+    engine::Vec2 keepOnScreen(int tag);
+    // The same for `node`, judged by the box of `shown` (the node itself or what it shows).
+    engine::Vec2 keepOnScreen(engine::Node* node, const engine::Node* shown);
+    // Where the stock corner of the kitchen or the bathroom stands: the item `height` above the
+    // bottom of the visible area at the x of the places file's node `tags.item` (the arrows at their
+    // nodes' x, else `arrowDistance` to each side), the whole row moved, and the arrows drawn in,
+    // to fit between the bottom bar's level bar and shop button.
+    struct StockTags {
+        int item;
+        int leftArrow;
+        int rightArrow;
+    };
+    // How much higher than its design height `characterY` the pet (and its cloud) must stand to
+    // keep off the stock item at `itemY`: more than nothing only where the screen shows less of the
+    // design's bottom (4:3).
+    static float liftAboveStock(float characterY, float itemY);
+    // The row is remembered: furniture kept on screen afterwards keeps off it too.
+    location::ConsumablePager::Places stockPlaces(const char* placesFile, StockTags tags, float height,
+                                                  float arrowDistance);
     // The tutorial's step with the room's consumable: its start when the room is built, its end
     // when the item is given (see ConsumableLesson).
     void startConsumableLesson(const location::ConsumableLesson& lesson, location::ConsumablePager& pager);
@@ -187,6 +222,8 @@ protected:
     int waitingForFoodState = 0;
     Puppet::PuppetNode* tutorialArrow = nullptr;
     float updateAccumulator = 0;
+    // The room bars are drawn at this scale: below 1 where the screen is narrower than their row.
+    float barScale = 1;
 
 private:
     void initGestureRecognizer();
@@ -194,6 +231,8 @@ private:
     void initArrowForTutorial();
     void initTopMenu();
     void initBottomMenu();
+    // The coin button's label shows the wallet as it is now.
+    void showCoinBalance();
     void clearHeldFlags() { isSoapHeld = isShowerHeld = isPotionHeld = isFoodHeld = false; }
     bool isAnythingHeld() const { return isSoapHeld || isShowerHeld || isPotionHeld || isFoodHeld; }
     // The pet's middle: a quarter of its size to each side of its position.
@@ -202,4 +241,8 @@ private:
     void handleSwipe(const engine::SwipeGesture& swipe);
     void handlePan(const engine::PanGesture& pan);
     void runRoomBarAction(int tag);
+
+    std::optional<engine::Rect> stockRow;
+    engine::Label* coinBalance = nullptr;
+    int shownCoinBalance = 0;
 };

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "game/location/DailyRewardElement.h"
 #include "game/location/LevelUpElement.h"
@@ -23,6 +24,12 @@ engine::Vec2 okButton(location::CelebrationElement* element, engine::Vec2 inElem
 
 int coins() { return logic::Coins::shared()->getCoinAmount(); }
 
+std::string badge(const LocationLayer* room) {
+    engine::Node* button = room->getChildByTag(LocationLayer::TAG_COIN_BUTTON);
+    auto* label = button ? dynamic_cast<engine::Label*>(button->children().at(0)) : nullptr;
+    return label ? label->string() : "(no badge)";
+}
+
 }  // namespace
 
 TEST_F(RoomTest, ALevelUpShowsItsPopUpAndPaysOnce) {
@@ -38,6 +45,8 @@ TEST_F(RoomTest, ALevelUpShowsItsPopUpAndPaysOnce) {
     EXPECT_EQ(host.count("showVideoInterstitial"), 1);
     harness.wait(2);
     EXPECT_EQ(coins(), before + 60);
+
+    EXPECT_EQ(badge(room()), std::to_string(before + 60)) << "the badge shows the pay with the pop-up";
 
     harness.tap(okButton(element, {200, 50}));
     EXPECT_EQ(popUp<location::LevelUpElement>(room()), nullptr);
@@ -95,6 +104,8 @@ TEST_P(DailyReward, PaysOnANewDayAfterTheTutorialUnlessALevelUpComesFirst) {
     if (!element) return;
     // The gift is in the wallet from the moment it shows; closing it changes nothing.
     EXPECT_EQ(coins(), savedstate::COIN_AMOUNT.defaultValue + c.paid);
+    harness.step();
+    EXPECT_EQ(badge(room()), std::to_string(coins())) << "the badge shows the gift with the pop-up";
     harness.tap(okButton(element, {250, 50}));
     EXPECT_FALSE(LocationLayer::isShowingDialog);
     EXPECT_EQ(coins(), before);
