@@ -69,11 +69,12 @@ bool BathroomLayer::init() {
     const engine::Size window = engine::Director::shared().winSize();
     const float lift = liftAboveStock(0.3f * window.height, at.item.y);
     placeCharacter({0.5f * window.width, lift + 0.3f * window.height});
+    // On the pet's left: the shower head hangs on its right, and the cloud must not cover it. The
+    // cloud comes first: the tutorial's caption keeps off it.
+    initInformationCloud({CLOUD_X, lift + CLOUD_Y}, false, {getChildByTag(TAG_TOILET), shower(), soap()});
     if (!isTutorialCompleted()) initTutorialData();
     IndicatorMonitor::shared()->setIsCharacterSleeping(false);
     animationPlayer->playIdleAnimation();
-    // On the pet's left: the shower head hangs on its right, and the cloud must not cover it.
-    initInformationCloud({CLOUD_X, lift + CLOUD_Y}, false, {getChildByTag(TAG_TOILET), shower(), soap()});
 
     if (engine::Sprite* item = soap()) soapHome = {item->position(), item->localZOrder(), item->rotation()};
     if (engine::Sprite* item = shower())

@@ -56,7 +56,8 @@ bool BedroomLayer::init() {
     if (sHadShopOpened && sWasCharacterSleepingAtShopOpening)
         IndicatorMonitor::shared()->setIsCharacterSleeping(true);
     animationPlayer->playIdleAnimation();
-    initInformationCloud({85, 610}, false, {lampMenu_});
+    // On the pet's right: on its left the tutorial's arrow points down at the lamp.
+    initInformationCloud({CLOUD_X, CLOUD_Y}, true, {lampMenu_});
     return true;
 }
 

@@ -67,11 +67,12 @@ bool KitchenLayer::init() {
     const engine::Size window = engine::Director::shared().winSize();
     const float lift = liftAboveStock(0.35f * window.height, at.item.y);
     placeCharacter({0.6f * window.width, lift + 0.35f * window.height});
+    // The cloud first: the tutorial's caption keeps off it.
+    initInformationCloud({160, lift + 545}, false, {getChildByTag(2003), getChildByTag(TAG_FLOWER)});
     if (!isTutorialCompleted()) initTutorialData();
     IndicatorMonitor::shared()->setIsCharacterSleeping(false);
     animationPlayer->playIdleAnimation();
     pager->build();
-    initInformationCloud({160, lift + 545}, false, {getChildByTag(2003), getChildByTag(TAG_FLOWER)});
     return true;
 }
 

@@ -121,9 +121,7 @@ void LivingRoomLayer::showGreetingsLayer() {
     panel->setCascadeOpacityEnabled(false);
     addChild(panel, 256, TAG_GREETING);
 
-    const std::string text = localization::LocalizationManager::shared()->getLocalizedString("Tutorial_1");
-    if (engine::Label* caption =
-            engine::Label::create(text, CAPTION_FONT, 0, engine::TextAlignment::Center)) {
+    if (engine::Node* caption = createCaption("Tutorial_1")) {
         caption->setPosition(0.5f * visible.width, 0.7f * visible.height);
         panel->addChild(caption, 257);
     }
@@ -133,7 +131,8 @@ void LivingRoomLayer::showGreetingsLayer() {
         engine::MenuItemSprite::create(normal, greetingButtonPicture(), greetingButtonPicture(),
                                        [this](engine::MenuItem* sender) { onTutorialOkButton(sender); });
     engine::Menu* menu = engine::Menu::create({button});
-    menu->setPosition(0.5f * visible.width, 0.3f * visible.height);
+    // Between the greeting and the pet's head, not on its face.
+    menu->setPosition(0.5f * visible.width, GREETING_BUTTON_HEIGHT * visible.height);
     panel->addChild(menu, 257);
 }
 

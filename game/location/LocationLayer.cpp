@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/action/Action.h"
+#include "engine/action/IntervalActions.h"
 #include "engine/core/Log.h"
 #include "engine/director/Director.h"
 #include "engine/input/PanGestureRecognizer.h"
 #include "engine/input/SwipeGestureRecognizer.h"
 #include "engine/input/TapGestureRecognizer.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/SceneReader.h"
 #include "engine/scene/Sprite.h"
 #include "game/animation/PuppetNode.h"
@@ -78,6 +81,13 @@ bool strictlyInside(float value, float low, float high) { return low < value && 
 // The stock corner's arrows are this wide and keep this far from the bottom bar's buttons.
 constexpr float kStockArrowWidth = 64;
 constexpr float kStockMargin = 6;
+// A caption's text keeps this far inside its backing.
+constexpr float kCaptionPadding = 12;
+// The top bar and its margins reach this far down from the top of the screen at the most.
+constexpr float kTopBarReach = 100;
+// The waiting pet's halo grows this much and back in twice this time.
+constexpr float kHintPulseScale = 1.15f;
+constexpr float kHintPulseSeconds = 0.5f;
 // Half the height of the stock row's tallest picture, the buy buttons.
 constexpr float kStockRowHalfHeight = 48;
 // The pet's position stands at least this high above the stock item's.
@@ -217,14 +227,41 @@ location::InformationCloud* LocationLayer::getInformationCloud() const {
 
 engine::Node* LocationLayer::addTutorialCaption(const std::string& textKey, float heightFraction, int tag,
                                                 int zOrder) {
-    const std::string text = localization::LocalizationManager::shared()->getLocalizedString(textKey);
-    engine::Label* caption = engine::Label::create(text, CAPTION_FONT, 0, engine::TextAlignment::Center);
+    engine::Node* caption = createCaption(textKey);
     if (!caption) return nullptr;
-    const engine::Vec2 origin = engine::Director::shared().visibleOrigin();
-    const engine::Size visible = engine::Director::shared().visibleSize();
-    caption->setPosition(origin.x + visible.width / 2, origin.y + heightFraction * visible.height);
+    const engine::Rect visible = location::visibleArea();
+    caption->setPosition(visible.midX(), visible.minY() + heightFraction * visible.size.height);
     addChild(caption, zOrder, tag);
+    // A caption over the wish cloud would hide the wish: it stands above the cloud, or below it
+    // where there is no room above.
+    if (const location::InformationCloud* cloud = getInformationCloud(); cloud && cloud->isVisible()) {
+        const engine::Rect wish = location::inset(location::screenBox(cloud->getMenuItemSprite()), -MARGIN);
+        const engine::Rect box = location::screenBox(caption);
+        if (location::overlap(box, wish)) {
+            const bool roomAbove = wish.maxY() + box.size.height < visible.maxY() - kTopBarReach;
+            const float dy = roomAbove ? wish.maxY() - box.minY() : wish.minY() - box.maxY();
+            caption->setPosition(caption->position() + engine::Vec2{0, dy});
+        }
+    }
+    keepOnScreen(caption, caption);
     return caption;
+}
+
+engine::Node* LocationLayer::createCaption(const std::string& textKey) {
+    const std::string text = localization::LocalizationManager::shared()->getLocalizedString(textKey);
+    engine::Label* label = engine::Label::create(text, CAPTION_FONT, 0, engine::TextAlignment::Center);
+    if (!label) return nullptr;
+    // Wrapped to the screen where a line would run off it (long phones, longer Russian lines).
+    const float widest = location::visibleArea().size.width - 2 * (MARGIN + kCaptionPadding);
+    if (label->contentSize().width > widest) label->setWidth(widest);
+    engine::Scale9Sprite* backing =
+        engine::Scale9Sprite::create(utility::fullPathForFilename(CAPTION_BACKING));
+    if (!backing) return label;
+    const engine::Size size = label->contentSize();
+    backing->setContentSize({size.width + 2 * kCaptionPadding, size.height + 2 * kCaptionPadding});
+    label->setPosition(backing->contentSize().width / 2, backing->contentSize().height / 2);
+    backing->addChild(label);
+    return backing;
 }
 
 logic::indicator::Indicator* LocationLayer::meter(common::indicator::IndicatorType type) {
@@ -411,8 +448,24 @@ void LocationLayer::showOrHideCharacterOnEntry() {
     } else {
         if (characterNode) characterNode->setVisible(false);
         location::InformationCloud::mustSetupVisibility = false;
+        showWhereCharacterWaits(demand);
     }
     if (location::InformationCloud* cloud = getInformationCloud()) cloud->setupVisibility();
+}
+
+void LocationLayer::showWhereCharacterWaits(int demand) {
+    removeChildByTag(TAG_WAITING_HINT);
+    const location::RoomInfo* waits = location::roomServing(demand);
+    engine::Node* meter = waits ? getChildByTag(waits->meterTag) : nullptr;
+    if (!meter || !meter->isVisible()) return;
+    engine::Sprite* halo = engine::Sprite::create(utility::fullPathForFilename(WAITING_HINT_PICTURE));
+    if (!halo) return;
+    halo->setPosition(meter->position());
+    halo->setScale(barScale);
+    addChild(halo, BARS_Z_ORDER - 1, TAG_WAITING_HINT);
+    halo->runAction(engine::RepeatForever::create(
+        engine::Sequence::create({engine::ScaleTo::create(kHintPulseSeconds, barScale * kHintPulseScale),
+                                  engine::ScaleTo::create(kHintPulseSeconds, barScale)})));
 }
 
 // --- upkeep

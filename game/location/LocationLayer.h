@@ -52,6 +52,9 @@ public:
     static constexpr int TAG_SHOP_BUTTON = 114;
     static constexpr int TAG_CHARACTER = 115;
     static constexpr int TAG_TUTORIAL_ARROW = 117;
+    // The halo pulsing behind the meter of the room where the hidden pet waits.
+    static constexpr int TAG_WAITING_HINT = 118;
+    static constexpr const char* WAITING_HINT_PICTURE = "hud/MeterHint.png";
     static constexpr int TAG_TV = 1004;
     static constexpr int TAG_FLOWER = 2002;
     static constexpr int TAG_TOILET = 4005;
@@ -60,6 +63,7 @@ public:
     static constexpr const char* TUTORIAL_ARROW_FILE = "tutorial/arrow/TutorArrow.pup";
     static constexpr const char* TV_PICTURE = "locations/livingRoom/tv.png";
     static constexpr const char* CAPTION_FONT = "fonts/Tutorial.fnt";
+    static constexpr const char* CAPTION_BACKING = "tutorial/CaptionBacking.png";
     static constexpr int BARS_Z_ORDER = 255;
     // What the player must see or touch keeps this far from the screen's edges and the bars.
     static constexpr float MARGIN = 8;
@@ -142,17 +146,20 @@ protected:
     explicit LocationLayer(layer::LayerType type);
     // The set-up every room runs before building its own scene.
     bool init() override;
-    // Puts the cloud of this room at `menuPosition` (`mirrored`: on the pet's right, its pictures
-    // turned), moved up off `keepClearOf` (what the player touches there) and in where it would
-    // stand off screen.
-    void initInformationCloud(engine::Vec2 menuPosition, bool mirrored = false,
-                              std::initializer_list<const engine::Node*> keepClearOf = {});
+    // Puts the cloud of this room at `menuPosition` (`mirrored`: turned to a pet on its left),
+    // moved up off `keepClearOf` (what the player touches there) and in where it would stand off
+    // screen.
+    void initInformationCloud(engine::Vec2 menuPosition, bool mirrored,
+                              std::initializer_list<const engine::Node*> keepClearOf);
     // Empty, visible placeholders on the room with the tag, place, z-order and rotation of the
     // interior layout's nodes, then the chosen furniture onto them. False when the layout cannot
     // be read.
     bool initElements(const std::string& layoutFile, const std::vector<int>& tags,
                       const std::vector<std::string>& interiorTypes);
-    // A tutorial caption in the caption font, centred, at a fraction of the visible height.
+    // A tutorial text on its backing, wrapped to fit the screen's width; anchored at its middle.
+    static engine::Node* createCaption(const std::string& textKey);
+    // A tutorial caption (createCaption) centred at a fraction of the visible height, kept off the
+    // wish cloud and on screen.
     engine::Node* addTutorialCaption(const std::string& textKey, float heightFraction, int tag, int zOrder);
     // The tutorial arrow shown at `position` (its bottom-left corner) turned by `rotation`, moved
     // inside the visible area where it would stick out.
@@ -196,6 +203,8 @@ protected:
     // otherwise it stays hidden (waiting in another room) and its cloud stays down. Then the
     // cloud is set up.
     void showOrHideCharacterOnEntry();
+    // The halo behind the meter that leads to where the pet waits with `demand`.
+    void showWhereCharacterWaits(int demand);
     // A meter's tap: to `room`, once the tutorial is done or at the stage that teaches that meter.
     void followMeterTo(layer::LayerType room);
     // Where the pet stands; nothing without a pet (its file could not be loaded).

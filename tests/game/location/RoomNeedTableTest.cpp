@@ -70,6 +70,15 @@ TEST_P(RoomByWish, ThePetComingBackShowsItselfOnlyInTheRoomThatServesItsWish) {
     EXPECT_EQ(pet()->isVisible(), shown);
     EXPECT_EQ(LocationLayer::mustHideCharacter, !shown) << "the pet is found once it shows itself";
     EXPECT_EQ(location::petShowsOnEntry(place.room, wish.demand, 8), shown);
+    // A hidden pet shows where it waits: the meter of that room has a halo.
+    const engine::Node* halo = room()->getChildByTag(LocationLayer::TAG_WAITING_HINT);
+    EXPECT_EQ(halo != nullptr, !shown);
+    if (halo && !shown) {
+        const engine::Node* meter = room()->getChildByTag(location::roomServing(wish.demand)->meterTag);
+        ASSERT_NE(meter, nullptr);
+        EXPECT_EQ(halo->position(), meter->position());
+        EXPECT_LT(halo->localZOrder(), meter->localZOrder()) << "behind the meter, which stays tappable";
+    }
     if (wish.demand != IndicatorMonitor::DEMAND_NONE) {
         EXPECT_EQ(location::roomServing(wish.demand)->type == place.room, shown);
     }
