@@ -232,9 +232,9 @@ engine::Node* LocationLayer::addTutorialCaption(const std::string& textKey, floa
     const engine::Rect visible = location::visibleArea();
     caption->setPosition(visible.midX(), visible.minY() + heightFraction * visible.size.height);
     addChild(caption, zOrder, tag);
-    // A caption over the wish cloud would hide the wish: it stands above the cloud, or below it
-    // where there is no room above.
-    if (const location::InformationCloud* cloud = getInformationCloud(); cloud && cloud->isVisible()) {
+    // A caption over the wish cloud would hide the wish (which may come up later): it stands above
+    // the cloud, or below it where there is no room above.
+    if (const location::InformationCloud* cloud = getInformationCloud()) {
         const engine::Rect wish = location::inset(location::screenBox(cloud->getMenuItemSprite()), -MARGIN);
         const engine::Rect box = location::screenBox(caption);
         if (location::overlap(box, wish)) {
