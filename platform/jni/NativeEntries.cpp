@@ -35,14 +35,26 @@ std::string utf8(JNIEnv* env, jstring text) {
     return copy;
 }
 
-// The seconds since the previous frame; 0 for the first.
-float frameSeconds() {
+// The time between the renderer's frames. The first frame after a start or a pause counts none:
+// the time away is not game time.
+class FrameClock {
+public:
+    float secondsSincePreviousFrame() {
+        const Clock::time_point now = Clock::now();
+        const double seconds = previous_ ? std::chrono::duration<double>(now - *previous_).count() : 0.0;
+        previous_ = now;
+        return static_cast<float>(std::clamp(seconds, 0.0, kLongestFrameSeconds));
+    }
+    void restart() { previous_.reset(); }
+
+private:
     using Clock = std::chrono::steady_clock;
-    static std::optional<Clock::time_point> previous;
-    const Clock::time_point now = Clock::now();
-    const double seconds = previous ? std::chrono::duration<double>(now - *previous).count() : 0.0;
-    previous = now;
-    return static_cast<float>(std::clamp(seconds, 0.0, kLongestFrameSeconds));
+    std::optional<Clock::time_point> previous_;
+};
+
+FrameClock& frameClock() {
+    static FrameClock clock;
+    return clock;
 }
 
 std::vector<engine::FrameTouch> fingers(JNIEnv* env, jintArray ids, jfloatArray xs, jfloatArray ys) {
@@ -83,7 +95,7 @@ JNIEXPORT void JNICALL Java_com_pexund_Tobble_TobbleRenderer_nativeInit(JNIEnv*,
 }
 
 JNIEXPORT void JNICALL Java_com_pexund_Tobble_TobbleRenderer_nativeRender(JNIEnv*, jclass) {
-    runtime().drawFrame(frameSeconds());
+    runtime().drawFrame(frameClock().secondsSincePreviousFrame());
 }
 
 JNIEXPORT void JNICALL Java_com_pexund_Tobble_TobbleRenderer_nativeTouchesBegin(JNIEnv*, jclass, jint id,
@@ -114,6 +126,7 @@ JNIEXPORT jboolean JNICALL Java_com_pexund_Tobble_TobbleRenderer_nativeKeyDown(J
 
 JNIEXPORT void JNICALL Java_com_pexund_Tobble_TobbleRenderer_nativeOnPause(JNIEnv*, jclass) {
     runtime().pause();
+    frameClock().restart();
 }
 
 JNIEXPORT void JNICALL Java_com_pexund_Tobble_TobbleRenderer_nativeOnResume(JNIEnv*, jclass) {

@@ -174,16 +174,17 @@ public final class JvmDriver {
         frames(0.3);
         check(TestNative.tutorialStage() == stage, "a cancelled touch changes nothing");
 
-        check(TobbleRenderer.nativeKeyDown(TobbleRenderer.KEYCODE_BACK), "the back key goes to the game");
-        check(!TobbleRenderer.nativeKeyDown(82), "other keys do not");
-        frames(0.5);
-
         int coins = TestNative.coins();
         TobbleRenderer.nativeOnPause();
         String settings = Files.readString(data.resolve("settings.plist"), StandardCharsets.UTF_8);
         check(settings.contains("<integer>" + coins + "</integer>"), "the pause saves the wallet of " + coins);
         TobbleRenderer.nativeOnResume();
         frames(0.3);
+
+        // Last: in a room the back key leaves the game.
+        check(!TobbleRenderer.nativeKeyDown(82), "the menu key does not go to the game");
+        check(TobbleRenderer.nativeKeyDown(TobbleRenderer.KEYCODE_BACK), "the back key goes to the game");
+        frames(FRAME_SECONDS);
     }
 
     // --- a saved game past the tutorial
@@ -226,6 +227,7 @@ public final class JvmDriver {
             check(pixels.length == width * height, "one int per pixel");
             check(Arrays.stream(pixels).allMatch(p -> p >>> 24 == 255), "every pixel opaque");
             check(shareOf(pixels, 0xFF000000) < 0.5, "the photo shows the room");
+            // As the host receives it: the screen turned by 180 degrees.
             writePng(screenshots.resolve(hostVibrates ? "jvm-saved-photo.png" : "jvm-saved-photo-partial-host.png"),
                     pixels, width, height);
         }
