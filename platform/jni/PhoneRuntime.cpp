@@ -36,6 +36,8 @@ void PhoneRuntime::surfaceCreated(int width, int height) {
         return;
     }
     engine::logInfo("the drawing surface came back: the graphics are made again");
+    // Shapes are drawn with the cached programs, and the renderer sets all of its GL state at
+    // every frame: the recovery leaves no primitive drawing or default state to restore.
     renderer_ = engine::recoverLostContext(std::move(renderer_));
     engine::NotificationCenter::shared().postNotification(kComeToForegroundNotification);
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 #include "game/app/PlatformBridge.h"
@@ -113,6 +114,12 @@ JNIEXPORT void JNICALL Java_com_pexund_Tobble_jvmtest_TestNative_callEveryHostMe
     for (const char* pack : {"buyDollar1", "buyDollar3", "buyDollar5", "buyDollar12", "buyDollar25"}) {
         bridge::callHostVoidMethod(kHostClassSlashed, pack);
     }
+}
+
+JNIEXPORT void JNICALL Java_com_pexund_Tobble_jvmtest_TestNative_vibrateFromAnotherThread(JNIEnv*, jclass,
+                                                                                         jint milliseconds) {
+    std::thread caller([milliseconds] { vibrate(milliseconds); });
+    caller.join();
 }
 
 JNIEXPORT jboolean JNICALL Java_com_pexund_Tobble_jvmtest_TestNative_findPackage(JNIEnv* env, jclass,

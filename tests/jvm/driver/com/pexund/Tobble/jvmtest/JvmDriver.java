@@ -138,6 +138,11 @@ public final class JvmDriver {
                     "the picture's pixels reach Java as they were, " + Arrays.toString(pixels));
         }
         HostCalls.clear();
+        TestNative.vibrateFromAnotherThread(120);
+        check(HostCalls.all().toString().equals("[vibrate(120)]"),
+                "a thread the VM does not know is attached for the call, got " + HostCalls.all());
+
+        HostCalls.clear();
         check(TestNative.findPackage(INSTALLED_PACKAGE), "an installed package is reported installed");
         check(!TestNative.findPackage("com.pexund.Absent"), "another package is not");
         check(HostCalls.all().toString().equals(
@@ -206,6 +211,8 @@ public final class JvmDriver {
             check(!vibrations.isEmpty(), "the purring pet vibrates");
             check(vibrations.stream().allMatch(call -> call.arguments[0].equals(300)), "for 300 ms: " + vibrations);
         } else {
+            // The same stroke makes the full host vibrate: here the call was skipped, and any
+            // exception left pending would have been thrown at the return of the touch entries.
             check(vibrations.isEmpty(), "a host without vibration is not asked for it");
         }
 

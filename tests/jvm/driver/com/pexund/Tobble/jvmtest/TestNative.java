@@ -20,6 +20,9 @@ final class TestNative {
     /** The library's own host calls, each with fixed arguments (the driver knows them). */
     static native void callEveryHostMethod();
 
+    /** The library's vibration call from a thread the VM does not know. */
+    static native void vibrateFromAnotherThread(int milliseconds);
+
     /** The library's installed-application check. */
     static native boolean findPackage(String packageId);
 }
