@@ -37,7 +37,7 @@ protected:
     }
     ~ContextLoss() override {
         engine::TextureCache::shared().removeAllTextures();
-        engine::FileUtils::shared().setPackageRoot(TOBBLE_PACKAGE_DIR);
+        engine::FileUtils::shared().setPackageRoot("");
         fs::remove_all(package_);
     }
 

@@ -23,7 +23,7 @@ constexpr float kFrame = 1.0f / 30;
 // behind the engine's back, as a phone drops it with the surface.
 class Surface {
 public:
-    Surface() {
+    Surface(int width, int height) {
         if (!SDL_WasInit(SDL_INIT_VIDEO) && (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || SDL_GL_LoadLibrary(nullptr) != 0)) {
             ADD_FAILURE() << "SDL video: " << SDL_GetError();
             return;
@@ -32,7 +32,7 @@ public:
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
         SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-        window_ = SDL_CreateWindow("phone", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        window_ = SDL_CreateWindow("phone", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         if (!window_) ADD_FAILURE() << "SDL window: " << SDL_GetError();
         makeContext();
     }
@@ -73,7 +73,7 @@ double shareAlike(const engine::FrameImage& a, const engine::FrameImage& b) {
 
 class PhoneRuntimeTest : public testing::Test {
 protected:
-    PhoneRuntimeTest() {
+    explicit PhoneRuntimeTest(int width = kWidth, int height = kHeight) : surface(width, height) {
         engine::NotificationCenter::shared().addObserver(
             this, phone::PhoneRuntime::kComeToForegroundNotification, [this](engine::Ref*) { ++foregroundPosts; });
         runtime.emplace();
@@ -104,31 +104,50 @@ protected:
     int foregroundPosts = 0;
 };
 
-TEST_F(PhoneRuntimeTest, TheFirstSurfaceStartsTheGameAndALostOneIsMadeAgainWithTheSameRoom) {
+struct SurfaceSize {
+    int width, height;
+};
+
+// A phone's frame, a tablet's, and a tall phone's.
+class LostContext : public PhoneRuntimeTest, public testing::WithParamInterface<SurfaceSize> {
+protected:
+    LostContext() : PhoneRuntimeTest(GetParam().width, GetParam().height) {}
+};
+
+TEST_P(LostContext, TheFirstSurfaceStartsTheGameAndALostOneIsMadeAgainWithTheSameRoom) {
+    const auto [width, height] = GetParam();
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
     ASSERT_TRUE(surface.isReady());
-    runtime->surfaceCreated(kWidth, kHeight);
+    runtime->surfaceCreated(width, height);
     ASSERT_TRUE(runtime->hasStarted());
     engine::Director& director = engine::Director::shared();
-    EXPECT_EQ(director.frameSize(), engine::Size(kWidth, kHeight));
+    EXPECT_EQ(director.frameSize(), engine::Size(width, height));
     ASSERT_NE(director.runningScene(), nullptr);
-    frames(1);
+    frames(0.5f);
     // The room as a pause leaves it, so that only the lost context differs.
     runtime->pause();
     runtime->resume();
     frames(0.5f);
-    const engine::FrameImage before = shoot("phone-before-context-lost.png");
+    const engine::FrameImage before = shoot("phone-" + size + "-before-context-lost.png");
     EXPECT_EQ(foregroundPosts, 0);
 
     runtime->pause();
     surface.loseAndMakeAgain();
     runtime->resume();
-    runtime->surfaceCreated(kWidth, kHeight);
+    runtime->surfaceCreated(width, height);
     EXPECT_EQ(foregroundPosts, 1);
     frames(0.5f);
-    const engine::FrameImage after = shoot("phone-after-context-made-again.png");
+    const engine::FrameImage after = shoot("phone-" + size + "-after-context-made-again.png");
     EXPECT_GT(shareAlike(before, after), 0.97);
-    EXPECT_EQ(director.frameSize(), engine::Size(kWidth, kHeight));
+    EXPECT_EQ(director.frameSize(), engine::Size(width, height));
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LostContext,
+                         testing::Values(SurfaceSize{kWidth, kHeight}, SurfaceSize{768, 1024},
+                                         SurfaceSize{1080, 2400}),
+                         [](const testing::TestParamInfo<SurfaceSize>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 TEST_F(PhoneRuntimeTest, EntriesWaitForTheStartAndAPauseStopsTheFrames) {
     ASSERT_TRUE(surface.isReady());
