@@ -57,10 +57,10 @@ std::string percentEncoded(std::string_view text) {
 
 // A parameter kind is the index of its alternative in HostArgument.
 constexpr std::size_t kIntKind = 0, kStringKind = 1, kIntArrayKind = 2;
-static_assert(std::is_same_v<std::variant_alternative_t<kIntKind, HostArgument>, std::int32_t> &&
-              std::is_same_v<std::variant_alternative_t<kStringKind, HostArgument>, std::string> &&
-              std::is_same_v<std::variant_alternative_t<kIntArrayKind, HostArgument>,
-                             std::span<const std::int32_t>>);
+static_assert(
+    std::is_same_v<std::variant_alternative_t<kIntKind, HostArgument>, std::int32_t> &&
+    std::is_same_v<std::variant_alternative_t<kStringKind, HostArgument>, std::string> &&
+    std::is_same_v<std::variant_alternative_t<kIntArrayKind, HostArgument>, std::span<const std::int32_t>>);
 
 }  // namespace
 

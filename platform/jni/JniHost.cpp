@@ -70,7 +70,8 @@ std::string described(const bridge::HostMethod& method) {
 }
 
 // The Java value of one argument; nothing, with no exception pending, when the VM could not make it.
-std::optional<jvalue> javaValue(JNIEnv* env, LocalReferences& references, const bridge::HostArgument& argument) {
+std::optional<jvalue> javaValue(JNIEnv* env, LocalReferences& references,
+                                const bridge::HostArgument& argument) {
     jvalue value{};
     if (const auto* number = std::get_if<std::int32_t>(&argument)) {
         value.i = *number;
@@ -142,7 +143,8 @@ std::optional<bool> JniHost::callStatic(const bridge::HostMethod& method,
     for (const bridge::HostArgument& argument : arguments) {
         const std::optional<jvalue> value = javaValue(env, references, argument);
         if (!value) {
-            engine::logError("host method %s: the VM cannot hold its arguments: skipped", described(method).c_str());
+            engine::logError("host method %s: the VM cannot hold its arguments: skipped",
+                             described(method).c_str());
             return std::nullopt;
         }
         values.push_back(*value);

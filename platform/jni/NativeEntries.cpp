@@ -1,6 +1,8 @@
 // The library's exported entries for the phone's Java host: the load hook, the renderer's and the
 // activity's calls (class com.pexund.Tobble.TobbleRenderer) and the host class's own
 // (com.pexund.Tobble.Tobble). The host makes every call on its GL thread, the engine's thread.
+#include "game/app/NativeEntries.h"
+
 #include <jni.h>
 
 #include <algorithm>
@@ -9,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
-#include "game/app/NativeEntries.h"
 #include "platform/jni/JniHost.h"
 #include "platform/jni/PhoneRuntime.h"
 
@@ -67,7 +67,8 @@ std::vector<engine::FrameTouch> fingers(JNIEnv* env, jintArray ids, jfloatArray 
     env->GetFloatArrayRegion(xs, 0, count, xValues.data());
     env->GetFloatArrayRegion(ys, 0, count, yValues.data());
     std::vector<engine::FrameTouch> touches;
-    for (std::size_t i = 0; i < idValues.size(); ++i) touches.push_back({idValues[i], {xValues[i], yValues[i]}});
+    for (std::size_t i = 0; i < idValues.size(); ++i)
+        touches.push_back({idValues[i], {xValues[i], yValues[i]}});
     return touches;
 }
 
@@ -83,8 +84,11 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
 
 // --- the renderer and the activity
 
-JNIEXPORT void JNICALL Java_com_pexund_Tobble_TobbleRenderer_nativeSetEnvironment(
-    JNIEnv* env, jclass, jstring packageRoot, jstring writablePath, jstring languageCode, jfloat dotsPerInch) {
+JNIEXPORT void JNICALL Java_com_pexund_Tobble_TobbleRenderer_nativeSetEnvironment(JNIEnv* env, jclass,
+                                                                                  jstring packageRoot,
+                                                                                  jstring writablePath,
+                                                                                  jstring languageCode,
+                                                                                  jfloat dotsPerInch) {
     runtime().setEnvironment(
         {utf8(env, packageRoot), utf8(env, writablePath), utf8(env, languageCode), dotsPerInch});
 }
@@ -115,12 +119,14 @@ JNIEXPORT void JNICALL Java_com_pexund_Tobble_TobbleRenderer_nativeTouchesMove(J
 }
 
 JNIEXPORT void JNICALL Java_com_pexund_Tobble_TobbleRenderer_nativeTouchesCancel(JNIEnv* env, jclass,
-                                                                                 jintArray ids, jfloatArray xs,
+                                                                                 jintArray ids,
+                                                                                 jfloatArray xs,
                                                                                  jfloatArray ys) {
     runtime().touches(engine::TouchPhase::Cancelled, fingers(env, ids, xs, ys));
 }
 
-JNIEXPORT jboolean JNICALL Java_com_pexund_Tobble_TobbleRenderer_nativeKeyDown(JNIEnv*, jclass, jint keyCode) {
+JNIEXPORT jboolean JNICALL Java_com_pexund_Tobble_TobbleRenderer_nativeKeyDown(JNIEnv*, jclass,
+                                                                               jint keyCode) {
     return runtime().keyDown(keyCode) ? JNI_TRUE : JNI_FALSE;
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 #include "engine/data/FileUtils.h"
 #include "engine/render/ContextRecovery.h"
@@ -18,7 +18,8 @@ using render_test::colorNear;
 // A one-colour picture of `size` pixels written as a PNG.
 void writePicture(const fs::path& path, int size, engine::Color4B color) {
     engine::FrameImage image{size, size, {}};
-    for (int i = 0; i < size * size; ++i) image.rgba.insert(image.rgba.end(), {color.r, color.g, color.b, color.a});
+    for (int i = 0; i < size * size; ++i)
+        image.rgba.insert(image.rgba.end(), {color.r, color.g, color.b, color.a});
     ASSERT_TRUE(engine::writePng(image, path.string()));
 }
 

@@ -35,13 +35,25 @@ EGLDisplay display() {
 
 extern "C" {
 
-JNIEXPORT jboolean JNICALL Java_com_pexund_Tobble_jvmtest_TestNative_createSurface(JNIEnv*, jclass, jint width,
-                                                                                   jint height) {
+JNIEXPORT jboolean JNICALL Java_com_pexund_Tobble_jvmtest_TestNative_createSurface(JNIEnv*, jclass,
+                                                                                   jint width, jint height) {
     const EGLDisplay shown = display();
     if (shown == EGL_NO_DISPLAY || !eglBindAPI(EGL_OPENGL_ES_API)) return JNI_FALSE;
-    const EGLint configAttributes[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT,
-                                       EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_ALPHA_SIZE, 8,
-                                       EGL_STENCIL_SIZE, 8, EGL_NONE};
+    const EGLint configAttributes[] = {EGL_SURFACE_TYPE,
+                                       EGL_PBUFFER_BIT,
+                                       EGL_RENDERABLE_TYPE,
+                                       EGL_OPENGL_ES2_BIT,
+                                       EGL_RED_SIZE,
+                                       8,
+                                       EGL_GREEN_SIZE,
+                                       8,
+                                       EGL_BLUE_SIZE,
+                                       8,
+                                       EGL_ALPHA_SIZE,
+                                       8,
+                                       EGL_STENCIL_SIZE,
+                                       8,
+                                       EGL_NONE};
     EGLConfig config = nullptr;
     EGLint configs = 0;
     if (!eglChooseConfig(shown, configAttributes, &config, 1, &configs) || configs < 1) return JNI_FALSE;
@@ -62,8 +74,8 @@ JNIEXPORT void JNICALL Java_com_pexund_Tobble_jvmtest_TestNative_destroySurface(
     gSurface = EGL_NO_SURFACE;
 }
 
-JNIEXPORT jintArray JNICALL Java_com_pexund_Tobble_jvmtest_TestNative_readPixels(JNIEnv* env, jclass, jint width,
-                                                                                 jint height) {
+JNIEXPORT jintArray JNICALL Java_com_pexund_Tobble_jvmtest_TestNative_readPixels(JNIEnv* env, jclass,
+                                                                                 jint width, jint height) {
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     std::vector<std::uint8_t> rgba(count * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -117,13 +129,13 @@ JNIEXPORT void JNICALL Java_com_pexund_Tobble_jvmtest_TestNative_callEveryHostMe
 }
 
 JNIEXPORT void JNICALL Java_com_pexund_Tobble_jvmtest_TestNative_vibrateFromAnotherThread(JNIEnv*, jclass,
-                                                                                         jint milliseconds) {
+                                                                                          jint milliseconds) {
     std::thread caller([milliseconds] { vibrate(milliseconds); });
     caller.join();
 }
 
 JNIEXPORT jboolean JNICALL Java_com_pexund_Tobble_jvmtest_TestNative_findPackage(JNIEnv* env, jclass,
-                                                                                  jstring packageId) {
+                                                                                 jstring packageId) {
     const char* id = env->GetStringUTFChars(packageId, nullptr);
     const bool installed = OpenURLsClass().FindPackage(id);
     env->ReleaseStringUTFChars(packageId, id);

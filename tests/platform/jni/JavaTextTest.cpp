@@ -18,7 +18,10 @@ TEST(JavaText, Utf8BecomesTheUtf16OfJavaStrings) {
         {"a zero byte kept", std::string("a\0b", 3), std::u16string(u"a\0b", 3)},
         {"a stray continuation byte", "a\x80z", u"a\uFFFDz"},
         {"a sequence cut short", "a\xD0", u"a\uFFFD"},
-        {"a lead byte followed by another", "\xE2\x82" "\xD0\x9C", u"\uFFFD\u041C"},
+        {"a lead byte followed by another",
+         "\xE2\x82"
+         "\xD0\x9C",
+         u"\uFFFD\u041C"},
         {"an overlong form", "\xC0\xAF", u"\uFFFD"},
         {"an encoded surrogate", "\xED\xA0\x80", u"\uFFFD"},
         {"past the last code point", "\xF4\x90\x80\x80", u"\uFFFD"},

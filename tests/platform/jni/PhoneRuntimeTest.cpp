@@ -24,7 +24,8 @@ constexpr float kFrame = 1.0f / 30;
 class Surface {
 public:
     Surface(int width, int height) {
-        if (!SDL_WasInit(SDL_INIT_VIDEO) && (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || SDL_GL_LoadLibrary(nullptr) != 0)) {
+        if (!SDL_WasInit(SDL_INIT_VIDEO) &&
+            (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || SDL_GL_LoadLibrary(nullptr) != 0)) {
             ADD_FAILURE() << "SDL video: " << SDL_GetError();
             return;
         }
@@ -74,8 +75,9 @@ double shareAlike(const engine::FrameImage& a, const engine::FrameImage& b) {
 class PhoneRuntimeTest : public testing::Test {
 protected:
     explicit PhoneRuntimeTest(int width = kWidth, int height = kHeight) : surface(width, height) {
-        engine::NotificationCenter::shared().addObserver(
-            this, phone::PhoneRuntime::kComeToForegroundNotification, [this](engine::Ref*) { ++foregroundPosts; });
+        engine::NotificationCenter::shared().addObserver(this,
+                                                         phone::PhoneRuntime::kComeToForegroundNotification,
+                                                         [this](engine::Ref*) { ++foregroundPosts; });
         runtime.emplace();
         runtime->setEnvironment({TOBBLE_PACKAGE_DIR, sandbox.folder().string(), "en", 240});
     }
@@ -146,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, LostContext,
                          testing::Values(SurfaceSize{kWidth, kHeight}, SurfaceSize{768, 1024},
                                          SurfaceSize{1080, 2400}),
                          [](const testing::TestParamInfo<SurfaceSize>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
                          });
 
 TEST_F(PhoneRuntimeTest, EntriesWaitForTheStartAndAPauseStopsTheFrames) {
