@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -126,6 +127,17 @@ JNIEXPORT void JNICALL Java_com_pexund_Tobble_jvmtest_TestNative_callEveryHostMe
     for (const char* pack : {"buyDollar1", "buyDollar3", "buyDollar5", "buyDollar12", "buyDollar25"}) {
         bridge::callHostVoidMethod(kHostClassSlashed, pack);
     }
+}
+
+JNIEXPORT void JNICALL Java_com_pexund_Tobble_jvmtest_TestNative_sendEvents(JNIEnv*, jclass, jint count) {
+    for (jint i = 0; i < count; ++i) sendFlurryEvent("Repeat");
+}
+
+JNIEXPORT void JNICALL Java_com_pexund_Tobble_jvmtest_TestNative_callWithArgumentsThatDoNotFit(JNIEnv*,
+                                                                                               jclass) {
+    const std::array<bridge::HostArgument, 1> text{std::string("300")};
+    bridge::callHost({bridge::kHostClassDotted, "vibrate", "(I)V"}, text);
+    bridge::callHost({bridge::kHostClassDotted, "vibrate", "(I)V"});
 }
 
 JNIEXPORT void JNICALL Java_com_pexund_Tobble_jvmtest_TestNative_vibrateFromAnotherThread(JNIEnv*, jclass,

@@ -137,6 +137,15 @@ public final class JvmDriver {
             check(Arrays.equals(pixels, new int[] {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF}),
                     "the picture's pixels reach Java as they were, " + Arrays.toString(pixels));
         }
+        // Checked JNI warns once a native call holds more local references than it may.
+        HostCalls.clear();
+        TestNative.sendEvents(200);
+        check(HostCalls.of("sendFlurryEvent").size() == 200, "200 events in one native call");
+
+        HostCalls.clear();
+        TestNative.callWithArgumentsThatDoNotFit();
+        check(HostCalls.all().isEmpty(), "calls whose arguments do not fit are skipped, got " + HostCalls.all());
+
         HostCalls.clear();
         TestNative.vibrateFromAnotherThread(120);
         check(HostCalls.all().toString().equals("[vibrate(120)]"),

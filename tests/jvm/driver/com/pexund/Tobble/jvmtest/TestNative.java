@@ -20,6 +20,12 @@ final class TestNative {
     /** The library's own host calls, each with fixed arguments (the driver knows them). */
     static native void callEveryHostMethod();
 
+    /** That many analytics events in one native call. */
+    static native void sendEvents(int count);
+
+    /** Vibration asked for with a text, then with nothing, where the signature takes an int. */
+    static native void callWithArgumentsThatDoNotFit();
+
     /** The library's vibration call from a thread the VM does not know. */
     static native void vibrateFromAnotherThread(int milliseconds);
 
