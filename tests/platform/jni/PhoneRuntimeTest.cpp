@@ -162,9 +162,9 @@ TEST_F(PhoneRuntimeTest, EntriesWaitForTheStartAndAPauseStopsTheFrames) {
     runtime->surfaceCreated(kWidth, kHeight);
     frames(1);
     // The greeting's OK, in pixels from the top-left corner.
-    runtime->touches(engine::TouchPhase::Began, {{7, {135, 336}}});
+    runtime->touches(engine::TouchPhase::Began, {{7, {135, 240}}});
     frames(kFrame);
-    runtime->touches(engine::TouchPhase::Ended, {{7, {135, 336}}});
+    runtime->touches(engine::TouchPhase::Ended, {{7, {135, 240}}});
     frames(1);
     EXPECT_EQ(savedstate::get(savedstate::TUTORIAL_STAGE), 1);
 
