@@ -75,6 +75,8 @@ void UI::addIndicators(engine::Node* node) {
             engine::logWarning("meter %d was still on another screen", static_cast<int>(type));
             meter->removeFromParent(false);
         }
+        // A room may have drawn the meters smaller to fit a long phone's screen.
+        meter->setScale(1);
         const engine::Size size = meter->contentSize();
         const float x = previousRight + kIndicatorSpacing + size.width / 2;
         meter->setPosition(x, top - size.height / 2);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/app/NativeEntries.h"
+#include "game/main/NativeEntries.h"
 #include "platform/host/HostPanel.h"
 #include "platform/host/HostRegistry.h"
 #include "platform/host/UpdaterService.h"

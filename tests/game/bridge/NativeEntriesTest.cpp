@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/SettingsStore.h"
-#include "game/app/NativeEntries.h"
+#include "game/main/NativeEntries.h"
 #include "game/logic/Coins.h"
 #include "tests/support/SavedStateSandbox.h"
 

@@ -1,4 +1,4 @@
-#include "game/app/NativeEntries.h"
+#include "game/main/NativeEntries.h"
 
 #include "game/logic/Coins.h"
 
