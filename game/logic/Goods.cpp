@@ -8,6 +8,7 @@
 #include "engine/data/PropertyList.h"
 #include "game/logic/LevelData.h"
 #include "game/logic/indicator/IndicatorManager.h"
+#include "game/shop/ShopItem.h"
 #include "game/utility/Util.h"
 
 const std::string Goods::ImagePath = "shop/temp_goods/";
@@ -121,6 +122,12 @@ VisibleElements* Goods::GetDescription(const int& category, const int& index) co
 
 VisibleElements* Goods::GetRowDescription(const int& category, const int& row) const {
     return GetDescription(category, row == 0 ? 0 : row - 1);
+}
+
+std::unique_ptr<ShopItem> Goods::GetGood(const int& category, const int& row, const int& extra) const {
+    const VisibleElements* good = GetRowDescription(category, row);
+    if (!good) return nullptr;
+    return std::make_unique<ShopItem>(good, extra, row == 0);
 }
 
 void Goods::UnlockItem(int category, int row) {

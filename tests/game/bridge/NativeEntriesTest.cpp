@@ -58,12 +58,14 @@ TEST_F(NativeEntriesTest, IncreaseCoinsCreditsTheAmountUpToTheWalletsBound) {
     EXPECT_EQ(coins.getCoinAmount(), logic::Coins::UPPER_BOUND);
 }
 
-TEST_F(NativeEntriesTest, CreditedCoinsWaitForTheNextSavePoint) {
+// A paid pack must survive a crash right after it: the credit is stored at once.
+TEST_F(NativeEntriesTest, CreditedCoinsAreStoredAtOnce) {
     coins.set(10);
     coins.saveData();
     Java_com_pexund_Tobble_Tobble_onBuyDollar1(nullptr, nullptr);
+    EXPECT_EQ(engine::SettingsStore::shared().getInteger(logic::Coins::SETTINGS_KEY_COIN_AMOUNT, -1), 2010);
     Java_com_pexund_Tobble_Tobble_increaseCoins(nullptr, nullptr, 5);
-    EXPECT_EQ(engine::SettingsStore::shared().getInteger(logic::Coins::SETTINGS_KEY_COIN_AMOUNT, -1), 10);
+    EXPECT_EQ(engine::SettingsStore::shared().getInteger(logic::Coins::SETTINGS_KEY_COIN_AMOUNT, -1), 2015);
     EXPECT_EQ(coins.getCoinAmount(), 2015);
 }
 
