@@ -173,7 +173,7 @@ def locked_button():
 
 def stock_badge():
     p = Paint()
-    return svg(30, 30, circle(15, 15, 12.5, p.lit('#ff7a3a', 0.4), '#ffffff', 2.6) + circle(15, 15, 14, 'none', '#9a3a10', 1.4),
+    return svg(36, 36, circle(18, 18, 15, p.lit('#ff7a3a', 0.4), '#ffffff', 3) + circle(18, 18, 16.8, 'none', '#9a3a10', 1.6),
                p.text())
 
 
@@ -261,9 +261,10 @@ def bonus(percent):
     def make():
         p = Paint()
         ribbon = '#ff4b6e'
-        body = (path('M6,10 H84 L76,25 L84,40 H6 L14,25 Z', p.lit(ribbon, 0.4), ink(ribbon), 2.6)
-                + label(45, 32, 19, '+%d%%' % percent, '#ffffff', '#8a1030', 2.4))
-        return svg(90, 50, body, p.text())
+        # Drawn in the right part of its box: the coin amount's end reaches into the left part.
+        body = (path('M26,10 H94 L87,25 L94,40 H26 L32,25 Z', p.lit(ribbon, 0.4), ink(ribbon), 2.6)
+                + label(61, 32, 17, '+%d%%' % percent, '#ffffff', '#8a1030', 2.4))
+        return svg(100, 50, body, p.text())
     return make
 
 
