@@ -105,6 +105,7 @@ void TableView::showVisibleRows() {
         TableViewCell* cell = dataSource_->tableCellAtIndex(this, index);
         if (!cell) continue;
         cell->setIndex(index);
+        cell->setContentSize({container()->contentSize().width, rowTop(index) - rowTop(index + 1)});
         cell->setPosition(0, rowTop(index + 1));
         container()->addChild(cell);
         cells_[index] = cell;

@@ -9,7 +9,8 @@ namespace engine {
 
 class TableView;
 
-// One row of a table: a plain node the data source fills, placed by its bottom-left corner.
+// One row of a table: a plain node the data source fills, placed by its bottom-left corner and
+// as large as its row.
 class TableViewCell : public Node {
 public:
     static TableViewCell* create();
