@@ -128,9 +128,9 @@ def interior_inner(p):
 def food_card(colour, *pictures):
     def inner(p):
         if len(pictures) == 1:
-            return good(pictures[0], 22, 18, 106)
-        return good(pictures[0], 4, 24, 86) + good(pictures[1], 60, 40, 86)
-    return lambda: card(150, 170, colour, inner)
+            return good(pictures[0], 32, 18, 106)
+        return good(pictures[0], 12, 24, 86) + good(pictures[1], 70, 40, 86)
+    return lambda: card(170, 170, colour, inner)
 
 
 # ---------------------------------------------------------------------------------------------

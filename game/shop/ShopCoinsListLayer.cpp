@@ -31,13 +31,16 @@ constexpr float kButtonPadding = 30;
 
 std::string rowFile(const std::string& name) { return utility::fullPathForFilename(CoinsItem::ImagePath + name); }
 
-// A nine-patch button around a caption, `padding` points larger both ways.
+// A nine-patch button around a caption, `padding` points larger both ways; a caption too long
+// for the visible width is set smaller.
 engine::Node* captionedPatch(const std::string& picture, const std::string& caption, const std::string& font,
                              float padding) {
     engine::Scale9Sprite* patch = engine::Scale9Sprite::create(utility::fullPathForFilename(picture));
     engine::Label* label = engine::Label::create(caption, utility::fullPathForFilename(font));
     if (!patch || !label) return patch;
-    const engine::Size text = label->contentSize();
+    const float widest = engine::Director::shared().visibleSize().width - 2 * kButtonPadding - padding;
+    if (label->contentSize().width > widest) label->setScale(widest / label->contentSize().width);
+    const engine::Size text{label->contentSize().width * label->scaleX(), label->contentSize().height * label->scaleY()};
     patch->setContentSize({text.width + padding, text.height + padding});
     label->setPosition(patch->contentSize().width / 2, patch->contentSize().height / 2);
     patch->addChild(label);

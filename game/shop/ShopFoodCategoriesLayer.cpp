@@ -20,6 +20,7 @@ const layer::ScreenRegistration kRegistration(LayerType::SHOP_FOOD_CATEGORIES,
 
 // The buttons sit this much below the middle of their rows.
 constexpr float kRowsDrop = 40;
+constexpr float kColumnGap = 10;
 
 }  // namespace
 
@@ -45,8 +46,12 @@ void ShopFoodCategoriesLayer::initUI() {
     shiftElements();
     addMainLabel();
 
-    const engine::Size window = engine::Director::shared().winSize();
-    const float w = window.width, h = window.height;
+    // Across the visible width (the design's on a 9:16 screen), so that narrower screens keep the
+    // three columns whole; heights follow the window.
+    const engine::Director& director = engine::Director::shared();
+    const float h = director.winSize().height;
+    const float w = director.visibleSize().width;
+    const float left = director.visibleOrigin().x;
     struct Category {
         const char* picture;
         void (ShopFoodCategoriesLayer::*handler)(engine::MenuItem*);
@@ -56,17 +61,17 @@ void ShopFoodCategoriesLayer::initUI() {
     };
     const Category categories[] = {
         {"shop/foodMain/ButShopDrinks.png", &ShopFoodCategoriesLayer::onDrinksCategoryButton, "Shop_10",
-         DRINKS_BUTTON_TAG, {w / 2 - w / 3, h / 2 + h / 10 - kRowsDrop}},
+         DRINKS_BUTTON_TAG, {left + w / 2 - w / 3, h / 2 + h / 10 - kRowsDrop}},
         {"shop/foodMain/ButShopSweets.png", &ShopFoodCategoriesLayer::onSweetsCategoryButton, "Shop_13",
-         SWEETS_BUTTON_TAG, {w / 2, h / 2 + h / 10 - kRowsDrop}},
+         SWEETS_BUTTON_TAG, {left + w / 2, h / 2 + h / 10 - kRowsDrop}},
         {"shop/foodMain/ButShopFruits.png", &ShopFoodCategoriesLayer::onFruitsCategoryButton, "Shop_12",
-         FRUITS_BUTTON_TAG, {w / 2 + w / 3, h / 2 + h / 10 - kRowsDrop}},
+         FRUITS_BUTTON_TAG, {left + w / 2 + w / 3, h / 2 + h / 10 - kRowsDrop}},
         {"shop/foodMain/ButShopFastFood.png", &ShopFoodCategoriesLayer::onFastFoodCategoryButton, "Shop_11",
-         FAST_FOOD_BUTTON_TAG, {w / 2 - w / 3, h / 2 - h / 10 - kRowsDrop}},
+         FAST_FOOD_BUTTON_TAG, {left + w / 2 - w / 3, h / 2 - h / 10 - kRowsDrop}},
         {"shop/foodMain/ButShopVeges.png", &ShopFoodCategoriesLayer::onVegetablesCategoryButton, "Shop_14",
-         VEGETABLES_BUTTON_TAG, {w / 2, h / 2 - h / 10 - kRowsDrop}},
+         VEGETABLES_BUTTON_TAG, {left + w / 2, h / 2 - h / 10 - kRowsDrop}},
         {"shop/foodMain/ButShopSpecial.png", &ShopFoodCategoriesLayer::onSpecialCategoryButton, "Shop_15",
-         SPECIALS_BUTTON_TAG, {w / 2 + w / 3, h / 2 - h / 10 - kRowsDrop}},
+         SPECIALS_BUTTON_TAG, {left + w / 2 + w / 3, h / 2 - h / 10 - kRowsDrop}},
     };
     engine::Menu* menu = engine::Menu::create();
     menu->setPosition(0, 0);
@@ -77,6 +82,9 @@ void ShopFoodCategoriesLayer::initUI() {
         if (!button) continue;
         button->setTag(category.tag);
         button->setPosition(category.centre);
+        // Buttons wider than their column are drawn smaller.
+        const float widest = w / 3 - kColumnGap;
+        if (button->contentSize().width > widest) button->setScale(widest / button->contentSize().width);
         menu->addChild(button);
     }
     addChild(menu);

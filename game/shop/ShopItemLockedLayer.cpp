@@ -1,5 +1,6 @@
 #include "game/shop/ShopItemLockedLayer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/data/Dictionary.h"
@@ -30,6 +31,7 @@ constexpr float kUnlockExtraWidth = 50;
 constexpr float kCoinGap = 20;
 constexpr float kLabelStart = 0.1f;  // of the unlock button's width
 constexpr float kButtonsGap = 24;
+constexpr float kCoinRightInset = 14;
 
 std::string text(const char* key) { return localization::LocalizationManager::shared()->getLocalizedString(key); }
 
@@ -49,8 +51,11 @@ engine::Node* unlockFace(const std::string& caption) {
     engine::Sprite* coin = engine::Sprite::create(utility::fullPathForFilename(ShopItemLockedLayer::COIN_PICTURE));
     if (!patch || !label || !coin) return patch;
     const engine::Size text = label->contentSize(), coinSize = coin->contentSize();
-    patch->setContentSize({text.width + coinSize.width + kUnlockExtraWidth,
-                           text.height + ShopItemLockedLayer::BUTTON_PADDING});
+    // The label starts a tenth of the width in and the coin follows 20 points after it; the width
+    // also keeps the coin inside the right edge for long texts.
+    const float width = std::max(text.width + coinSize.width + kUnlockExtraWidth,
+                                 (text.width + kCoinGap + coinSize.width + kCoinRightInset) / (1 - kLabelStart));
+    patch->setContentSize({width, text.height + ShopItemLockedLayer::BUTTON_PADDING});
     const engine::Size size = patch->contentSize();
     label->setPosition(size.width * kLabelStart + text.width / 2, size.height / 2);
     coin->setPosition(label->position().x + text.width / 2 + kCoinGap + coinSize.width / 2, size.height / 2);
@@ -116,8 +121,9 @@ void ShopItemLockedLayer::initUI() {
     const float cardTop = centre.y + card.height / 2;
 
     float below = cardTop - kDescriptionTopInset;
+    // The text breaks its lines itself.
     if (engine::Label* description = engine::Label::create(text("Locked_1"), utility::fullPathForFilename(DESCRIPTION_FONT),
-                                                           card.width - 40, engine::TextAlignment::Center)) {
+                                                           0, engine::TextAlignment::Center)) {
         description->setPosition(centre.x, below - description->contentSize().height / 2);
         addChild(description, 2);
         below -= description->contentSize().height;
@@ -131,6 +137,9 @@ void ShopItemLockedLayer::initUI() {
     engine::Menu* menu = engine::Menu::create({unlock, wait});
     menu->setPosition(0, 0);
     if (unlock) {
+        // A long text in a wide font is set smaller rather than past the card's edges.
+        const float widest = card.width - 2 * kButtonsGap;
+        if (unlock->contentSize().width > widest) unlock->setScale(widest / unlock->contentSize().width);
         below -= kButtonsGap + unlock->contentSize().height / 2;
         unlock->setPosition(centre.x, below);
         below -= unlock->contentSize().height / 2;

@@ -38,6 +38,12 @@ bool hasNewItem(engine::Dictionary* catalogue) {
     return false;
 }
 
+// Buttons wider than their column (on screens narrower than the design) are drawn smaller.
+void fitToColumn(engine::Node* button, float column) {
+    const float widest = column - kMargin;
+    if (button->contentSize().width > widest) button->setScale(widest / button->contentSize().width);
+}
+
 std::string text(const char* key) { return localization::LocalizationManager::shared()->getLocalizedString(key); }
 
 }  // namespace
@@ -75,8 +81,12 @@ void ShopMainLayer::initUI() {
     addCoinsPlusButton();
     frame::dropBarButtons(this, OVERLAY_Z_ORDER);
 
-    const engine::Size window = engine::Director::shared().winSize();
-    const float w = window.width, h = window.height;
+    // Across the visible width (the design's on a 9:16 screen), so that narrower screens keep both
+    // columns whole; heights follow the window.
+    const engine::Director& director = engine::Director::shared();
+    const float h = director.winSize().height;
+    const float w = director.visibleSize().width;
+    const float left = director.visibleOrigin().x;
     const char* font = UI::CATEGORY_FONT;
     struct Category {
         const char* picture;
@@ -88,13 +98,13 @@ void ShopMainLayer::initUI() {
     };
     const Category categories[] = {
         {kFoodPicture, &ShopMainLayer::onFoodCategoryButton, "Shop_8", FOOD_BUTTON_TAG,
-         {w / 2 - w / 6, h / 2 + h / 9}, false},
+         {left + w / 2 - w / 6, h / 2 + h / 9}, false},
         {kPotionsPicture, &ShopMainLayer::onPotionsCategoryButton, "Shop_9", POTIONS_BUTTON_TAG,
-         {w / 2 + w / 6, h / 2 + h / 9}, false},
+         {left + w / 2 + w / 6, h / 2 + h / 9}, false},
         {kClothPicture, &ShopMainLayer::onClothCategoryButton, "Shop_1", CLOTH_BUTTON_TAG,
-         {w / 2 - w / 6, h / 2 - h / 9}, hasNewWearable()},
+         {left + w / 2 - w / 6, h / 2 - h / 9}, hasNewWearable()},
         {kInteriorPicture, &ShopMainLayer::onInteriorCategoryButton, "Shop_2", INTERIOR_BUTTON_TAG,
-         {w / 2 + w / 6, h / 2 - h / 9}, hasNewInterior()},
+         {left + w / 2 + w / 6, h / 2 - h / 9}, hasNewInterior()},
     };
     engine::Menu* menu = engine::Menu::create();
     menu->setPosition(0, 0);
@@ -104,6 +114,7 @@ void ShopMainLayer::initUI() {
         if (!button) continue;
         button->setTag(category.tag);
         button->setPosition(category.centre);
+        fitToColumn(button, w / 3);
         menu->addChild(button);
     }
     addChild(menu);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "engine/director/Director.h"
@@ -55,16 +56,18 @@ public:
         engine::Menu* menu = engine::Menu::create();
         menu->setPosition(barCorner);
         const float y = BAR_BUTTON_LIFT + barSize.height / 2;
+        // The buttons keep to the visible width where the screen is narrower than the bar.
+        const float barWidth = std::min(barSize.width, visible.width);
         if (engine::MenuItemSprite* back = createMenuItemSpriteBackButton(screen)) {
             back->setPosition(BAR_BUTTON_MARGIN + back->contentSize().width / 2, y);
             menu->addChild(back);
         }
         if (engine::MenuItemSprite* coins = createMenuItemSpriteCoinsPlus(screen)) {
-            coins->setPosition(barSize.width / 2, y);
+            coins->setPosition(barWidth / 2, y);
             menu->addChild(coins);
         }
         if (engine::MenuItemSprite* close = createMenuItemSpriteCloseButton(screen)) {
-            close->setPosition(barSize.width - BAR_BUTTON_MARGIN - close->contentSize().width / 2, y);
+            close->setPosition(barWidth - BAR_BUTTON_MARGIN - close->contentSize().width / 2, y);
             menu->addChild(close);
         }
         screen->addChild(menu);
