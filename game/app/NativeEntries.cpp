@@ -6,6 +6,7 @@
 #include "game/logic/Coins.h"
 #include "game/shop/ShopCoinsListLayer.h"
 
+namespace bridge {
 namespace {
 
 // Coins the host gives are written to the saved game at once: a purchase that was paid for must
@@ -16,26 +17,27 @@ void credit(int coins) {
     wallet->saveData();
 }
 
-// A confirmed coin pack also shows on the coin list while it is open.
-void creditCoinPack(int coins) {
-    credit(coins);
+}  // namespace
+
+void increaseCoins(int amount) { credit(amount); }
+
+int coinsOf(CoinPack pack) {
+    switch (pack) {
+        case CoinPack::Dollar1: return 2000;
+        case CoinPack::Dollar3: return 6900;
+        case CoinPack::Dollar5: return 12500;
+        case CoinPack::Dollar12: return 33600;
+        case CoinPack::Dollar25: return 82500;
+    }
+    return 0;
+}
+
+// A confirmed pack also shows on the coin list while it is open.
+void onCoinPackBought(CoinPack pack) {
+    credit(coinsOf(pack));
     if (engine::Label* balance = shop::ShopCoinsListLayer::sCoinSpriteButtonLabel) {
         balance->setString(std::to_string(logic::Coins::shared()->getCoinAmount()));
     }
 }
 
-}  // namespace
-
-extern "C" {
-
-JNIEXPORT void JNICALL Java_com_pexund_Tobble_Tobble_increaseCoins(JNIEnv* /*env*/, jclass /*hostClass*/,
-                                                                   jint amount) {
-    credit(amount);
-}
-
-JNIEXPORT void JNICALL Java_com_pexund_Tobble_Tobble_onBuyDollar1(JNIEnv*, jclass) { creditCoinPack(2000); }
-JNIEXPORT void JNICALL Java_com_pexund_Tobble_Tobble_onBuyDollar3(JNIEnv*, jclass) { creditCoinPack(6900); }
-JNIEXPORT void JNICALL Java_com_pexund_Tobble_Tobble_onBuyDollar5(JNIEnv*, jclass) { creditCoinPack(12500); }
-JNIEXPORT void JNICALL Java_com_pexund_Tobble_Tobble_onBuyDollar12(JNIEnv*, jclass) { creditCoinPack(33600); }
-JNIEXPORT void JNICALL Java_com_pexund_Tobble_Tobble_onBuyDollar25(JNIEnv*, jclass) { creditCoinPack(82500); }
-}
+}  // namespace bridge

@@ -52,17 +52,17 @@ engine::Node* captionedPatch(const std::string& picture, const std::string& capt
 const std::string CoinsItem::ImagePath = "shop/temp_goods/";
 const std::string CoinsItem::FontPath = "shop/temp_goods/";
 
-const CoinPack ShopCoinsListLayer::PACKS[5] = {
-    {"buyDollar25", 24.99f, 82500, "PictShopCoinChest.png", "PictPlus55%.png"},
-    {"buyDollar12", 11.99f, 33600, "PictShopCoinBag.png", "PictPlus40%.png"},
-    {"buyDollar5", 4.99f, 12500, "PictShopCoinPot.png", "PictPlus25%.png"},
-    {"buyDollar3", 2.99f, 6900, "PictShopCoinStackLarge.png", "PictPlus15%.png"},
-    {"buyDollar1", 0.99f, 2000, "PictShopCoinStack.png", nullptr},
+const CoinPackRow ShopCoinsListLayer::PACKS[5] = {
+    {"buyDollar25", 24.99f, bridge::CoinPack::Dollar25, "PictShopCoinChest.png", "PictPlus55%.png"},
+    {"buyDollar12", 11.99f, bridge::CoinPack::Dollar12, "PictShopCoinBag.png", "PictPlus40%.png"},
+    {"buyDollar5", 4.99f, bridge::CoinPack::Dollar5, "PictShopCoinPot.png", "PictPlus25%.png"},
+    {"buyDollar3", 2.99f, bridge::CoinPack::Dollar3, "PictShopCoinStackLarge.png", "PictPlus15%.png"},
+    {"buyDollar1", 0.99f, bridge::CoinPack::Dollar1, "PictShopCoinStack.png", nullptr},
 };
 
 engine::Label* ShopCoinsListLayer::sCoinSpriteButtonLabel = nullptr;
 
-const CoinPack* ShopCoinsListLayer::packForRow(int row) {
+const CoinPackRow* ShopCoinsListLayer::packForRow(int row) {
     return row >= 1 && row <= static_cast<int>(std::size(PACKS)) ? &PACKS[row - 1] : nullptr;
 }
 
@@ -72,9 +72,9 @@ CoinsItem::CoinsItem(std::uint8_t row) : row_(row) {
     if (!root) return;
     const engine::Size visible = engine::Director::shared().visibleSize();
     root->FitToRectangle({0, 0}, visible.width, visible.height / 5, false);
-    const CoinPack* pack = ShopCoinsListLayer::packForRow(row);
+    const CoinPackRow* pack = ShopCoinsListLayer::packForRow(row);
     if (!pack) return;
-    amount_ = pack->coins;
+    amount_ = bridge::coinsOf(pack->pack);
     price_ = pack->price;
 
     auto* button = VisualObject<engine::Sprite>::Sprite(root, rowFile("ButGreenBuy1.png"));
@@ -187,7 +187,7 @@ engine::TableViewCell* ShopCoinsListLayer::tableCellAtIndex(engine::TableView* t
 }
 
 void ShopCoinsListLayer::tableCellTouched(engine::TableView*, engine::TableViewCell* cell) {
-    if (const CoinPack* pack = packForRow(cell->index())) {
+    if (const CoinPackRow* pack = packForRow(cell->index())) {
         bridge::callHostVoidMethod(bridge::kHostClassSlashed, pack->hostMethod);
     }
 }

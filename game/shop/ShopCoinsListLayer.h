@@ -7,6 +7,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/TableView.h"
+#include "game/app/NativeEntries.h"
 
 namespace engine {
 class Label;
@@ -16,10 +17,10 @@ class Sprite;
 namespace shop {
 
 // One coin pack of the store as the coin list sells it.
-struct CoinPack {
+struct CoinPackRow {
     const char* hostMethod;  // the host's static "()V" method that starts the purchase
     float price;             // in dollars, as the store charges it
-    int coins;               // what the host's confirmation credits
+    bridge::CoinPack pack;   // what the host's confirmation credits
     const char* picture;
     const char* bonusBadge;  // null for the pack without a bonus
 };
@@ -69,9 +70,9 @@ public:
     static constexpr float FREE_COINS_BUTTON_HEIGHT = 62.5f;
 
     // Rows 1 to 5.
-    static const CoinPack PACKS[5];
+    static const CoinPackRow PACKS[5];
     // The pack of a row, or null for row 0 and rows past the list.
-    static const CoinPack* packForRow(int row);
+    static const CoinPackRow* packForRow(int row);
 
     // The balance label of the coin list on screen, or null: the host's confirmations rewrite it.
     static engine::Label* sCoinSpriteButtonLabel;

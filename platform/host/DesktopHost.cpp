@@ -162,15 +162,14 @@ void DesktopHost::addHandlers() {
     addVoidHandler("showVideoAd", [this] { showRewardedVideo(); });
     addVoidHandler("startUpdaterService", [this] { updaterService_->start(); });
 
-    const std::pair<const char*, Confirmation> coinPacks[] = {
-        {"buyDollar1", Java_com_pexund_Tobble_Tobble_onBuyDollar1},
-        {"buyDollar3", Java_com_pexund_Tobble_Tobble_onBuyDollar3},
-        {"buyDollar5", Java_com_pexund_Tobble_Tobble_onBuyDollar5},
-        {"buyDollar12", Java_com_pexund_Tobble_Tobble_onBuyDollar12},
-        {"buyDollar25", Java_com_pexund_Tobble_Tobble_onBuyDollar25},
+    using bridge::CoinPack;
+    const std::pair<const char*, CoinPack> coinPacks[] = {
+        {"buyDollar1", CoinPack::Dollar1},   {"buyDollar3", CoinPack::Dollar3},
+        {"buyDollar5", CoinPack::Dollar5},   {"buyDollar12", CoinPack::Dollar12},
+        {"buyDollar25", CoinPack::Dollar25},
     };
-    for (const auto& [method, confirmation] : coinPacks) {
-        addVoidHandler(method, [this, method, confirmation] { offerPurchase(method, confirmation); });
+    for (const auto& [method, pack] : coinPacks) {
+        addVoidHandler(method, [this, method, pack] { offerPurchase(method, pack); });
     }
 }
 
@@ -257,25 +256,27 @@ void DesktopHost::showRewardedVideo() {
         videoPanel_ = nullptr;
         recordAnalytics("video", skipped ? "skipped" : "watched");
         engine::logInfo("rewarded video over: %d coins", kRewardedVideoCoins);
-        Java_com_pexund_Tobble_Tobble_increaseCoins(nullptr, nullptr, kRewardedVideoCoins);
+        bridge::increaseCoins(kRewardedVideoCoins);
     });
 }
 
-void DesktopHost::offerPurchase(const std::string& method, Confirmation confirmation) {
+void DesktopHost::offerPurchase(const std::string& method, bridge::CoinPack pack) {
     if (isPanelUp(method)) return;
-    const auto pack = std::find_if(std::begin(shop::ShopCoinsListLayer::PACKS), std::end(shop::ShopCoinsListLayer::PACKS),
-                                   [&method](const shop::CoinPack& each) { return method == each.hostMethod; });
-    StorePanel::Offer offer{method, "", 0, 0};
-    if (pack != std::end(shop::ShopCoinsListLayer::PACKS)) {
-        offer = {method, shop::CoinsItem::ImagePath + pack->picture, pack->coins, pack->price};
+    // The pack's price and picture as the coin list shows them.
+    const auto row = std::find_if(std::begin(shop::ShopCoinsListLayer::PACKS), std::end(shop::ShopCoinsListLayer::PACKS),
+                                  [pack](const shop::CoinPackRow& each) { return each.pack == pack; });
+    StorePanel::Offer offer{method, "", bridge::coinsOf(pack), 0};
+    if (row != std::end(shop::ShopCoinsListLayer::PACKS)) {
+        offer.picture = shop::CoinsItem::ImagePath + row->picture;
+        offer.price = row->price;
     }
     recordAnalytics("purchase", method + " offered");
     // The panel's buttons run on the engine's thread, as the phone's host must call back.
-    storePanel_ = StorePanel::show(offer, [this, method, confirmation](bool bought) {
+    storePanel_ = StorePanel::show(offer, [this, method, pack](bool bought) {
         storePanel_ = nullptr;
         recordAnalytics("purchase", method + (bought ? " bought" : " cancelled"));
         engine::logInfo("store purchase %s: %s", method.c_str(), bought ? "bought" : "cancelled");
-        if (bought) confirmation(nullptr, nullptr);
+        if (bought) bridge::onCoinPackBought(pack);
     });
 }
 

@@ -75,8 +75,7 @@ private:
     // One panel at a time: a panel asked for while another is up is not shown (logged).
     bool isPanelUp(const std::string& asked) const;
     void showRewardedVideo();
-    using Confirmation = void (*)(JNIEnv*, jclass);
-    void offerPurchase(const std::string& method, Confirmation confirmation);
+    void offerPurchase(const std::string& method, bridge::CoinPack pack);
 
     Folders folders_;
     HostRegistry registry_;

@@ -299,12 +299,12 @@ TEST_F(ShopScreensTest, ThePackCallbackRewritesTheCoinListWhileItIsShownAndOnlyT
     harness.tap(centreOf(table->cellAtIndex(1)));
     EXPECT_EQ(host.count("buyDollar25"), 1);
     EXPECT_EQ(logic::Coins::shared()->getCoinAmount(), 500) << "only the host's confirmation credits";
-    Java_com_pexund_Tobble_Tobble_onBuyDollar25(nullptr, nullptr);
+    bridge::onCoinPackBought(bridge::CoinPack::Dollar25);
     EXPECT_EQ(balanceShown(coinList), "83000");
 
     press(byTag(coinList, utility::UI::CLOSE_BUTTON_TAG));
     EXPECT_EQ(shop::ShopCoinsListLayer::sCoinSpriteButtonLabel, nullptr);
-    Java_com_pexund_Tobble_Tobble_onBuyDollar1(nullptr, nullptr);
+    bridge::onCoinPackBought(bridge::CoinPack::Dollar1);
     EXPECT_EQ(logic::Coins::shared()->getCoinAmount(), 85000);
 }
 
