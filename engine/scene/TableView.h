@@ -53,8 +53,8 @@ public:
 
     // Asks the data source again for everything and shows the top of the table.
     void reloadData();
-    // A cell that left the window, emptied of nothing: the data source refills it; null when
-    // none waits.
+    // A cell that left the window, still holding what it showed, for the data source to refill;
+    // null when none waits.
     TableViewCell* dequeueCell();
     // The cell showing the row, or null when the row has no cell now.
     TableViewCell* cellAtIndex(int index) const;
