@@ -97,8 +97,8 @@ public:
             small->setPosition(110 + icon * 30.0f, 26);
             cell->addChild(small);
         }
-        auto* button = engine::MenuItemSprite::create(engine::Sprite::createWithTexture(texture_.get(), {64, 0, 64, 64}),
-                                                      nullptr, nullptr);
+        auto* button = engine::MenuItemSprite::create(
+            engine::Sprite::createWithTexture(texture_.get(), {64, 0, 64, 64}), nullptr, nullptr);
         button->setPosition(480, 40);
         engine::Menu* menu = engine::Menu::create({button});
         menu->setPosition(0, 0);
@@ -134,7 +134,7 @@ void run(benchmark::State& state, bool flicking) {
                 const float direction = (frame / kFlickPeriod) % 2 ? -1 : 1;
                 const engine::Vec2 start{270, direction > 0 ? 300.0f : 700.0f};
                 const engine::Vec2 at{start.x, start.y + direction * kFlickDistance * phase / kFlickFrames};
-                const engine::TouchPhase touch = phase == 0 ? engine::TouchPhase::Began
+                const engine::TouchPhase touch = phase == 0              ? engine::TouchPhase::Began
                                                  : phase == kFlickFrames ? engine::TouchPhase::Ended
                                                                          : engine::TouchPhase::Moved;
                 director.handleTouches(touch, {engine::FrameTouch{0, director.designToFrame(at)}});
@@ -144,8 +144,8 @@ void run(benchmark::State& state, bool flicking) {
         }
         builtDuringFlicks = table->numberOfBuiltCells();
     }
-    state.counters["per_frame"] =
-        benchmark::Counter(kFrames, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_frame"] = benchmark::Counter(
+        kFrames, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["cells"] = builtDuringFlicks;
     director.reset();
 }
@@ -182,8 +182,9 @@ int main(int argc, char** argv) {
     const auto flicked = reporter.times.find("BM_TableFlicked");
     const auto still = reporter.times.find("BM_TableStill");
     if (flicked != reporter.times.end() && still != reporter.times.end() && still->second > 0) {
-        std::printf("table of %d rows, %d frames: %.3f ms CPU per frame flicked, %.3f ms still, ratio %.2f\n", kRows,
-                    kFrames, flicked->second / kFrames, still->second / kFrames, flicked->second / still->second);
+        std::printf("table of %d rows, %d frames: %.3f ms CPU per frame flicked, %.3f ms still, ratio %.2f\n",
+                    kRows, kFrames, flicked->second / kFrames, still->second / kFrames,
+                    flicked->second / still->second);
     }
     benchmark::Shutdown();
     gContext.renderer.reset();

@@ -29,8 +29,6 @@ bool ScrollView::init(Size viewSize) {
     return true;
 }
 
-ScrollView::~ScrollView() = default;
-
 void ScrollView::setViewSize(Size size) {
     viewSize_ = size;
     setContentSize(size);

@@ -41,7 +41,6 @@ public:
 
     static ScrollView* create(Size viewSize);
     bool init(Size viewSize);
-    ~ScrollView() override;
 
     // The container holds the content; its height is the scrolled length.
     Node* container() const { return container_; }

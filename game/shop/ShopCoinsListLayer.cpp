@@ -24,12 +24,15 @@ namespace {
 using layer::LayerType;
 using UI = ShopUI<ShopCoinsListLayer>;
 
-const layer::ScreenRegistration kRegistration(LayerType::SHOP_COINS_LIST, [] { return ShopCoinsListLayer::create(); });
+const layer::ScreenRegistration kRegistration(LayerType::SHOP_COINS_LIST,
+                                              [] { return ShopCoinsListLayer::create(); });
 
 constexpr float kMargin = 10;
 constexpr float kButtonPadding = 30;
 
-std::string rowFile(const std::string& name) { return utility::fullPathForFilename(CoinsItem::ImagePath + name); }
+std::string rowFile(const std::string& name) {
+    return utility::fullPathForFilename(CoinsItem::ImagePath + name);
+}
 
 // A nine-patch button around a caption, `padding` points larger both ways; a caption too long
 // for the visible width is set smaller.
@@ -40,7 +43,8 @@ engine::Node* captionedPatch(const std::string& picture, const std::string& capt
     if (!patch || !label) return patch;
     const float widest = engine::Director::shared().visibleSize().width - 2 * kButtonPadding - padding;
     if (label->contentSize().width > widest) label->setScale(widest / label->contentSize().width);
-    const engine::Size text{label->contentSize().width * label->scaleX(), label->contentSize().height * label->scaleY()};
+    const engine::Size text{label->contentSize().width * label->scaleX(),
+                            label->contentSize().height * label->scaleY()};
     patch->setContentSize({text.width + padding, text.height + padding});
     label->setPosition(patch->contentSize().width / 2, patch->contentSize().height / 2);
     patch->addChild(label);
@@ -90,7 +94,8 @@ CoinsItem::CoinsItem(std::uint8_t row) : row_(row) {
     auto* picture = VisualObject<engine::Sprite>::Sprite(root, rowFile(pack->picture));
     picture_ = picture;
     if (picture) picture->RelateToParent(root, 0.1f, 7, 1, 10, false);
-    auto* amount = VisualObject<engine::Label>::BMLabel(root, std::to_string(amount_), rowFile("CoinAmount.fnt"));
+    auto* amount =
+        VisualObject<engine::Label>::BMLabel(root, std::to_string(amount_), rowFile("CoinAmount.fnt"));
     amountLabel_ = amount;
     if (amount) amount->RelateToParent(root, 0.25f, 7, 0.2f, 7, false);
     if (pack->bonusBadge) {
@@ -148,12 +153,14 @@ void ShopCoinsListLayer::initCoinSprite() {
 
 void ShopCoinsListLayer::addFreeCoinsButton() {
     const std::string caption = localization::LocalizationManager::shared()->getLocalizedString("CoinShop_1");
-    engine::Node* normal = captionedPatch(FREE_COINS_BUTTON_PICTURE, caption, FREE_COINS_FONT, kButtonPadding);
-    engine::Node* pressed = captionedPatch(FREE_COINS_BUTTON_PICTURE, caption, FREE_COINS_FONT, kButtonPadding);
+    engine::Node* normal =
+        captionedPatch(FREE_COINS_BUTTON_PICTURE, caption, FREE_COINS_FONT, kButtonPadding);
+    engine::Node* pressed =
+        captionedPatch(FREE_COINS_BUTTON_PICTURE, caption, FREE_COINS_FONT, kButtonPadding);
     if (!normal || !pressed) return;
     pressed->setScale(utility::UI::SELECTED_SCALE);
-    auto* button = engine::MenuItemSprite::create(normal, pressed, nullptr,
-                                                  [this](engine::MenuItem* item) { onFreeCoinsButtonClick(item); });
+    auto* button = engine::MenuItemSprite::create(
+        normal, pressed, nullptr, [this](engine::MenuItem* item) { onFreeCoinsButtonClick(item); });
     const engine::Director& director = engine::Director::shared();
     const engine::Vec2 origin = director.visibleOrigin();
     button->setPosition(origin.x + director.visibleSize().width / 2, origin.y + FREE_COINS_BUTTON_HEIGHT);

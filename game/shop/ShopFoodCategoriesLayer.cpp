@@ -60,25 +60,44 @@ void ShopFoodCategoriesLayer::initUI() {
         engine::Vec2 centre;
     };
     const Category categories[] = {
-        {"shop/foodMain/ButShopDrinks.png", &ShopFoodCategoriesLayer::onDrinksCategoryButton, "Shop_10",
-         DRINKS_BUTTON_TAG, {left + w / 2 - w / 3, h / 2 + h / 10 - kRowsDrop}},
-        {"shop/foodMain/ButShopSweets.png", &ShopFoodCategoriesLayer::onSweetsCategoryButton, "Shop_13",
-         SWEETS_BUTTON_TAG, {left + w / 2, h / 2 + h / 10 - kRowsDrop}},
-        {"shop/foodMain/ButShopFruits.png", &ShopFoodCategoriesLayer::onFruitsCategoryButton, "Shop_12",
-         FRUITS_BUTTON_TAG, {left + w / 2 + w / 3, h / 2 + h / 10 - kRowsDrop}},
-        {"shop/foodMain/ButShopFastFood.png", &ShopFoodCategoriesLayer::onFastFoodCategoryButton, "Shop_11",
-         FAST_FOOD_BUTTON_TAG, {left + w / 2 - w / 3, h / 2 - h / 10 - kRowsDrop}},
-        {"shop/foodMain/ButShopVeges.png", &ShopFoodCategoriesLayer::onVegetablesCategoryButton, "Shop_14",
-         VEGETABLES_BUTTON_TAG, {left + w / 2, h / 2 - h / 10 - kRowsDrop}},
-        {"shop/foodMain/ButShopSpecial.png", &ShopFoodCategoriesLayer::onSpecialCategoryButton, "Shop_15",
-         SPECIALS_BUTTON_TAG, {left + w / 2 + w / 3, h / 2 - h / 10 - kRowsDrop}},
+        {"shop/foodMain/ButShopDrinks.png",
+         &ShopFoodCategoriesLayer::onDrinksCategoryButton,
+         "Shop_10",
+         DRINKS_BUTTON_TAG,
+         {left + w / 2 - w / 3, h / 2 + h / 10 - kRowsDrop}},
+        {"shop/foodMain/ButShopSweets.png",
+         &ShopFoodCategoriesLayer::onSweetsCategoryButton,
+         "Shop_13",
+         SWEETS_BUTTON_TAG,
+         {left + w / 2, h / 2 + h / 10 - kRowsDrop}},
+        {"shop/foodMain/ButShopFruits.png",
+         &ShopFoodCategoriesLayer::onFruitsCategoryButton,
+         "Shop_12",
+         FRUITS_BUTTON_TAG,
+         {left + w / 2 + w / 3, h / 2 + h / 10 - kRowsDrop}},
+        {"shop/foodMain/ButShopFastFood.png",
+         &ShopFoodCategoriesLayer::onFastFoodCategoryButton,
+         "Shop_11",
+         FAST_FOOD_BUTTON_TAG,
+         {left + w / 2 - w / 3, h / 2 - h / 10 - kRowsDrop}},
+        {"shop/foodMain/ButShopVeges.png",
+         &ShopFoodCategoriesLayer::onVegetablesCategoryButton,
+         "Shop_14",
+         VEGETABLES_BUTTON_TAG,
+         {left + w / 2, h / 2 - h / 10 - kRowsDrop}},
+        {"shop/foodMain/ButShopSpecial.png",
+         &ShopFoodCategoriesLayer::onSpecialCategoryButton,
+         "Shop_15",
+         SPECIALS_BUTTON_TAG,
+         {left + w / 2 + w / 3, h / 2 - h / 10 - kRowsDrop}},
     };
     engine::Menu* menu = engine::Menu::create();
     menu->setPosition(0, 0);
     for (const Category& category : categories) {
-        const std::string caption = localization::LocalizationManager::shared()->getLocalizedString(category.caption);
-        engine::MenuItemSprite* button =
-            UI::createCategoryButton(category.picture, this, category.handler, caption, UI::CATEGORY_FONT, false);
+        const std::string caption =
+            localization::LocalizationManager::shared()->getLocalizedString(category.caption);
+        engine::MenuItemSprite* button = UI::createCategoryButton(category.picture, this, category.handler,
+                                                                  caption, UI::CATEGORY_FONT, false);
         if (!button) continue;
         button->setTag(category.tag);
         button->setPosition(category.centre);

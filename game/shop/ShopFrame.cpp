@@ -48,7 +48,8 @@ void open(engine::Layer* screen, layer::LayerType own, layer::LayerType target) 
 
 void showBalance(engine::Node* screen) {
     const std::string balance = std::to_string(logic::Coins::shared()->getCoinAmount());
-    if (auto* label = dynamic_cast<engine::Label*>(utility::Util::getChildByTag(utility::UI::COINS_LABEL_TAG, screen))) {
+    if (auto* label = dynamic_cast<engine::Label*>(
+            utility::Util::getChildByTag(utility::UI::COINS_LABEL_TAG, screen))) {
         label->setString(balance);
     }
 }

@@ -19,7 +19,8 @@ namespace {
 using layer::LayerType;
 using UI = ShopUI<ShopFreeCoinsLayer>;
 
-const layer::ScreenRegistration kRegistration(LayerType::SHOP_FREE_COINS, [] { return ShopFreeCoinsLayer::create(); });
+const layer::ScreenRegistration kRegistration(LayerType::SHOP_FREE_COINS,
+                                              [] { return ShopFreeCoinsLayer::create(); });
 
 constexpr engine::Vec2 kCaptionCentre{220, 45};
 constexpr float kVideoCaptionScale = 0.65f;
@@ -27,7 +28,9 @@ constexpr float kCoinGap = 3;
 constexpr float kButtonRightInset = 75;
 constexpr int kButtonZOrder = 5;
 
-engine::Sprite* picture(const char* path) { return engine::Sprite::create(utility::fullPathForFilename(path)); }
+engine::Sprite* picture(const char* path) {
+    return engine::Sprite::create(utility::fullPathForFilename(path));
+}
 
 }  // namespace
 

@@ -30,16 +30,20 @@ List* createList() {
     return engine::createAutoreleased<List>();
 }
 
-const layer::ScreenRegistration kDrinks(LayerType::SHOP_DRINKS_LIST, [] { return ShopDrinksListLayer::create(); });
-const layer::ScreenRegistration kFruits(LayerType::SHOP_FRUITS_LIST, [] { return ShopFruitsListLayer::create(); });
+const layer::ScreenRegistration kDrinks(LayerType::SHOP_DRINKS_LIST,
+                                        [] { return ShopDrinksListLayer::create(); });
+const layer::ScreenRegistration kFruits(LayerType::SHOP_FRUITS_LIST,
+                                        [] { return ShopFruitsListLayer::create(); });
 const layer::ScreenRegistration kVegetables(LayerType::SHOP_VEGETABLES_LIST,
                                             [] { return ShopVegetablesListLayer::create(); });
-const layer::ScreenRegistration kSweets(LayerType::SHOP_SWEETS_LIST, [] { return ShopSweetsListLayer::create(); });
+const layer::ScreenRegistration kSweets(LayerType::SHOP_SWEETS_LIST,
+                                        [] { return ShopSweetsListLayer::create(); });
 const layer::ScreenRegistration kFastFood(LayerType::SHOP_FAST_FOOD_LIST,
                                           [] { return ShopFastFoodListLayer::create(); });
 const layer::ScreenRegistration kSpecials(LayerType::SHOP_SPECIALS_LIST,
                                           [] { return ShopSpecialsListLayer::create(); });
-const layer::ScreenRegistration kPotions(LayerType::SHOP_POTIONS_LIST, [] { return ShopPotionsListLayer::create(); });
+const layer::ScreenRegistration kPotions(LayerType::SHOP_POTIONS_LIST,
+                                         [] { return ShopPotionsListLayer::create(); });
 
 // The cell a row's button sits in.
 engine::Node* cellOf(engine::Node* node) {
@@ -92,7 +96,8 @@ engine::TableViewCell* ShopGoodsListLayer::tableCellAtIndex(engine::TableView* t
     } else {
         cell = engine::TableViewCell::create();
     }
-    std::unique_ptr<ShopItem> row = goods_->GetGood(kind_.category, index, logic::LevelData::shared()->getLevel());
+    std::unique_ptr<ShopItem> row =
+        goods_->GetGood(kind_.category, index, logic::LevelData::shared()->getLevel());
     // A catalogue short of goods leaves the row empty.
     if (!row || !row->GetSprite()) return cell;
     row->setHandlers(this, &ShopGoodsListLayer::onBuyButton, &ShopGoodsListLayer::onUnlockButton);
@@ -100,7 +105,8 @@ engine::TableViewCell* ShopGoodsListLayer::tableCellAtIndex(engine::TableView* t
         for (engine::MenuItemSprite* button : {row->buyButton(), row->lockedButton()}) {
             if (!button) continue;
             button->setTag(index);
-            if (engine::Node* pressed = button->selectedImage()) pressed->setScale(utility::UI::SELECTED_SCALE);
+            if (engine::Node* pressed = button->selectedImage())
+                pressed->setScale(utility::UI::SELECTED_SCALE);
         }
     }
     engine::Sprite* root = row->GetSprite();
@@ -116,7 +122,8 @@ engine::TableViewCell* ShopGoodsListLayer::tableCellAtIndex(engine::TableView* t
             badge->setScale(kStockBadgeScale);
             picture->addChild(badge);
             const std::string count = std::to_string(rotator_->consumableCount(index - 1));
-            if (engine::Label* label = engine::Label::create(count, utility::fullPathForFilename(STOCK_FONT))) {
+            if (engine::Label* label =
+                    engine::Label::create(count, utility::fullPathForFilename(STOCK_FONT))) {
                 label->setScale(kStockLabelScale);
                 label->setPosition(badge->contentSize().width / 2, badge->contentSize().height / 2);
                 badge->addChild(label, 1, STOCK_LABEL_TAG);
@@ -140,7 +147,8 @@ void ShopGoodsListLayer::onBuyButton(engine::MenuItem* sender) {
     coins->decrease(good->price);
     rotator_->increaseConsumable(1, index);
     frame::showBalance(this);
-    if (auto* stock = dynamic_cast<engine::Label*>(utility::Util::getChildByTag(STOCK_LABEL_TAG, cellOf(sender)))) {
+    if (auto* stock =
+            dynamic_cast<engine::Label*>(utility::Util::getChildByTag(STOCK_LABEL_TAG, cellOf(sender)))) {
         stock->setString(std::to_string(rotator_->consumableCount(index)));
     }
 }

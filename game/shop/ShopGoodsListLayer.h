@@ -14,8 +14,8 @@ namespace shop {
 // What tells one goods list from another.
 struct GoodsListKind {
     layer::LayerType type;
-    int category;      // GOODS_PLIST_CATEGORY
-    int cellCount;     // TABLE_CELL_NUMBER: the spacer row and one row per good
+    int category;   // GOODS_PLIST_CATEGORY
+    int cellCount;  // TABLE_CELL_NUMBER: the spacer row and one row per good
     const char* titleKey;
     const char* stockType;  // the carousel type that holds the stock of these goods
 };

@@ -67,7 +67,8 @@ void MiniIcon::PutIcon(engine::Vec2 start) {
 
 void MiniIcon::GetEndPosition(engine::Vec2& end) const {
     if (!label_) return;
-    end = {label_->position().x + VisualObject<engine::Label>::GetRealSize(label_).width, label_->position().y};
+    end = {label_->position().x + VisualObject<engine::Label>::GetRealSize(label_).width,
+           label_->position().y};
 }
 
 ShopItem::ShopItem(const VisibleElements* good, int playerLevel, bool spacer)
@@ -101,7 +102,8 @@ void ShopItem::addEffects(engine::Vec2 start) {
     };
     const Effect effects[] = {
         {good_->fun, good_->fun >= kShownEffect, "PictShopFun.png", good_->funDescription},
-        {good_->satiety, std::abs(good_->satiety) >= kShownEffect, "PictShopHunger.png", good_->satietyDescription},
+        {good_->satiety, std::abs(good_->satiety) >= kShownEffect, "PictShopHunger.png",
+         good_->satietyDescription},
         {good_->health, good_->health >= kShownEffect, "PictShopHealth.png", good_->healthDescription},
         {good_->energy, good_->energy >= kShownEffect, "PictShopEnergy.png", good_->energyDescription},
     };
@@ -109,8 +111,9 @@ void ShopItem::addEffects(engine::Vec2 start) {
     for (std::size_t index = 0; index < effects_.size(); ++index) {
         const Effect& effect = effects[index];
         if (!effect.shown) continue;
-        effects_[index] = std::make_unique<MiniIcon>(root_.get(), rowFile(effect.icon),
-                                                     effectText(effect.value, effect.description), rowFile(kEffectFont));
+        effects_[index] =
+            std::make_unique<MiniIcon>(root_.get(), rowFile(effect.icon),
+                                       effectText(effect.value, effect.description), rowFile(kEffectFont));
         effects_[index]->PutIcon(next);
         effects_[index]->GetEndPosition(next);
         next.x += kEffectGap;
@@ -124,14 +127,15 @@ void ShopItem::setHandlers(engine::MenuCallback buy, engine::MenuCallback unlock
         buyButton_->RelateToParent(root_.get(), 0.9f, 7, 1, 10, false);
         coinIcon_ = VisualObject<engine::Sprite>::Sprite(buyButton_, rowFile(kCoin));
         if (coinIcon_) coinIcon_->RelateToParent(buyButton_, 0.25f, 0.5f, 0.4f, 0.4f, false);
-        priceLabel_ = VisualObject<engine::Label>::BMLabel(buyButton_, std::to_string(good_->price), rowFile(kPriceFont));
+        priceLabel_ = VisualObject<engine::Label>::BMLabel(buyButton_, std::to_string(good_->price),
+                                                           rowFile(kPriceFont));
         if (priceLabel_) priceLabel_->RelateToParent(buyButton_, 0.67f, 0.5f, 0.6f, 0.6f, false);
     }
     lockedButton_ = VisualObject<engine::MenuItemImage>::MenuItem(rowFile(kLockedButton), std::move(unlock));
     if (lockedButton_) {
         lockedButton_->RelateToParent(root_.get(), 0.9f, 7, 1, 10, false);
-        levelLabel_ =
-            VisualObject<engine::Label>::BMLabel(lockedButton_, std::to_string(good_->unlockLevel), rowFile(kLevelFont));
+        levelLabel_ = VisualObject<engine::Label>::BMLabel(lockedButton_, std::to_string(good_->unlockLevel),
+                                                           rowFile(kLevelFont));
         if (levelLabel_) levelLabel_->RelateToParent(lockedButton_, 0.5f, 0.5f, 0.5f, 0.5f, false);
     }
     menu_ = VisualObject<engine::Menu>::Menu(root_.get(), {buyButton_, lockedButton_});

@@ -24,7 +24,8 @@ namespace {
 
 using layer::LayerType;
 
-const layer::ScreenRegistration kRegistration(LayerType::SHOP_ITEM_LOCKED, [] { return ShopItemLockedLayer::create(); });
+const layer::ScreenRegistration kRegistration(LayerType::SHOP_ITEM_LOCKED,
+                                              [] { return ShopItemLockedLayer::create(); });
 
 constexpr float kDescriptionTopInset = 10;
 constexpr float kUnlockExtraWidth = 50;
@@ -33,7 +34,9 @@ constexpr float kLabelStart = 0.1f;  // of the unlock button's width
 constexpr float kButtonsGap = 24;
 constexpr float kCoinRightInset = 14;
 
-std::string text(const char* key) { return localization::LocalizationManager::shared()->getLocalizedString(key); }
+std::string text(const char* key) {
+    return localization::LocalizationManager::shared()->getLocalizedString(key);
+}
 
 // The text with its integer placeholder replaced; the format is data, so it is never handed to
 // printf.
@@ -45,16 +48,19 @@ std::string withNumber(std::string format, int number) {
 
 // The unlock button's face: the priced text and a coin on the green nine-patch.
 engine::Node* unlockFace(const std::string& caption) {
-    engine::Scale9Sprite* patch =
-        engine::Scale9Sprite::create(utility::fullPathForFilename(ShopItemLockedLayer::UNLOCK_BUTTON_PICTURE));
-    engine::Label* label = engine::Label::create(caption, utility::fullPathForFilename(ShopItemLockedLayer::UNLOCK_FONT));
-    engine::Sprite* coin = engine::Sprite::create(utility::fullPathForFilename(ShopItemLockedLayer::COIN_PICTURE));
+    engine::Scale9Sprite* patch = engine::Scale9Sprite::create(
+        utility::fullPathForFilename(ShopItemLockedLayer::UNLOCK_BUTTON_PICTURE));
+    engine::Label* label =
+        engine::Label::create(caption, utility::fullPathForFilename(ShopItemLockedLayer::UNLOCK_FONT));
+    engine::Sprite* coin =
+        engine::Sprite::create(utility::fullPathForFilename(ShopItemLockedLayer::COIN_PICTURE));
     if (!patch || !label || !coin) return patch;
     const engine::Size text = label->contentSize(), coinSize = coin->contentSize();
     // The label starts a tenth of the width in and the coin follows 20 points after it; the width
     // also keeps the coin inside the right edge for long texts.
-    const float width = std::max(text.width + coinSize.width + kUnlockExtraWidth,
-                                 (text.width + kCoinGap + coinSize.width + kCoinRightInset) / (1 - kLabelStart));
+    const float width =
+        std::max(text.width + coinSize.width + kUnlockExtraWidth,
+                 (text.width + kCoinGap + coinSize.width + kCoinRightInset) / (1 - kLabelStart));
     patch->setContentSize({width, text.height + ShopItemLockedLayer::BUTTON_PADDING});
     const engine::Size size = patch->contentSize();
     label->setPosition(size.width * kLabelStart + text.width / 2, size.height / 2);
@@ -67,7 +73,8 @@ engine::Node* unlockFace(const std::string& caption) {
 engine::Node* waitFace(const std::string& caption) {
     engine::Scale9Sprite* patch =
         engine::Scale9Sprite::create(utility::fullPathForFilename(ShopItemLockedLayer::WAIT_BUTTON_PICTURE));
-    engine::Label* label = engine::Label::create(caption, utility::fullPathForFilename(ShopItemLockedLayer::WAIT_FONT));
+    engine::Label* label =
+        engine::Label::create(caption, utility::fullPathForFilename(ShopItemLockedLayer::WAIT_FONT));
     if (!patch || !label) return patch;
     const engine::Size text = label->contentSize();
     patch->setContentSize({text.width + ShopItemLockedLayer::BUTTON_PADDING,
@@ -91,7 +98,9 @@ engine::Dictionary* ShopItemLockedLayer::sItem = nullptr;
 int ShopItemLockedLayer::s_goods_category = 0;
 int ShopItemLockedLayer::s_shopitem_index = 0;
 
-ShopItemLockedLayer* ShopItemLockedLayer::create() { return engine::createAutoreleased<ShopItemLockedLayer>(); }
+ShopItemLockedLayer* ShopItemLockedLayer::create() {
+    return engine::createAutoreleased<ShopItemLockedLayer>();
+}
 
 bool ShopItemLockedLayer::init() {
     if (!Layer::init()) return false;
@@ -122,8 +131,9 @@ void ShopItemLockedLayer::initUI() {
 
     float below = cardTop - kDescriptionTopInset;
     // The text breaks its lines itself.
-    if (engine::Label* description = engine::Label::create(text("Locked_1"), utility::fullPathForFilename(DESCRIPTION_FONT),
-                                                           0, engine::TextAlignment::Center)) {
+    if (engine::Label* description =
+            engine::Label::create(text("Locked_1"), utility::fullPathForFilename(DESCRIPTION_FONT), 0,
+                                  engine::TextAlignment::Center)) {
         description->setPosition(centre.x, below - description->contentSize().height / 2);
         addChild(description, 2);
         below -= description->contentSize().height;
@@ -132,8 +142,8 @@ void ShopItemLockedLayer::initUI() {
     const std::string caption = withNumber(text("Locked_2"), unlockPrice());
     engine::MenuItemSprite* unlock =
         button(unlockFace(caption), unlockFace(caption), [this](engine::MenuItem* item) { onUnlock(item); });
-    engine::MenuItemSprite* wait =
-        button(waitFace(text("Locked_3")), waitFace(text("Locked_3")), [this](engine::MenuItem* item) { onCancel(item); });
+    engine::MenuItemSprite* wait = button(waitFace(text("Locked_3")), waitFace(text("Locked_3")),
+                                          [this](engine::MenuItem* item) { onCancel(item); });
     engine::Menu* menu = engine::Menu::create({unlock, wait});
     menu->setPosition(0, 0);
     if (unlock) {

@@ -44,7 +44,9 @@ void fitToColumn(engine::Node* button, float column) {
     if (button->contentSize().width > widest) button->setScale(widest / button->contentSize().width);
 }
 
-std::string text(const char* key) { return localization::LocalizationManager::shared()->getLocalizedString(key); }
+std::string text(const char* key) {
+    return localization::LocalizationManager::shared()->getLocalizedString(key);
+}
 
 }  // namespace
 
@@ -63,14 +65,16 @@ bool ShopMainLayer::init() {
 
 bool ShopMainLayer::hasNewWearable() {
     for (const auto& file : logic::shop::WEARABLE_CATALOGUE_FILES) {
-        if (hasNewItem(logic::shop::ShopItemManager::shared()->getWearableDictionaryForType(file.type))) return true;
+        if (hasNewItem(logic::shop::ShopItemManager::shared()->getWearableDictionaryForType(file.type)))
+            return true;
     }
     return false;
 }
 
 bool ShopMainLayer::hasNewInterior() {
     for (const auto& file : logic::shop::INTERIOR_CATALOGUE_FILES) {
-        if (hasNewItem(logic::shop::ShopItemManager::shared()->getInteriorDictionaryForType(file.type))) return true;
+        if (hasNewItem(logic::shop::ShopItemManager::shared()->getInteriorDictionaryForType(file.type)))
+            return true;
     }
     return false;
 }
@@ -97,20 +101,36 @@ void ShopMainLayer::initUI() {
         bool isNew;
     };
     const Category categories[] = {
-        {kFoodPicture, &ShopMainLayer::onFoodCategoryButton, "Shop_8", FOOD_BUTTON_TAG,
-         {left + w / 2 - w / 6, h / 2 + h / 9}, false},
-        {kPotionsPicture, &ShopMainLayer::onPotionsCategoryButton, "Shop_9", POTIONS_BUTTON_TAG,
-         {left + w / 2 + w / 6, h / 2 + h / 9}, false},
-        {kClothPicture, &ShopMainLayer::onClothCategoryButton, "Shop_1", CLOTH_BUTTON_TAG,
-         {left + w / 2 - w / 6, h / 2 - h / 9}, hasNewWearable()},
-        {kInteriorPicture, &ShopMainLayer::onInteriorCategoryButton, "Shop_2", INTERIOR_BUTTON_TAG,
-         {left + w / 2 + w / 6, h / 2 - h / 9}, hasNewInterior()},
+        {kFoodPicture,
+         &ShopMainLayer::onFoodCategoryButton,
+         "Shop_8",
+         FOOD_BUTTON_TAG,
+         {left + w / 2 - w / 6, h / 2 + h / 9},
+         false},
+        {kPotionsPicture,
+         &ShopMainLayer::onPotionsCategoryButton,
+         "Shop_9",
+         POTIONS_BUTTON_TAG,
+         {left + w / 2 + w / 6, h / 2 + h / 9},
+         false},
+        {kClothPicture,
+         &ShopMainLayer::onClothCategoryButton,
+         "Shop_1",
+         CLOTH_BUTTON_TAG,
+         {left + w / 2 - w / 6, h / 2 - h / 9},
+         hasNewWearable()},
+        {kInteriorPicture,
+         &ShopMainLayer::onInteriorCategoryButton,
+         "Shop_2",
+         INTERIOR_BUTTON_TAG,
+         {left + w / 2 + w / 6, h / 2 - h / 9},
+         hasNewInterior()},
     };
     engine::Menu* menu = engine::Menu::create();
     menu->setPosition(0, 0);
     for (const Category& category : categories) {
-        engine::MenuItemSprite* button =
-            UI::createCategoryButton(category.picture, this, category.handler, text(category.caption), font, category.isNew);
+        engine::MenuItemSprite* button = UI::createCategoryButton(
+            category.picture, this, category.handler, text(category.caption), font, category.isNew);
         if (!button) continue;
         button->setTag(category.tag);
         button->setPosition(category.centre);

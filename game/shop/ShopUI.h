@@ -19,7 +19,8 @@ namespace shop {
 // The frame every shop screen shares: the background, the top bar with the back, coins and close
 // buttons, and for the lists a table under the bar. T is the screen; its own onBackButton,
 // onCloseButton and onCoinsPlusButton handle the buttons, or the shared back and close where it has
-// none (a screen without onCoinsPlusButton is the coin shop itself, whose button does nothing). The handlers run on the screen, so the screen is the one that asks for the next screen.
+// none (a screen without onCoinsPlusButton is the coin shop itself, whose button does nothing). The handlers
+// run on the screen, so the screen is the one that asks for the next screen.
 template <typename T>
 class ShopUI {
 public:
@@ -99,7 +100,8 @@ public:
         const engine::Size size = states[0]->contentSize();
         for (engine::Sprite* state : states) {
             if (!caption.empty() && !fontPath.empty()) {
-                if (engine::Label* label = engine::Label::create(caption, utility::fullPathForFilename(fontPath))) {
+                if (engine::Label* label =
+                        engine::Label::create(caption, utility::fullPathForFilename(fontPath))) {
                     label->setScale(CAPTION_SCALE);
                     label->setPosition(size.width / 2, CAPTION_HEIGHT);
                     state->addChild(label);
@@ -111,8 +113,9 @@ public:
                 state->addChild(marker, 1, utility::Util::NEW_ITEM_STAR_TAG);
             }
         }
-        return engine::MenuItemSprite::create(states[0], states[1], states[2],
-                                              [target, selector](engine::MenuItem* item) { (target->*selector)(item); });
+        return engine::MenuItemSprite::create(
+            states[0], states[1], states[2],
+            [target, selector](engine::MenuItem* item) { (target->*selector)(item); });
     }
 
     static engine::MenuItemSprite* createMenuItemSpriteBackButton(T* screen) {
@@ -149,8 +152,7 @@ public:
             [screen](engine::MenuItem* item) {
                 if constexpr (requires { screen->onCoinsPlusButton(item); }) screen->onCoinsPlusButton(item);
             },
-            picture(COINS_BUTTON_PICTURE),
-            picture(utility::UI::COINS_PLUS_PICTURE));
+            picture(COINS_BUTTON_PICTURE), picture(utility::UI::COINS_PLUS_PICTURE));
         if (!item) return nullptr;
         item->setTag(utility::UI::COINS_BUTTON_TAG);
         addBalanceLabel(item);

@@ -13,7 +13,8 @@ namespace {
 constexpr engine::Color4B kShade{40, 20, 8, 170};
 constexpr float kPressedScale = 0.9f;
 
-engine::Node* captionedPatch(const std::string& picture, const std::string& caption, const std::string& font) {
+engine::Node* captionedPatch(const std::string& picture, const std::string& caption,
+                             const std::string& font) {
     engine::Scale9Sprite* patch = engine::Scale9Sprite::create(utility::fullPathForFilename(picture));
     engine::Label* label = engine::Label::create(caption, utility::fullPathForFilename(font));
     if (!patch || !label) return patch;
@@ -26,7 +27,9 @@ engine::Node* captionedPatch(const std::string& picture, const std::string& capt
 
 }  // namespace
 
-std::string text(const std::string& key) { return localization::LocalizationManager::shared()->getLocalizedString(key); }
+std::string text(const std::string& key) {
+    return localization::LocalizationManager::shared()->getLocalizedString(key);
+}
 
 std::string withNumber(std::string format, int number) {
     const std::size_t placeholder = format.find("%d");
@@ -50,8 +53,8 @@ engine::Node* addShadeAndCard(engine::Layer* panel, engine::Size size) {
     return card;
 }
 
-engine::Label* addLabel(engine::Node* parent, const std::string& text, const std::string& font, engine::Vec2 centre,
-                        float scale) {
+engine::Label* addLabel(engine::Node* parent, const std::string& text, const std::string& font,
+                        engine::Vec2 centre, float scale) {
     engine::Label* label = engine::Label::create(text, utility::fullPathForFilename(font));
     if (!label) return nullptr;
     label->setScale(scale);

@@ -30,8 +30,8 @@ std::string withNumber(std::string format, int number);
 // A dark shade over the visible area and, centred on it, the panel's card of `size`; the card is
 // returned for the panel's content.
 engine::Node* addShadeAndCard(engine::Layer* panel, engine::Size size);
-engine::Label* addLabel(engine::Node* parent, const std::string& text, const std::string& font, engine::Vec2 centre,
-                        float scale = 1);
+engine::Label* addLabel(engine::Node* parent, const std::string& text, const std::string& font,
+                        engine::Vec2 centre, float scale = 1);
 // A nine-patch button around the caption, pressed a little smaller.
 engine::MenuItemSprite* captionedButton(const std::string& picture, const std::string& caption,
                                         const std::string& font, engine::MenuCallback callback);

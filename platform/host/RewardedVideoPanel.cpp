@@ -58,15 +58,17 @@ bool RewardedVideoPanel::init(int coins, std::function<void(bool)> onFinished) {
         coinsPicture->setPosition(kScreenSize.width / 2, kScreenSize.height / 2 - 10);
         screen->addChild(coinsPicture);
         // The "video": the coins hop and squash in a loop.
-        auto* hop = engine::Sequence::create({engine::EaseSineInOut::create(engine::MoveBy::create(0.35f, {0, 36})),
-                                              engine::EaseSineInOut::create(engine::MoveBy::create(0.35f, {0, -36})),
-                                              engine::ScaleTo::create(0.1f, 1.15f, 0.85f),
-                                              engine::ScaleTo::create(0.1f, 1, 1)});
+        auto* hop = engine::Sequence::create(
+            {engine::EaseSineInOut::create(engine::MoveBy::create(0.35f, {0, 36})),
+             engine::EaseSineInOut::create(engine::MoveBy::create(0.35f, {0, -36})),
+             engine::ScaleTo::create(0.1f, 1.15f, 0.85f), engine::ScaleTo::create(0.1f, 1, 1)});
         coinsPicture->runAction(engine::RepeatForever::create(hop));
     }
-    countdown_ = panel::addLabel(screen, "", panel::GREY_BUTTON_FONT, {kScreenSize.width - 30, kScreenSize.height - 26}, 0.7f);
+    countdown_ = panel::addLabel(screen, "", panel::GREY_BUTTON_FONT,
+                                 {kScreenSize.width - 30, kScreenSize.height - 26}, 0.7f);
 
-    if (engine::Scale9Sprite* track = engine::Scale9Sprite::create(utility::fullPathForFilename(kBarPicture))) {
+    if (engine::Scale9Sprite* track =
+            engine::Scale9Sprite::create(utility::fullPathForFilename(kBarPicture))) {
         track->setContentSize({kBarWidth, 18});
         track->setColor({120, 110, 100});
         track->setPosition(middle, 150);
@@ -81,12 +83,14 @@ bool RewardedVideoPanel::init(int coins, std::function<void(bool)> onFinished) {
     }
     engine::Label* reward = panel::addLabel(card, panel::withNumber(panel::text("CoinShop_10"), coins),
                                             panel::GREEN_BUTTON_FONT, {middle - 16, 112}, 0.8f);
-    if (engine::Sprite* coin = engine::Sprite::create(utility::fullPathForFilename(kCoinPicture)); coin && reward) {
+    if (engine::Sprite* coin = engine::Sprite::create(utility::fullPathForFilename(kCoinPicture));
+        coin && reward) {
         coin->setPosition(reward->position().x + reward->contentSize().width * 0.4f + 24, 112);
         card->addChild(coin, 1);
     }
-    engine::MenuItemSprite* skipButton = panel::captionedButton(
-        panel::GREY_BUTTON_PICTURE, panel::text("CoinShop_11"), panel::GREY_BUTTON_FONT, [this](engine::MenuItem*) { skip(); });
+    engine::MenuItemSprite* skipButton =
+        panel::captionedButton(panel::GREY_BUTTON_PICTURE, panel::text("CoinShop_11"),
+                               panel::GREY_BUTTON_FONT, [this](engine::MenuItem*) { skip(); });
     engine::Menu* menu = engine::Menu::create({skipButton});
     menu->setPosition(0, 0);
     menu->setTouchPriority(kTouchPriority - 1);
@@ -111,7 +115,8 @@ void RewardedVideoPanel::update(float dt) {
     played_ = std::min(kVideoSeconds, played_ + dt);
     const float share = played_ / kVideoSeconds;
     if (progress_) progress_->setContentSize({std::max(18.0f, kBarWidth * share), 18});
-    if (countdown_) countdown_->setString(std::to_string(static_cast<int>(std::ceil(kVideoSeconds - played_))));
+    if (countdown_)
+        countdown_->setString(std::to_string(static_cast<int>(std::ceil(kVideoSeconds - played_))));
     if (played_ >= kVideoSeconds) close(false);
 }
 

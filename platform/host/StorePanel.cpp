@@ -46,11 +46,14 @@ bool StorePanel::init(const Offer& offer, std::function<void(bool)> onClosed) {
                     {middle, kCardSize.height - 208});
 
     char price[32];
-    std::snprintf(price, sizeof price, "%s $ %.2f", panel::text("CoinShop_6").c_str(), static_cast<double>(offer.price));
-    engine::MenuItemSprite* buy = panel::captionedButton(panel::GREEN_BUTTON_PICTURE, price, panel::GREEN_BUTTON_FONT,
-                                                         [this](engine::MenuItem*) { confirm(); });
-    engine::MenuItemSprite* back = panel::captionedButton(panel::GREY_BUTTON_PICTURE, panel::text("CoinShop_7"),
-                                                          panel::GREY_BUTTON_FONT, [this](engine::MenuItem*) { cancel(); });
+    std::snprintf(price, sizeof price, "%s $ %.2f", panel::text("CoinShop_6").c_str(),
+                  static_cast<double>(offer.price));
+    engine::MenuItemSprite* buy =
+        panel::captionedButton(panel::GREEN_BUTTON_PICTURE, price, panel::GREEN_BUTTON_FONT,
+                               [this](engine::MenuItem*) { confirm(); });
+    engine::MenuItemSprite* back =
+        panel::captionedButton(panel::GREY_BUTTON_PICTURE, panel::text("CoinShop_7"), panel::GREY_BUTTON_FONT,
+                               [this](engine::MenuItem*) { cancel(); });
     engine::Menu* menu = engine::Menu::create({buy, back});
     menu->setPosition(0, 0);
     // Ahead of the panel, which takes every other touch.

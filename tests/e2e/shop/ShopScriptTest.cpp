@@ -99,7 +99,8 @@ TEST(ShopEndToEnd, AnAppleBoughtInTheShopIsOnTheKitchenCarouselAndACoinPackRaise
     engine::Retained<engine::Dictionary> saved = engine::plist::dictionaryFromFile(settings.string());
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->stringForKey("CONSUMABLE_FOOD_FRUITS_Apple"), "1");
-    EXPECT_EQ(saved->stringForKey("logicCoinsCoinAmount"), std::to_string(kCoinsBefore - kApplePrice + kSmallestPack));
+    EXPECT_EQ(saved->stringForKey("logicCoinsCoinAmount"),
+              std::to_string(kCoinsBefore - kApplePrice + kSmallestPack));
 
     std::stringstream analytics;
     analytics << std::ifstream(folder / "data" / "analytics.jsonl").rdbuf();

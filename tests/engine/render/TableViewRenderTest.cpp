@@ -37,11 +37,11 @@ TEST_F(TableViewRender, RowsShowOnlyInsideTheWindow) {
     table->reloadData();
     table->setContentOffset(table->minOffset() + 50);
     drawFrame();
-    EXPECT_TRUE(colorNear(pixelAt({270.5f, 690.5f}), kGreen));   // row 0, inside
-    EXPECT_TRUE(colorNear(pixelAt({270.5f, 610.5f}), kBlue));    // row 1
-    EXPECT_TRUE(colorNear(pixelAt({270.5f, 410.5f}), kBlue));    // row 3
-    EXPECT_TRUE(colorNear(pixelAt({270.5f, 720.5f}), kBlack));   // row 0, above the window
-    EXPECT_TRUE(colorNear(pixelAt({270.5f, 380.5f}), kBlack));   // row 3, below the window
+    EXPECT_TRUE(colorNear(pixelAt({270.5f, 690.5f}), kGreen));  // row 0, inside
+    EXPECT_TRUE(colorNear(pixelAt({270.5f, 610.5f}), kBlue));   // row 1
+    EXPECT_TRUE(colorNear(pixelAt({270.5f, 410.5f}), kBlue));   // row 3
+    EXPECT_TRUE(colorNear(pixelAt({270.5f, 720.5f}), kBlack));  // row 0, above the window
+    EXPECT_TRUE(colorNear(pixelAt({270.5f, 380.5f}), kBlack));  // row 3, below the window
 }
 
 }  // namespace

@@ -45,8 +45,8 @@ struct Rows : engine::TableViewDataSource, engine::TableViewDelegate {
         }
         engine::Node* picture = engine::Node::create();
         picture->setContentSize({100, 50});
-        auto* button = engine::MenuItemSprite::create(picture, nullptr, nullptr,
-                                                      [this, index](engine::MenuItem*) { pressedRows.push_back(index); });
+        auto* button = engine::MenuItemSprite::create(
+            picture, nullptr, nullptr, [this, index](engine::MenuItem*) { pressedRows.push_back(index); });
         button->setPosition(460, kRowHeight / 2);
         engine::Menu* menu = engine::Menu::create({button});
         menu->setPosition(0, 0);

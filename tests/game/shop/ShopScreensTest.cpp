@@ -59,7 +59,8 @@ bool shownWithAncestors(const engine::Node* node) {
 std::vector<engine::MenuItem*> buttonsIn(engine::Node* node) {
     std::vector<engine::MenuItem*> buttons;
     visit(node, [&buttons](engine::Node* each) {
-        if (auto* item = dynamic_cast<engine::MenuItem*>(each); item && shownWithAncestors(item)) buttons.push_back(item);
+        if (auto* item = dynamic_cast<engine::MenuItem*>(each); item && shownWithAncestors(item))
+            buttons.push_back(item);
     });
     return buttons;
 }
@@ -115,14 +116,16 @@ protected:
     shop::ShopFruitsListLayer* openFruits() {
         press(shown(LocationLayer::TAG_SHOP_BUTTON));
         press(byTag(screen<shop::ShopMainLayer>(), shop::ShopMainLayer::FOOD_BUTTON_TAG));
-        press(byTag(screen<shop::ShopFoodCategoriesLayer>(), shop::ShopFoodCategoriesLayer::FRUITS_BUTTON_TAG));
+        press(
+            byTag(screen<shop::ShopFoodCategoriesLayer>(), shop::ShopFoodCategoriesLayer::FRUITS_BUTTON_TAG));
         return screen<shop::ShopFruitsListLayer>();
     }
     engine::TableViewCell* row(shop::ShopGoodsListLayer* list, int index) {
         engine::TableView* table = list->table();
         // Rows further down come in as the table scrolls to them.
         const float rowTop = 10 + (index - 1) * 80.0f + 80;
-        if (rowTop > table->viewSize().height) table->setContentOffset(table->minOffset() + rowTop - table->viewSize().height);
+        if (rowTop > table->viewSize().height)
+            table->setContentOffset(table->minOffset() + rowTop - table->viewSize().height);
         harness.step();
         return table->cellAtIndex(index);
     }
@@ -132,14 +135,17 @@ protected:
         return buttons.size() == 1 ? buttons.front() : nullptr;
     }
     std::string stockShown(shop::ShopGoodsListLayer* list, int index) {
-        auto* label = dynamic_cast<engine::Label*>(byTag(row(list, index), shop::ShopGoodsListLayer::STOCK_LABEL_TAG));
+        auto* label =
+            dynamic_cast<engine::Label*>(byTag(row(list, index), shop::ShopGoodsListLayer::STOCK_LABEL_TAG));
         return label ? label->string() : "";
     }
     std::string balanceShown(engine::Node* screen) {
         auto* label = dynamic_cast<engine::Label*>(byTag(screen, utility::UI::COINS_LABEL_TAG));
         return label ? label->string() : "";
     }
-    layer::LayerNavigationController& navigation() { return *layer::LayerNavigationController::sharedController(); }
+    layer::LayerNavigationController& navigation() {
+        return *layer::LayerNavigationController::sharedController();
+    }
 
     room_test::RecordingHost host;
 };
@@ -237,7 +243,8 @@ TEST_F(ShopScreensTest, TooFewCoinsOpenTheCoinPacksAndBackComesToTheSameList) {
     press(button(fruits, kAppleRow));
     ASSERT_NE(screen<shop::ShopCoinsListLayer>(), nullptr);
     EXPECT_EQ(logic::Coins::shared()->getCoinAmount(), kApplePrice - 1);
-    EXPECT_EQ(Rotator::createWithConsumableType(Goods::CONSUMABLE_FOOD_FRUITS)->consumableCount(kAppleRow - 1), 0);
+    EXPECT_EQ(
+        Rotator::createWithConsumableType(Goods::CONSUMABLE_FOOD_FRUITS)->consumableCount(kAppleRow - 1), 0);
     press(byTag(screen<shop::ShopCoinsListLayer>(), utility::UI::BACK_BUTTON_TAG));
     EXPECT_NE(screen<shop::ShopFruitsListLayer>(), nullptr);
     EXPECT_EQ(navigation().getTopLayer(), LayerType::SHOP_FOOD_CATEGORIES);
@@ -344,14 +351,20 @@ TEST_F(ShopScreensTest, ADragOverABuyButtonScrollsTheListAndBuysNothing) {
 
 TEST_F(ShopScreensTest, TheClothesButtonCarriesTheNewItemStarWhenAWearableIsNew) {
     logic::shop::ShopItemManager::shared()->loadAllData();
-    engine::Dictionary* hats = logic::shop::ShopItemManager::shared()->getWearableDictionaryForType("WEARABLE_HAT");
-    hats->dictionaryForKey("ItemDictionary")->begin()->value.asDictionary()->set("IsNewItem", engine::Value("true"));
+    engine::Dictionary* hats =
+        logic::shop::ShopItemManager::shared()->getWearableDictionaryForType("WEARABLE_HAT");
+    hats->dictionaryForKey("ItemDictionary")
+        ->begin()
+        ->value.asDictionary()
+        ->set("IsNewItem", engine::Value("true"));
     logic::shop::ShopItemManager::shared()->saveAllData();
     launchAtLevel(0);
     press(shown(LocationLayer::TAG_SHOP_BUTTON));
     auto* main = screen<shop::ShopMainLayer>();
-    EXPECT_NE(byTag(byTag(main, shop::ShopMainLayer::CLOTH_BUTTON_TAG), utility::Util::NEW_ITEM_STAR_TAG), nullptr);
-    EXPECT_EQ(byTag(byTag(main, shop::ShopMainLayer::FOOD_BUTTON_TAG), utility::Util::NEW_ITEM_STAR_TAG), nullptr);
+    EXPECT_NE(byTag(byTag(main, shop::ShopMainLayer::CLOTH_BUTTON_TAG), utility::Util::NEW_ITEM_STAR_TAG),
+              nullptr);
+    EXPECT_EQ(byTag(byTag(main, shop::ShopMainLayer::FOOD_BUTTON_TAG), utility::Util::NEW_ITEM_STAR_TAG),
+              nullptr);
 }
 
 TEST(ShopCatalogue, EveryListHasAGoodForEachOfItsRows) {
@@ -360,13 +373,15 @@ TEST(ShopCatalogue, EveryListHasAGoodForEachOfItsRows) {
     const std::pair<int, int> lists[] = {
         {shop::ShopDrinksListLayer::GOODS_PLIST_CATEGORY, shop::ShopDrinksListLayer::TABLE_CELL_NUMBER},
         {shop::ShopFruitsListLayer::GOODS_PLIST_CATEGORY, shop::ShopFruitsListLayer::TABLE_CELL_NUMBER},
-        {shop::ShopVegetablesListLayer::GOODS_PLIST_CATEGORY, shop::ShopVegetablesListLayer::TABLE_CELL_NUMBER},
+        {shop::ShopVegetablesListLayer::GOODS_PLIST_CATEGORY,
+         shop::ShopVegetablesListLayer::TABLE_CELL_NUMBER},
         {shop::ShopSweetsListLayer::GOODS_PLIST_CATEGORY, shop::ShopSweetsListLayer::TABLE_CELL_NUMBER},
         {shop::ShopFastFoodListLayer::GOODS_PLIST_CATEGORY, shop::ShopFastFoodListLayer::TABLE_CELL_NUMBER},
         {shop::ShopSpecialsListLayer::GOODS_PLIST_CATEGORY, shop::ShopSpecialsListLayer::TABLE_CELL_NUMBER},
         {shop::ShopPotionsListLayer::GOODS_PLIST_CATEGORY, shop::ShopPotionsListLayer::TABLE_CELL_NUMBER},
     };
-    for (const auto& [category, rows] : lists) EXPECT_EQ(goods.GetCategoriesSize(category), rows - 1) << category;
+    for (const auto& [category, rows] : lists)
+        EXPECT_EQ(goods.GetCategoriesSize(category), rows - 1) << category;
 }
 
 }  // namespace
