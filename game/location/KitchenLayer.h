@@ -20,7 +20,7 @@ public:
     // The satiety from which the pet refuses food.
     static constexpr double FULL_SATIETY = 99.0;
     // The tutorial's gift: two of this food on every visit until the tutorial is done.
-    static constexpr int TUTORIAL_FOOD_INDEX = 10;
+    static constexpr int TUTORIAL_FOOD_INDEX = 12;
     static constexpr int TUTORIAL_GIFT = 2;
 
     static constexpr const char* PLACES_FILE = "locations/starKitchenEmpty/StarKitchen_empty.json";

@@ -97,8 +97,7 @@ TEST_F(RoomTest, AShopThatIsNotThereYetLeavesTheRoomAsItWas) {
     setUpFinishedTutorial();
     launch();
     LocationLayer* livingRoom = room();
-    harness.tap(shown(LocationLayer::TAG_SHOP_BUTTON)->position());
-    harness.tap(shown(LocationLayer::TAG_COIN_BUTTON)->position());
+    // The shop's own screens are built; the menu behind the level bar is not yet.
     harness.tap(shown(LocationLayer::TAG_LEVEL_BAR)->position());
     settle();
     EXPECT_EQ(room(), livingRoom);
