@@ -132,6 +132,16 @@ TEST_P(MiniGameScreens, EveryScreenOfTheGamesIsDrawn) {
     wait(0.1f);
     shoot("3-match-playing");
     wait(1);
+    // Going to the background pauses the game and keeps its best score.
+    desktop::ScriptCommand away;
+    away.kind = Kind::Background;
+    play(away);
+    away.kind = Kind::Foreground;
+    play(away);
+    ASSERT_EQ(display->state(), CommonLayer::PAUSED);
+    EXPECT_FALSE(match->isVisible());
+    tap(worldPointOf(display->continueButton.get()));
+    ASSERT_TRUE(match->isVisible());
     tap(worldPointOf(match->pauseButton()));
     ASSERT_EQ(display->state(), CommonLayer::PAUSED);
     shoot("4-match-paused");
