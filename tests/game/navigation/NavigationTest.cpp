@@ -322,4 +322,15 @@ TEST_F(MiniGameScreenTest, RunsAtTheFramePixelsWithoutAFadeAndWithTheHiddenHeadU
     EXPECT_FALSE(headUpDisplay->isKeypadEnabled());
 }
 
+TEST_F(MiniGameScreenTest, IsBuiltAtTheFramePixelsSoThatItLaysItselfOutInThem) {
+    harness.director().setFrameSize({1080, 2400});
+    engine::Size builtFor;
+    const layer::ScreenRegistration measuring(LayerType::MINI_GAME, [&]() -> engine::Layer* {
+        builtFor = harness.director().visibleSize();
+        return miniGameLayer.get();
+    });
+    LayerNavigationController::doTransitionToLayer(runScreen(engine::kInvalidTag), LayerType::MINI_GAME, false);
+    EXPECT_EQ(builtFor, engine::Size(1080, 2400));
+}
+
 }  // namespace
