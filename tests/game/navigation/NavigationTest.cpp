@@ -329,7 +329,8 @@ TEST_F(MiniGameScreenTest, IsBuiltAtTheFramePixelsSoThatItLaysItselfOutInThem) {
         builtFor = harness.director().visibleSize();
         return miniGameLayer.get();
     });
-    LayerNavigationController::doTransitionToLayer(runScreen(engine::kInvalidTag), LayerType::MINI_GAME, false);
+    engine::Retained<engine::Node> room = runScreen(engine::kInvalidTag);
+    LayerNavigationController::doTransitionToLayer(room, LayerType::MINI_GAME, false);
     EXPECT_EQ(builtFor, engine::Size(1080, 2400));
 }
 
