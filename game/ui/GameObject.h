@@ -1,13 +1,18 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "game/ui/VisualObject.h"
+
+class MiniGame;
 
 // One entry of the scrolling menu of buttons: a picture button with the entry's title in a strip
 // beneath it, both children of the owner. Kinds of entry draw a preview on the button and animate
@@ -18,6 +23,10 @@ public:
     static constexpr const char* TITLE_FONT = "font/FoodCategories.fnt";
     // The title's strip: this share of the button's height, twice over, just under the button.
     static constexpr float TITLE_GAP = 0.15f;
+
+    using Factory = std::function<MiniGame*()>;
+    // The previews colour their creatures from these, by index.
+    static const std::vector<engine::Color3B>& Palette();
 
     // A button or title that cannot be made is left out (the engine says which picture or font).
     GameObject(const std::string& title, engine::Node* owner);
@@ -36,8 +45,16 @@ public:
     // Takes button and title out of the owner.
     virtual void RemoveFromParent();
 
+    // The entry's game, named after the title; none for an entry without a game, and for one that
+    // promotes another application, whose store page opens instead.
+    MiniGame* Create();
+    Factory factory;
+    std::string packageId;
+
     // Places the button as VisualObject does, then the title in its strip.
     void FitToRectangle(engine::Vec2 centre, float width, float height, bool stretch);
+    // Places the button alone, relative to a parent it was added to.
+    void RelateToParent(const engine::Node* parent, float fx, float fy, float fw, float fh);
     void setOffsetY(float dy);
     void SetPosition(engine::Vec2 position);
     float getPositionX() const;
@@ -47,6 +64,14 @@ public:
     VisualObject<engine::Label>* titleLabel() const { return titleLabel_.get(); }
     const std::string& title() const { return title_; }
     engine::Node* owner() const { return owner_; }
+
+protected:
+    // The preview's clock: the phase it is in, the seconds spent in it, and where phases end.
+    int phase = 0;
+    float phaseClock = 0;
+    std::vector<float> phaseBoundaries;
+    // Where the preview centres on the button, in the button's own points.
+    engine::Vec2 previewCentre;
 
 private:
     void placeTitle();
