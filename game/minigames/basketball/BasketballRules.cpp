@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "game/minigames/RandomRange.h"
+#include "game/minigames/RangeRand.h"
 
 namespace {
 
@@ -168,7 +168,6 @@ bool BasketballRules::Collide(engine::Vec2 centre, float radius, Ball& body, flo
 void BasketballRules::Earn(int points, int coins) {
     score_ += points;
     coins_ += coins;
-    coinsEarned_ += coins;
     experienceCarry_ += points;
     if (experienceCarry_ >= 2) {
         experienceEarned_ += experienceCarry_ / 2;
@@ -268,7 +267,5 @@ void BasketballRules::Update() {
 }
 
 std::vector<BasketballRules::Report> BasketballRules::TakeReports() { return std::exchange(reports_, {}); }
-
-int BasketballRules::TakeCoinsEarned() { return std::exchange(coinsEarned_, 0); }
 
 int BasketballRules::TakeExperienceEarned() { return std::exchange(experienceEarned_, 0); }

@@ -83,9 +83,8 @@ public:
     // One frame: always STEP seconds of flight, however long the frame took.
     void Update();
 
-    // What happened since the last call, in order; and the coins and experience earned since then.
+    // What happened since the last call, in order; and the experience earned since then.
     std::vector<Report> TakeReports();
-    int TakeCoinsEarned();
     int TakeExperienceEarned();
 
     const std::array<Ball, BALLS>& balls() const { return balls_; }
@@ -140,7 +139,6 @@ private:
     int score_ = 0;
     int coins_ = 0;
     int experienceCarry_ = 0;
-    int coinsEarned_ = 0;
     int experienceEarned_ = 0;
     bool runOver_ = false;
     std::vector<Report> reports_;

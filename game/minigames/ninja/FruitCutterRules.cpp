@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "game/minigames/RandomRange.h"
+#include "game/minigames/RangeRand.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ void FruitCutterRules::SetDefault() {
     slopes_.clear();
     sounds_.clear();
     slicedInTouch_ = 0;
-    score_ = coins_ = coinsEarned_ = 0;
+    score_ = coins_ = 0;
     over_ = false;
 }
 
@@ -239,11 +239,7 @@ void FruitCutterRules::ShowSplash(engine::Vec2 at, engine::Color3B colour) {
     splash->visible = true;
 }
 
-void FruitCutterRules::PayScore() {
-    const int coins = static_cast<int>(score_ * kCoinsPerPoint);
-    if (coins > coins_) coinsEarned_ += coins - coins_;
-    coins_ = coins;
-}
+void FruitCutterRules::PayScore() { coins_ = static_cast<int>(score_ * kCoinsPerPoint); }
 
 void FruitCutterRules::TouchMoved(engine::Vec2 point) {
     const engine::Vec2 delta = point - lastTouch_;
@@ -297,5 +293,3 @@ void FruitCutterRules::TouchEnded() {
 }
 
 std::vector<FruitCutterRules::Sound> FruitCutterRules::TakeSounds() { return std::exchange(sounds_, {}); }
-
-int FruitCutterRules::TakeCoinsEarned() { return std::exchange(coinsEarned_, 0); }

@@ -95,9 +95,8 @@ public:
     void TouchMoved(engine::Vec2 point);
     void TouchEnded();
 
-    // The sounds asked for since the last call, and the coins earned since then.
+    // The sounds asked for since the last call.
     std::vector<Sound> TakeSounds();
-    int TakeCoinsEarned();
 
     bool over() const { return over_; }
     int score() const { return score_; }
@@ -152,6 +151,5 @@ private:
     int slicedInTouch_ = 0;
     int score_ = 0;
     int coins_ = 0;
-    int coinsEarned_ = 0;
     bool over_ = false;
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/minigames/RandomRange.h"
+#include "game/minigames/RangeRand.h"
 
 GameArray::GameArray(int size, float areaWidth, float areaHeight)
     : size_(std::clamp(size, 1, MAX_SIZE)),

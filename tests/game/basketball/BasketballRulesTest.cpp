@@ -122,7 +122,6 @@ TEST_F(BasketballRulesTest, StreaksTurnBallsGoldenThenDarkMatterWhichScoreMoreAn
     EXPECT_EQ(baskets[15].coins, 2 + 6);
     // The dark-matter ball set the streak back to 6; fifteen and sixteen scored since.
     EXPECT_EQ(rules.streak(), 9);
-    EXPECT_EQ(rules.TakeCoinsEarned(), rules.coins());
 }
 
 TEST_F(BasketballRulesTest, AMissMakesEveryBallNormalAndTakesAwayOneBallThatMayFly) {

@@ -52,8 +52,7 @@ TEST_F(FruitCutterRulesTest, AStraightStrokeThroughThreeFruitsGivesTenMoreThanAZ
     EXPECT_TRUE(rules.bonus().visible);
     // Shown where the last fruit was cut: the finger reached it within two thirds of its width.
     EXPECT_EQ(rules.bonus().position, (engine::Vec2{200, 450}));
-    EXPECT_EQ(rules.coins(), static_cast<int>(13 * 0.66f));
-    EXPECT_EQ(rules.TakeCoinsEarned(), 8);
+    EXPECT_EQ(rules.coins(), 8);  // two thirds of the points, rounded down
 
     rules.SetDefault();
     for (int i = 0; i < 3; ++i) throwAt(i, 1 + i, fruits[i]);
