@@ -102,12 +102,14 @@ void DeactivateLayer(engine::Layer* layer) {
 
 MainmenuLayer* MainmenuLayer::shared() {
     if (!gShared) {
-        gShared = engine::createAutoreleased<MainmenuLayer>();
+        gShared = create();
         // Kept for the whole run.
         if (gShared) gShared->retain();
     }
     return gShared;
 }
+
+MainmenuLayer* MainmenuLayer::create() { return engine::createAutoreleased<MainmenuLayer>(); }
 
 bool MainmenuLayer::exists() { return gShared != nullptr; }
 
@@ -199,8 +201,9 @@ void MainmenuLayer::writeHighScores() {
     if (!engine::plist::writeToFile(engine::Value(highScoresOut_.get()), highScoresPath_)) {
         engine::logError("the best scores could not be written to %s", highScoresPath_.c_str());
     }
+    // What the file really holds, so that a write that did not land is seen as such.
     highScores_ = engine::plist::dictionaryFromFile(highScoresPath_);
-    if (!highScores_) highScores_ = highScoresOut_->deepCopy();
+    if (!highScores_) highScores_ = engine::Dictionary::create();
 }
 
 int MainmenuLayer::storedScore(const std::string& name) const {

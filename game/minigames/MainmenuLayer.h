@@ -39,6 +39,9 @@ public:
 
     // The shared menu, made on first use at the design resolution then in force.
     static MainmenuLayer* shared();
+    // A menu of its own (the shared one is made this way), reading the best scores of the
+    // writable folder as it is now.
+    static MainmenuLayer* create();
     // Whether the shared menu was made yet (nothing to pause before).
     static bool exists();
     bool init() override;
