@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/core/Clock.h"
-#include "engine/core/Random.h"
 #include "engine/data/Dictionary.h"
 #include "engine/data/PropertyList.h"
 #include "engine/director/Director.h"
@@ -70,9 +69,10 @@ protected:
         options.headless = true;
         options.dataDir = (folder / "data").string();
         options.packageDir = TOBBLE_PACKAGE_DIR;
+        options.seeded = true;
+        options.seed = seed;
         desktop::DesktopProgram program(options);
         ASSERT_TRUE(program.start());
-        engine::random::seedArc4random(static_cast<std::uint64_t>(seed));
         const desktop::ParsedScript script =
             desktop::loadScript((fs::path(TOBBLE_TEST_FIXTURES).parent_path() / scriptName).string());
         ASSERT_TRUE(script.ok()) << script.error;
