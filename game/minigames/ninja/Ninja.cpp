@@ -188,6 +188,12 @@ void Ninja::showLives() {
     }
 }
 
+int Ninja::livesShown() const {
+    return static_cast<int>(std::count_if(lives_.begin(), lives_.end(), [](const auto& life) {
+        return life && life->isVisible();
+    }));
+}
+
 void Ninja::Show() {
     for (int lane = 0; lane < FruitCutterRules::LANES; ++lane) {
         const FruitCutterRules::Lane& state = rules_->lanes()[lane];

@@ -41,6 +41,7 @@ public:
     FruitCutterRules& editRules() { return *rules_; }
     // Draws the rules' state: what a frame update does after the rules moved.
     void Show();
+    int livesShown() const;
 
 private:
     struct FruitSprites {
