@@ -8,7 +8,7 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'shop'))
-from shopart import Paint, circle, darker, group, ink, lighter, path, rect, run, shine, star_path, svg  # noqa: E402
+from shopart import Paint, circle, darker, ink, lighter, path, rect, run, shine, star_path, svg  # noqa: E402
 
 SIZE = 128
 BODY = '#3a3f5c'

@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
 """The Fruit Cutter's fruits, each as two halves: NAMEPart1 is the left half and NAMEPart2 the
 right one, both on the whole fruit's 110 x 110 square, so that the two drawn at one point make the
-whole fruit. The cut face shows the flesh in the colour of the fruit's splash."""
+whole fruit again, with no seam. The juice comes from the splash the game draws."""
 
 import os
 import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'shop'))
-from shopart import Paint, circle, darker, ellipse, group, ink, lighter, path, rect, run, shine, svg  # noqa: E402
+from shopart import Paint, circle, darker, ellipse, group, ink, path, rect, run, shine, svg  # noqa: E402
 
 SIZE = 110
 LEAF = '#5cc23a'
@@ -107,29 +107,21 @@ def gingerbread(p):
     return body + shine(44, 18, 6, 4, -20)
 
 
-# name, drawing, splash colour (the cut face)
-FRUITS = [
-    ('Apple', apple, '#ffefcb'), ('Carrot', carrot, '#f56b00'), ('Lemon', lemon, '#ffee00'),
-    ('Peach', peach, '#ffd877'), ('Pear', pear, '#e3f1a5'), ('Pineapple', pineapple, '#fffcd7'),
-    ('Plum', plum, '#ffe79a'), ('Tomato', tomato, '#ff3700'), ('GingerBread', gingerbread, '#c95353'),
-]
+FRUITS = [('Apple', apple), ('Carrot', carrot), ('Lemon', lemon), ('Peach', peach), ('Pear', pear),
+          ('Pineapple', pineapple), ('Plum', plum), ('Tomato', tomato), ('GingerBread', gingerbread)]
 
 
-def half(draw, flesh, left):
+def half(draw, left):
     p = Paint()
-    whole = draw(p)
     x = 0 if left else SIZE / 2
-    clip = p.clip(rect(x, 0, SIZE / 2, SIZE, '#000'))
-    edge = SIZE / 2 + (-1 if left else 1) * 2
-    face = ellipse(edge, 60, 5, 32, flesh, darker(flesh, 0.35), 2)
-    return svg(SIZE, SIZE, group(whole, clip=clip) + group(face, clip=clip), p.text())
+    return svg(SIZE, SIZE, group(draw(p), clip=p.clip(rect(x, 0, SIZE / 2, SIZE, '#000'))), p.text())
 
 
 def files():
     out = {}
-    for name, draw, flesh in FRUITS:
-        out[name + 'Part1.svg'] = (lambda d=draw, f=flesh: half(d, f, True))
-        out[name + 'Part2.svg'] = (lambda d=draw, f=flesh: half(d, f, False))
+    for name, draw in FRUITS:
+        out[name + 'Part1.svg'] = (lambda d=draw: half(d, True))
+        out[name + 'Part2.svg'] = (lambda d=draw: half(d, False))
     return out
 
 

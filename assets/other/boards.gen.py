@@ -4,17 +4,18 @@ chopping board (portrait, its grain running along the sideways game), the Sudoku
 size buttons, the cell frame, the life heart and its empty slot, and the blade trace of the menu's
 preview."""
 
-import math
 import os
 import random
 import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'shop'))
-from shopart import (Paint, circle, darker, ellipse, group, heart_path, ink, lighter, path, rect,  # noqa: E402
-                     rounded_rect_path, run, shine, svg)
+from shopart import (Paint, circle, ellipse, heart_path, ink, path, rect, rounded_rect_path, run,  # noqa: E402
+                     shine, svg)
 
 W, H = 540, 960
+# The Sudoku table is laid from the screen's bottom at its width: tall enough for a 20:9 phone.
+TALL_H = 1200
 FONT = "font-family=\"Comfortaa\" font-weight=\"bold\""
 
 
@@ -39,6 +40,7 @@ def wooden_back():
 
 
 def sudoku_back():
+    H = TALL_H
     p = Paint()
     body = rect(0, 0, W, H, p.vertical('#bfe8ff', '#8fd0f5'))
     # A checked tablecloth under the board.
