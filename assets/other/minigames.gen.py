@@ -3,7 +3,7 @@
 pause button, the Download entry's sister-app icon.
 
 Same kit and style as the shop (../shop/shopart.py): round shapes, light from the upper left,
-clean outlines in a deep shade of the fill. The panel is wider than tall so that it fits a portrait
+clean outlines in a deep shade of the fill. The panel is much wider than tall so that it fits a portrait
 screen with room beneath it for the play button, and a sideways one when turned."""
 
 import math
@@ -113,15 +113,17 @@ def restart_icon():
 
 
 def panel():
-    """The head-up display's card: cream paper in a wooden frame."""
+    """The head-up display's card: cream paper in a wooden frame. Wide enough that, turned for a
+    sideways game, the play button beneath it still stands on the screen."""
     paint = Paint()
-    body = path(rounded_rect_path(8, 14, 484, 400, 44), '#5a3418', extra='opacity="0.3"')
-    body += path(rounded_rect_path(6, 6, 488, 400, 44), paint.vertical('#e9a15f', '#b86a2f'), '#6b3a14', 5)
-    body += path(rounded_rect_path(26, 26, 448, 360, 30), paint.vertical('#fff8e8', '#ffe9c4'), '#b9773f', 3)
-    body += shine_arc('M 60 40 Q 250 28 440 40', 6, 0.5)
-    for x, y in ((30, 30), (470, 30), (30, 382), (470, 382)):
+    w, h = 520, 330
+    body = path(rounded_rect_path(8, 14, w - 16, h - 18, 40), '#5a3418', extra='opacity="0.3"')
+    body += path(rounded_rect_path(6, 6, w - 12, h - 18, 40), paint.vertical('#e9a15f', '#b86a2f'), '#6b3a14', 5)
+    body += path(rounded_rect_path(24, 24, w - 48, h - 54, 28), paint.vertical('#fff8e8', '#ffe9c4'), '#b9773f', 3)
+    body += shine_arc('M 60 38 Q 260 26 460 38', 6, 0.5)
+    for x, y in ((28, 28), (w - 28, 28), (28, h - 40), (w - 28, h - 40)):
         body += circle(x, y, 7, paint.lit('#ffd36b'), '#8a5a14', 2)
-    return svg(500, 420, body, paint.text())
+    return svg(w, h, body, paint.text())
 
 
 def pill_button():

@@ -292,7 +292,7 @@ void MainmenuLayer::ChooseEntry(int index) {
             display->descriptionLabel->setString(game->description);
             display->descriptionLabel->RelateToParent(display->panel.get(), 0.6f, 0.7f, 0.6f, 0.25f, false);
         }
-        if (display->titleLabel) display->titleLabel->setString(shownName(game->name));
+        display->ShowTitle(shownName(game->name));
         display->SetIcon(entry);
         display->SetDecription();
     }

@@ -85,6 +85,7 @@ public:
     VisualObject<engine::Label>* timerLabel() const { return timerLabel_.get(); }
     VisualObject<engine::Label>* scoreLabel() const { return scoreLabel_.get(); }
     VisualObject<engine::Label>* coinsLabel() const { return coinsLabel_.get(); }
+    engine::MenuItem* pauseButton() const { return pauseItem.get(); }
 
 protected:
     // The update runs while the game is played; games start it on their first touch.
