@@ -24,6 +24,8 @@ constexpr int kShadowZ = 1, kBallZ = 2, kNetZ = 3, kDotZ = 4, kEffectZ = 5, kLab
 constexpr int kBonusFaintest = 2;
 constexpr int kBonusFadeStep = 2;
 constexpr std::uint8_t kDotOpacity = 210;
+// Dark enough to read on the light wall.
+constexpr engine::Color3B kDotColour{150, 84, 36};
 
 std::string framePath(const std::string& prefix, int number, int digits, const std::string& suffix) {
     char text[16];
@@ -177,6 +179,7 @@ bool Basketball::init() {
         if (!dot) continue;
         dot->setScale(0.012f * w / dot->contentSize().width);
         dot->setOpacity(kDotOpacity);
+        dot->setColor(kDotColour);
     }
     const float rimLength = (BasketballRules::RIM_FAR_Y - BasketballRules::RIM_NEAR_Y) * h;
     net_ = makeAnimation("basketball/BasketAnimation", 1, 5, 4, ".png", 0.05f, kNetZ);
