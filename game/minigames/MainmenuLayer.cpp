@@ -111,6 +111,15 @@ MainmenuLayer* MainmenuLayer::shared() {
 
 MainmenuLayer* MainmenuLayer::create() { return engine::createAutoreleased<MainmenuLayer>(); }
 
+MainmenuLayer::~MainmenuLayer() {
+    // The head-up display outlives any menu: it must not keep showing one of these entries.
+    CommonLayer* display = CommonLayer::SharedLayer();
+    if (!display || !display->icon()) return;
+    for (const auto& entry : gameIcons_) {
+        if (entry.get() == display->icon()) display->SetIcon(nullptr);
+    }
+}
+
 bool MainmenuLayer::exists() { return gShared != nullptr; }
 
 bool MainmenuLayer::init() {

@@ -181,9 +181,9 @@ void MatchColor::Tap(engine::Vec2 point) {
             elapsed = std::max(0.0f, elapsed - BIG_GROUP_BONUS_SECONDS);
         }
     }
-    if (score > 1100) {
+    if (score > FASTEST_SCORE) {
         speedFactor_ = 1.2f;
-    } else if (score > 800) {
+    } else if (score > FASTER_SCORE) {
         speedFactor_ = 1.1f;
     }
     showScore();

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "engine/director/Director.h"
@@ -29,6 +30,9 @@ struct Screen {
 std::string nameOf(const Screen& screen) {
     return std::to_string(screen.width) + "x" + std::to_string(screen.height) + "_" + screen.language;
 }
+
+// Test names and messages say the device and the language.
+void PrintTo(const Screen& screen, std::ostream* out) { *out << nameOf(screen); }
 
 // A player past the tutorial in the living room, today's gift taken, at level 1.
 void writeFinishedTutorial(const fs::path& data) {

@@ -108,6 +108,23 @@ TEST_F(MatchColorTest, TheFifthColourComesOnlyWithThePopThatPassesThreeHundredFi
     EXPECT_EQ(game->colours(), 5);
 }
 
+TEST_F(MatchColorTest, TheClockRunsFasterPastEightHundredAndElevenHundredPoints) {
+    BloppoGrid& grid = *game->grid();
+    const float speeds[] = {1.1f, 1.2f};
+    const int scores[] = {798, 1098};
+    for (int i = 0; i < 2; ++i) {
+        paintBoard();
+        for (int column = 0; column < 3; ++column) grid.at(0, column).colourIndex = 2;
+        game->score = scores[i];
+        game->Tap(cell(0, 0));
+        EXPECT_FLOAT_EQ(game->speedFactor(), speeds[i]);
+        harness.wait(2);
+    }
+    game->elapsed = 0;
+    harness.step(30);
+    EXPECT_NEAR(game->elapsed, 1.2f, 1e-3f) << "a second of frames counts 1.2 seconds";
+}
+
 TEST_F(MatchColorTest, TheLargestGroupPulsesAfterAHundredIdleFramesAndStopsAtThePop) {
     BloppoGrid& grid = *game->grid();
     for (int row = 0; row < 4; ++row) grid.at(row, 5).colourIndex = 3;

@@ -308,3 +308,57 @@ TEST_F(MenuTest, ATapChoosesAnEntryButADragScrolls) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MenuTest, AGameWithoutAScoreShowsNoScoreLinesButItsCoinsOnEveryPanel) {
+    open();
+    CommonLayer& hud = display();
+    auto shown = [](const engine::Node* node) { return node && node->isVisible(); };
+    for (bool keepsScore : {true, false}) {
+        SCOPED_TRACE(keepsScore);
+        hud.SetDefault();
+        hud.showsScore = keepsScore;
+        hud.SetDecription();
+        EXPECT_EQ(shown(hud.bestLabel.get()), keepsScore);
+        EXPECT_TRUE(shown(hud.playButton.get()));
+        hud.SetPause();
+        EXPECT_EQ(shown(hud.pauseScoreLabel.get()), keepsScore);
+        EXPECT_TRUE(shown(hud.pauseCoinsLabel.get()));
+        EXPECT_FALSE(shown(hud.playButton.get()));
+        EXPECT_TRUE(shown(hud.continueButton.get()));
+        hud.SetGameOver();
+        EXPECT_EQ(shown(hud.resultLabel.get()), keepsScore);
+        EXPECT_TRUE(shown(hud.gameOverCoinsLabel.get()));
+        EXPECT_FALSE(shown(hud.continueButton.get()));
+        EXPECT_EQ(hud.playLabel->string(), "Play again");
+    }
+}
+
+TEST_F(MenuTest, EveryButtonOfTheHeadUpDisplayReportsItselfWithThePanelShown) {
+    struct Recorder : CommonReferee {
+        void MessageFromCommon(int message, int state) override { got.emplace_back(message, state); }
+        std::vector<std::pair<int, int>> got;
+    } recorder;
+    CommonLayer& hud = display();
+    hud.SetMainLayer(&recorder);
+    hud.SetPause();
+    hud.ContinueHandler(nullptr);
+    hud.RestartHandler(nullptr);
+    hud.ShareHandler(nullptr);
+    hud.SetGameOver();
+    hud.PlayHandler(nullptr);
+    hud.keyBackClicked();
+    hud.CloseHandler(nullptr);
+    hud.SettingsHandler(nullptr);
+    using R = CommonReferee;
+    EXPECT_EQ(recorder.got, (std::vector<std::pair<int, int>>{{R::CONTINUE, 1},
+                                                              {R::RESTART, 1},
+                                                              {R::SHARE, 1},
+                                                              {R::PLAY, 2},
+                                                              {R::BACK, 2},
+                                                              {R::CLOSE, 2},
+                                                              {R::SETTINGS, 2}}));
+}
+
+}  // namespace
