@@ -18,6 +18,10 @@ namespace {
 constexpr float kBallPictureDiameter = 57;
 constexpr float kColliderPictureRadius = 15;
 constexpr float kBackgroundWidth = 540;
+// The effects' squares: the net with its rim, the bursts, the ring that marks a new ball.
+constexpr float kNetPictureWidth = 100;
+constexpr float kBurstPictureSize = 128;
+constexpr float kRingPictureSize = 80;
 // Collider scales against the background's: rim near end, rim far end, board top, board base.
 constexpr std::array<float, 4> kColliderScales{0.5f, 0.5f, 0.6f, 2.0f};
 constexpr int kShadowZ = 1, kBallZ = 2, kNetZ = 3, kDotZ = 4, kEffectZ = 5, kLabelZ = 6;
@@ -183,7 +187,7 @@ bool Basketball::init() {
     }
     const float rimLength = (BasketballRules::RIM_FAR_Y - BasketballRules::RIM_NEAR_Y) * h;
     net_ = makeAnimation("basketball/BasketAnimation", 1, 5, 4, ".png", 0.05f, kNetZ);
-    net_->SetScale(rimLength * 1.25f / 100);
+    net_->SetScale(rimLength * 1.25f / kNetPictureWidth);
     net_->SetPosition({BasketballRules::RIM_X * w + 0.01f * w,
                        (BasketballRules::RIM_NEAR_Y + BasketballRules::RIM_FAR_Y) / 2 * h});
     const std::array<std::pair<const char*, int>, 3> splashes{
@@ -192,11 +196,11 @@ bool Basketball::init() {
         const std::string name = splashes[type].first;
         splashes_[type] = makeAnimation("basketball/" + name + "/" + name + "_", 0, splashes[type].second, 1, ".png",
                                         0.1f, kEffectZ);
-        splashes_[type]->SetScale(3 * ballDiameter / 128);
+        splashes_[type]->SetScale(3 * ballDiameter / kBurstPictureSize);
     }
     lifeLost_ = makeAnimation("basketball/BallCollapse/BallCollapse", 1, 14, 4, ".png", 0.05f, kEffectZ);
     appear_ = makeAnimation("basketball/BallLocation/Location", 1, 10, 4, ".png", 0.05f, kEffectZ);
-    appear_->SetScale(2 * ballDiameter / 80);
+    appear_->SetScale(2 * ballDiameter / kRingPictureSize);
     // The ring marks a new ball until the player's next touch.
     appear_->SetOneShot(false);
 

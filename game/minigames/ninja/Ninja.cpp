@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kSplashZ = 0, kFruitZ = 1, kBombZ = 1, kSlashZ = 2, kLabelZ = 3;
 constexpr const char* kSlashFrames = "SwingSFX/SwingSFX_";
+// A splash picture's square; a splash is a little wider than a fruit.
+constexpr float kSplashPictureSize = 160;
 
 std::string fruitPath(const char* name, int part) {
     return std::string("fruits/") + name + "Part" + std::to_string(part) + ".png";
@@ -149,7 +151,7 @@ bool Ninja::init() {
             if (bomb.frames[i]) bomb.frames[i]->setScale(objectWidth / bomb.frames[i]->contentSize().width);
         }
     }
-    splashScale_ = objectWidth * 1.2f / 160;
+    splashScale_ = objectWidth * 1.2f / kSplashPictureSize;
     bonusLabel_ = VisualObject<engine::Label>::BMLabel(nullptr, "+10", BONUS_FONT);
     if (bonusLabel_) {
         addChild(bonusLabel_.get(), kLabelZ);
