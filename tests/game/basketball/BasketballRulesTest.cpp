@@ -194,3 +194,29 @@ TEST_F(BasketballRulesTest, TheRimPushesABallOutAndHalvesItsSpeed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BasketballRulesTest, OfTwoBallsInFlightThatTouchTheFasterIsPushedOffTheSlowerAtItsOwnSpeed) {
+    const int first = throwBall();
+    const int second = throwBall();
+    ASSERT_EQ(rules.InFlight(), 2);
+    for (int index : {first, second}) {
+        rules.ball(index).acceleration = {};
+        rules.ball(index).throwSubSteps = 0;
+    }
+    // Side by side in mid-air, overlapping; the second one is the faster.
+    rules.ball(first).position = {300, 300};
+    rules.ball(first).velocity = {0, 50};
+    rules.ball(second).position = {300 + kBallRadius, 300};
+    rules.ball(second).velocity = {0, -400};
+    rules.Update();
+    const Rules::Ball& slow = rules.balls()[first];
+    const Rules::Ball& fast = rules.balls()[second];
+    EXPECT_GE(fast.position.distance(slow.position), 2 * kBallRadius - 1);
+    // Sent away from the slower ball, to its side, with about the speed it had (less a frame of gravity).
+    EXPECT_GT(fast.velocity.x, 300);
+    EXPECT_NEAR(slow.velocity.y, 50, 1);
+}
+
+}  // namespace

@@ -183,3 +183,25 @@ TEST_F(FruitCutterRulesTest, AThrownFruitRisesInAnArcAndFallsBackBelowTheScreen)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FruitCutterRulesTest, MorePointsMeanMoreFruitsInTheAirAtOnce) {
+    struct Tier {
+        int score;
+        int difficulty;
+    };
+    const std::vector<Tier> tiers{{2, 1}, {3, 2}, {59, 2}, {60, 3}, {99, 3}, {100, 4}, {199, 4}, {200, 5}};
+    for (const Tier& tier : tiers) {
+        // Cookies for the tens, carrots for the rest.
+        while (rules.score() < tier.score) {
+            const bool cookie = tier.score - rules.score() >= 10;
+            throwAt(cookie ? 3 : 0, cookie ? 0 : 1, {200, 300});
+            stroke({{190, 300}, {200, 300}});
+        }
+        ASSERT_EQ(rules.score(), tier.score);
+        EXPECT_EQ(rules.difficulty(), tier.difficulty) << "at " << tier.score << " points";
+    }
+}
+
+}  // namespace
