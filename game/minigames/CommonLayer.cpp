@@ -115,6 +115,7 @@ bool CommonLayer::init() {
     descriptionLabel = panelLabel("Description", 0.6f, 0.7f, 0.2f, 0.25f, {0.5f, 0.5f});
     bestLabel = panelLabel(localized("Minigame_4") + ": 1234", 0.5f, 0.45f, 1.0f, LABEL_HEIGHT, {0.5f, 0.5f});
     pauseScoreCaption = panelLabel(localized("Minigame_8") + ":", 0.29f, 0.7f, 0.3f, line, {1, 0.5f});
+    MiniGame::KeepRightAlignedFrom(pauseScoreCaption.get(), panel->contentSize().width * 0.06f);
     pauseScoreLabel = panelLabel("1234", 0.31f, 0.7f, 0.5f, line, {0, 0.5f});
     resultLabel = panelLabel(localized("Minigame_9") + ": 1234", 0.5f, 0.7f, 0.5f, line, {0.5f, 0.5f});
     pauseCoinsLabel = panelLabel("1234567890", 0.31f, 0.7f - line, 0.5f, line, {0, 0.5f});

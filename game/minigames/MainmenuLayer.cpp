@@ -198,8 +198,12 @@ void MainmenuLayer::loadHighScores() {
             highScoresOut_ = highScores_->deepCopy();
             return;
         }
-        engine::logWarning("%s cannot be read: every game starts without a best score",
-                           highScoresPath_.c_str());
+        // Kept aside for whoever can mend it; the games start again without best scores.
+        engine::FileUtils& files = engine::FileUtils::shared();
+        const std::string aside = highScoresPath_ + ".unreadable";
+        const bool kept = files.writeFileAtomically(aside, files.readFile(highScoresPath_).value_or(""));
+        engine::logWarning("%s cannot be read: every game starts without a best score%s",
+                           highScoresPath_.c_str(), kept ? " (the old file is kept beside it)" : "");
     }
     highScoresOut_ = engine::Dictionary::create();
     for (const auto& entry : gameIcons_) highScoresOut_->set(entry->title(), NO_SCORE);

@@ -93,6 +93,21 @@ TEST_F(MatchColorTest, TenPoppedGiveTenPointsAndThreeSecondsButTheClockNeverPass
     }
 }
 
+TEST_F(MatchColorTest, AGamePausedWhileCreaturesFallGoesOnAtTheNextTouch) {
+    BloppoGrid& grid = *game->grid();
+    for (int column = 0; column < 3; ++column) grid.at(0, column).colourIndex = 2;
+    game->Tap(cell(0, 0));
+    harness.step(3);
+    ASSERT_NE(game->phase(), MatchColor::IDLE);
+    game->unscheduleUpdate();  // as continuing after a pause leaves it
+    harness.wait(1);
+    ASSERT_NE(game->phase(), MatchColor::IDLE);
+    game->Tap(cell(5, 5));
+    harness.wait(1.5f);
+    EXPECT_EQ(game->phase(), MatchColor::IDLE);
+    EXPECT_EQ(game->score, 3);
+}
+
 TEST_F(MatchColorTest, TheFifthColourComesOnlyWithThePopThatPassesThreeHundredFifty) {
     BloppoGrid& grid = *game->grid();
     for (int column = 0; column < 3; ++column) grid.at(0, column).colourIndex = 2;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <span>
 
@@ -139,6 +140,19 @@ TEST_F(MenuTest, AKeyMissingFromTheFileIsWrittenAsNoScoreWhenItsGameIsOpened) {
     EXPECT_EQ(fileScores()["Minesweeper"], "-1");
     EXPECT_EQ(fileScores()["Match Color"], "12");
     EXPECT_FALSE(display().bestLabel->isVisible()) << "Minesweeper keeps no score";
+}
+
+TEST_F(MenuTest, AnUnreadableFileIsKeptAsideAndTheGamesStartWithoutBestScores) {
+    std::ofstream(scoresFile()) << "<plist><dict><key>Match Color</key>";
+    testing_support::LogCapture log;
+    open();
+    EXPECT_TRUE(log.contains("cannot be read"));
+    EXPECT_EQ(fileScores()["Match Color"], "-1");
+    std::ifstream aside(scoresFile().string() + ".unreadable");
+    std::string kept;
+    std::getline(aside, kept);
+    EXPECT_EQ(kept, "<plist><dict><key>Match Color</key>");
+    EXPECT_EQ(choose("Match Color")->best, 0);
 }
 
 TEST_F(MenuTest, AnEqualScoreLeavesTheFileAndAHigherOneBecomesTheBestAtOnce) {
