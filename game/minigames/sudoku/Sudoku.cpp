@@ -143,9 +143,10 @@ bool Sudoku::init() {
     description = localized("Minigame_description_7");
     music = MUSIC;
     SetDefault();
-    CommonLayer* hud = CommonLayer::SharedLayer();
-    if (hud) {
-        hud->gameOverTitle = WIN_TITLE;
+    // The win's title in the player's language; the key is the English text itself.
+    if (CommonLayer* hud = CommonLayer::SharedLayer()) {
+        const std::string title = localized(WIN_TITLE);
+        hud->gameOverTitle = title.empty() ? WIN_TITLE : title;
         hud->showsScore = false;
     }
     return true;
