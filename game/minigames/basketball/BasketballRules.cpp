@@ -137,7 +137,8 @@ void BasketballRules::TouchEnded(engine::Vec2 point) {
     }
 }
 
-bool BasketballRules::Fly(Ball& ball, float dt) {
+bool BasketballRules::Fly(int index, float dt) {
+    Ball& ball = balls_[index];
     if (!ball.inFlight) return false;
     const float g = gravity();
     ball.velocity.x += (ball.acceleration.x - g) * dt;
@@ -149,7 +150,7 @@ bool BasketballRules::Fly(Ball& ball, float dt) {
     if (ball.position.x < floorLine() && ball.velocity.x < 0) {
         ball.position.x = floorLine();
         ball.velocity.x = -ball.velocity.x * BOUNCE;
-        reports_.push_back({Event::Bounce, 0, 0});
+        reports_.push_back({Event::Bounce, index, 0});
         if (++ball.floorContacts > MAX_FLOOR_CONTACTS) return true;
     }
     return false;
@@ -208,7 +209,7 @@ void BasketballRules::Basket(int index) {
 bool BasketballRules::SubStep(int index, int& extraSteps) {
     Ball& ball = balls_[index];
     const float w = screen_.width, h = screen_.height;
-    if (Fly(ball, STEP / SUB_STEPS)) {
+    if (Fly(index, STEP / SUB_STEPS)) {
         ball = Ball{};
         if (!holding_ && InFlight() < ballsAllowed_) Ready(index);
         return false;

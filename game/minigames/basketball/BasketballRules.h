@@ -112,7 +112,7 @@ private:
     engine::Vec2 ThrowAcceleration(engine::Vec2 end) const;
     void Preview(engine::Vec2 finger);
     // One sub-step of a ball's flight; true when the ball is finished.
-    bool Fly(Ball& ball, float dt);
+    bool Fly(int index, float dt);
     // Pushes `body` out of the still circle and sends it off at its speed; false when apart.
     static bool Collide(engine::Vec2 centre, float radius, Ball& body, float bodyRadius);
     // One sub-step of a ball in flight with its consequences; false when the frame must stop.
