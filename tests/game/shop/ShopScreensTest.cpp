@@ -201,15 +201,22 @@ TEST_F(ShopScreensTest, ScreensNotBuiltYetAreRefusedAndTheStackStays) {
     ASSERT_NE(freeCoins, nullptr);
     engine::TableView* table = dynamic_cast<engine::TableView*>(byTag(freeCoins, 50014));
     ASSERT_NE(table, nullptr);
-    const int stack = navigation().stackSize();
-    press(buttonsIn(table->cellAtIndex(1)).front());  // the mini-games: not built yet
-    EXPECT_EQ(screen<shop::ShopFreeCoinsLayer>(), freeCoins);
-    EXPECT_EQ(navigation().stackSize(), stack);
     press(buttonsIn(table->cellAtIndex(2)).front());
     EXPECT_EQ(host.count("showVideoAd"), 1);
     EXPECT_EQ(logic::Coins::shared()->getCoinAmount(), 500) << "the screen credits nothing by itself";
     press(byTag(freeCoins, utility::UI::BACK_BUTTON_TAG));
     EXPECT_NE(screen<shop::ShopCoinsListLayer>(), nullptr);
+
+    // The mini-games are built: their row leaves the shop for the games' menu.
+    press(buttonWith(screen<shop::ShopCoinsListLayer>(), "Free coins"));
+    freeCoins = screen<shop::ShopFreeCoinsLayer>();
+    ASSERT_NE(freeCoins, nullptr);
+    table = dynamic_cast<engine::TableView*>(byTag(freeCoins, 50014));
+    ASSERT_NE(table, nullptr);
+    const int stack = navigation().stackSize();
+    press(buttonsIn(table->cellAtIndex(1)).front());
+    EXPECT_EQ(screen<shop::ShopFreeCoinsLayer>(), nullptr);
+    EXPECT_EQ(navigation().stackSize(), stack + 1);
 }
 
 TEST_F(ShopScreensTest, BuyingPutsTheGoodInTheStockUpToNinetyNine) {
