@@ -1,9 +1,9 @@
 #include "game/ui/GameObject.h"
 
 const std::vector<engine::Color3B>& GameObject::Palette() {
-    static const std::vector<engine::Color3B> palette = {{255, 70, 70},  {210, 0, 80},  {210, 208, 0},
-                                                         {50, 210, 0},   {255, 70, 232}, {83, 70, 255},
-                                                         {0, 210, 134},  {255, 255, 255}};
+    static const std::vector<engine::Color3B> palette = {{255, 70, 70}, {210, 0, 80},   {210, 208, 0},
+                                                         {50, 210, 0},  {255, 70, 232}, {83, 70, 255},
+                                                         {0, 210, 134}, {255, 255, 255}};
     return palette;
 }
 

@@ -9,6 +9,7 @@
 #include "game/app/LocalizationManager.h"
 #include "game/logic/LevelData.h"
 #include "game/minigames/MiniGameCatalogue.h"
+#include "game/minigames/MiniGameEntry.h"
 #include "game/utility/Util.h"
 
 namespace {
@@ -38,13 +39,13 @@ std::string framePath(const std::string& prefix, int number, int digits, const s
 }
 
 // The menu entry: a ball drops through the net again and again.
-class BasketballIcon : public GameObject {
+class BasketballIcon : public MiniGameEntry {
 public:
     static constexpr float FALL_SPEED = 150;
     static constexpr float TURN_SPEED = 20;
     static constexpr float NET_FRAME_TIME = 0.06f;
 
-    explicit BasketballIcon(engine::Node* owner) : GameObject("Basketball", owner) {
+    explicit BasketballIcon(engine::Node* owner) : MiniGameEntry("Basketball", owner) {
         factory = [] { return static_cast<MiniGame*>(Basketball::create()); };
         VisualObject<engine::Sprite>* mount = GetMount();
         if (!mount) return;
@@ -116,7 +117,7 @@ private:
 };
 
 const MiniGameRegistration kEntry("Basketball",
-                                  [](engine::Node* owner) -> GameObject* { return new BasketballIcon(owner); });
+                                  [](engine::Node* owner) -> MiniGameEntry* { return new BasketballIcon(owner); });
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "game/app/LocalizationManager.h"
 #include "game/minigames/MiniGameCatalogue.h"
+#include "game/minigames/MiniGameEntry.h"
 #include "game/utility/Util.h"
 
 namespace {
@@ -31,7 +32,7 @@ std::string bombPath(int frame) {
 }
 
 // The menu entry: a turning tomato is cut, its halves fly apart and its juice fades.
-class FruitIcon : public GameObject {
+class FruitIcon : public MiniGameEntry {
 public:
     static constexpr float TURN_SPEED = 60;
     static constexpr float SPIN = 20;
@@ -39,7 +40,7 @@ public:
     static constexpr float DROP_SPEED = 50;
     static constexpr float FADE_SPEED = 90;
 
-    explicit FruitIcon(engine::Node* owner) : GameObject("Fruit Cutter", owner) {
+    explicit FruitIcon(engine::Node* owner) : MiniGameEntry("Fruit Cutter", owner) {
         factory = [] { return static_cast<MiniGame*>(Ninja::create()); };
         VisualObject<engine::Sprite>* mount = GetMount();
         if (!mount) return;
@@ -102,7 +103,7 @@ private:
     bool cut_ = false;
 };
 
-const MiniGameRegistration kEntry("Fruit Cutter", [](engine::Node* owner) -> GameObject* { return new FruitIcon(owner); });
+const MiniGameRegistration kEntry("Fruit Cutter", [](engine::Node* owner) -> MiniGameEntry* { return new FruitIcon(owner); });
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "game/logic/LevelData.h"
 #include "game/minigames/CommonLayer.h"
 #include "game/minigames/MiniGameCatalogue.h"
+#include "game/minigames/MiniGameEntry.h"
 #include "game/utility/Util.h"
 
 namespace {
@@ -16,12 +17,12 @@ namespace {
 constexpr int kFrameZ = 1, kPictureZ = 2;
 
 // The menu entry: a small board with two cells still to guess.
-class SudokuIcon : public GameObject {
+class SudokuIcon : public MiniGameEntry {
 public:
     static constexpr int SIDE = 3;
     static constexpr std::array<int, 2> QUESTION_CELLS{2, 7};
 
-    explicit SudokuIcon(engine::Node* owner) : GameObject("Sudoku", owner) {
+    explicit SudokuIcon(engine::Node* owner) : MiniGameEntry("Sudoku", owner) {
         factory = [] { return static_cast<MiniGame*>(Sudoku::create()); };
         VisualObject<engine::Sprite>* mount = GetMount();
         if (!mount) return;
@@ -69,7 +70,7 @@ private:
     float clock_ = 0;
 };
 
-const MiniGameRegistration kEntry("Sudoku", [](engine::Node* owner) -> GameObject* { return new SudokuIcon(owner); });
+const MiniGameRegistration kEntry("Sudoku", [](engine::Node* owner) -> MiniGameEntry* { return new SudokuIcon(owner); });
 
 std::string localized(const char* key) {
     return localization::LocalizationManager::shared()->getLocalizedString(key);
