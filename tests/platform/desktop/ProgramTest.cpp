@@ -63,6 +63,15 @@ TEST_F(ProgramTest, ScriptScreenshotsAreSaved) {
     EXPECT_EQ(pngSize(file("mid.png")), std::make_pair(540, 960));
 }
 
+TEST_F(ProgramTest, QuittingDuringAMoveBetweenRoomsLeavesNoHandlerOfTheRoomBeingEntered) {
+    // The greeting's button, a meter that leads to another room, the back key while the move
+    // runs (it quits), then a touch, a back key and a shake that nobody may still be listening to.
+    writeScript("quit.txt", "tap 270 288\ntap 312 912\nback\ntap 270 288\nback\nshake\n");
+    const ProgramRun run =
+        runProgram("--headless --script " + file("quit.txt") + " --data-dir " + file("data"));
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
 TEST_F(ProgramTest, AMalformedScriptLineStopsTheRunBeforeItStarts) {
     writeScript("bad.txt", "wait 0.1\nscreenshot " + file("never.png") + "\n\ntap 10\n");
     const ProgramRun run =
