@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Clock.h"
 #include "engine/data/FileUtils.h"
 #include "engine/data/PropertyList.h"
@@ -113,6 +115,23 @@ TEST_F(SettingsStoreTest, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
     ASSERT_TRUE(store.flush());
     store.reload();
     EXPECT_EQ(store.getInteger("coins", 0), 300);
+}
+
+TEST_F(SettingsStoreTest, ANumberOutOfRangeOnlyAffectsItsOwnKey) {
+    writeText(storePath(), R"(<plist><dict>
+        <key>coins</key><integer>12345678901234567890123</integer>
+        <key>meter</key><real>1e400</real>
+        <key>tutorialCompleted</key><true/>
+        <key>level</key><integer>7</integer>
+    </dict></plist>)");
+    testing_support::LogCapture log;
+    store.reload();
+    EXPECT_EQ(store.getInteger("coins", 200), std::numeric_limits<int>::max());
+    EXPECT_EQ(store.getDouble("meter", 100), std::numeric_limits<double>::max());
+    EXPECT_TRUE(store.getBool("tutorialCompleted", false));
+    EXPECT_EQ(store.getInteger("level", 0), 7);
+    EXPECT_EQ(log.problemCount(), 2u);
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"settings.plist"}));  // nothing kept aside
 }
 
 TEST_F(SettingsStoreTest, FailedFlushLeavesTheOldFileAndIsRetriedByTheNext) {
