@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <vector>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -200,6 +202,17 @@ bool FileUtils::writeFileAtomically(const std::string& path, std::string_view by
     }
     if (folderFd >= 0) ::close(folderFd);
     return true;
+}
+
+std::string FileUtils::keepAside(const std::string& path) {
+    const std::string base = path + ".broken-" + std::to_string(Clock::now());
+    std::string aside = base;
+    std::error_code error;
+    for (int attempt = 2; std::filesystem::exists(aside, error); ++attempt) {
+        aside = base + "-" + std::to_string(attempt);
+    }
+    if (std::rename(path.c_str(), aside.c_str()) != 0) return "";
+    return aside;
 }
 
 }  // namespace engine

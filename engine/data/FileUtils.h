@@ -37,6 +37,11 @@ public:
     // old file is untouched and no temporary file is left.
     bool writeFileAtomically(const std::string& path, std::string_view bytes);
 
+    // Moves an unreadable file out of the way under PATH.broken-TIME, with -2, -3... added when
+    // an earlier copy took that name, so no kept copy is ever overwritten. The new path, or ""
+    // when the file could not be moved.
+    std::string keepAside(const std::string& path);
+
 private:
     FileUtils() = default;
 

@@ -1,10 +1,7 @@
 #include "engine/data/SettingsStore.h"
 
 #include <charconv>
-#include <cstdio>
-#include <filesystem>
 
-#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/data/FileUtils.h"
 #include "engine/data/PropertyList.h"
@@ -12,15 +9,9 @@
 namespace engine {
 namespace {
 
-// Keeps an unreadable store under a new name that no earlier broken copy has taken.
 void moveAside(const std::string& path) {
-    std::string base = path + ".broken-" + std::to_string(Clock::now());
-    std::string aside = base;
-    std::error_code error;
-    for (int attempt = 2; std::filesystem::exists(aside, error); ++attempt) {
-        aside = base + "-" + std::to_string(attempt);
-    }
-    if (std::rename(path.c_str(), aside.c_str()) == 0) {
+    const std::string aside = FileUtils::shared().keepAside(path);
+    if (!aside.empty()) {
         logWarning("settings in %s could not be read; kept as %s, starting with empty settings", path.c_str(),
                    aside.c_str());
     } else {
