@@ -1,6 +1,7 @@
 #include "engine/data/PropertyList.h"
 
 #include <charconv>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <pugixml.hpp>
@@ -285,43 +286,63 @@ private:
         "<plist version=\"1.0\">\n";
 };
 
-}  // namespace
-
-Value parse(std::string_view text, const std::string& origin) {
+Value parseNoting(std::string_view text, const std::string& origin, std::string* problemOut) {
     std::string problem;
     std::vector<std::string> notes;
     Value value = readDocument(text, problem, notes);
     if (!problem.empty()) {
         logWarning("unreadable property list %s: %s", origin.c_str(), problem.c_str());
+        if (problemOut) *problemOut = problem;
     } else {
         for (const std::string& note : notes) logWarning("property list %s: %s", origin.c_str(), note.c_str());
     }
     return value;
 }
 
-Value valueFromFile(const std::string& path) {
+}  // namespace
+
+Value parse(std::string_view text, const std::string& origin) { return parseNoting(text, origin, nullptr); }
+
+Value valueFromFile(const std::string& path, std::string* problem) {
     FileUtils& files = FileUtils::shared();
     std::string fullPath = files.fullPathForFilename(path);
-    if (fullPath.empty()) return {};
-    std::optional<std::string> text = files.readFile(fullPath);
-    if (!text) {
-        logInfo("no property list at %s", fullPath.c_str());
+    if (fullPath.empty()) {
+        if (problem) *problem = "not a package path";
         return {};
     }
-    return parse(*text, fullPath);
+    std::optional<std::string> text = files.readFile(fullPath);
+    if (!text) {
+        std::error_code error;
+        const auto status = std::filesystem::status(fullPath, error);
+        if (!std::filesystem::exists(status)) {
+            logInfo("no property list at %s", fullPath.c_str());
+            if (problem) *problem = kMissingFile;
+        } else {
+            const std::string why =
+                std::filesystem::is_directory(status) ? "a folder stands in its place" : "it cannot be opened or read";
+            logWarning("property list %s: %s", fullPath.c_str(), why.c_str());
+            if (problem) *problem = why;
+        }
+        return {};
+    }
+    return parseNoting(*text, fullPath, problem);
 }
 
-Dictionary* dictionaryFromFile(const std::string& path) {
-    Value value = valueFromFile(path);
+Dictionary* dictionaryFromFile(const std::string& path, std::string* problem) {
+    Value value = valueFromFile(path, problem);
     if (!value.isEmpty() && !value.isDictionary()) {
         logWarning("property list %s holds no dictionary", path.c_str());
+        if (problem) *problem = "it holds no dictionary";
     }
     return value.asDictionary();
 }
 
-Array* arrayFromFile(const std::string& path) {
-    Value value = valueFromFile(path);
-    if (!value.isEmpty() && !value.isArray()) logWarning("property list %s holds no array", path.c_str());
+Array* arrayFromFile(const std::string& path, std::string* problem) {
+    Value value = valueFromFile(path, problem);
+    if (!value.isEmpty() && !value.isArray()) {
+        logWarning("property list %s holds no array", path.c_str());
+        if (problem) *problem = "it holds no array";
+    }
     return value.asArray();
 }
 

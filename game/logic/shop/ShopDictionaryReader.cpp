@@ -92,9 +92,14 @@ engine::Dictionary* ShopDictionaryReader::readExternalPlist(const std::string& a
 }
 
 engine::Dictionary* ShopDictionaryReader::readInternalPlist(const std::string& packagePath) {
+    std::string problem;
     engine::Dictionary* catalogue =
-        engine::plist::dictionaryFromFile(utility::fullPathForFilename(packagePath));
-    if (!catalogue) engine::logError("shop catalogue %s is missing from the package", packagePath.c_str());
+        engine::plist::dictionaryFromFile(utility::fullPathForFilename(packagePath), &problem);
+    if (!catalogue && problem == engine::plist::kMissingFile) {
+        engine::logError("shop catalogue %s is missing from the package", packagePath.c_str());
+    } else if (!catalogue) {
+        engine::logError("shop catalogue %s in the package is unreadable: %s", packagePath.c_str(), problem.c_str());
+    }
     return catalogue;
 }
 

@@ -174,4 +174,22 @@ TEST(PropertyList, FileWithTheWrongRootOrNoFileGivesNull) {
     EXPECT_EQ(log.problemCount(), 0u);  // probing for a saved copy that does not exist is normal
 }
 
+TEST(PropertyList, AFileThatGivesNothingSaysWhy) {
+    TempFolder folder;
+    ASSERT_TRUE(plist::writeToFile(Array::create(), folder.file("array.plist")));
+    writeText(folder.file("cut.plist"), wrap("<dict><key>a</key>").substr(0, 60));
+    std::filesystem::create_directory(folder.file("folder.plist"));
+    const std::pair<std::string, std::string> fileToProblem[] = {
+        {"missing.plist", std::string(plist::kMissingFile)},
+        {"folder.plist", "a folder stands in its place"},
+        {"array.plist", "it holds no dictionary"},
+        {"cut.plist", "at byte"},
+    };
+    for (const auto& [name, problem] : fileToProblem) {
+        std::string why;
+        EXPECT_EQ(plist::dictionaryFromFile(folder.file(name), &why), nullptr);
+        EXPECT_NE(why.find(problem), std::string::npos) << name << ": " << why;
+    }
+}
+
 }  // namespace

@@ -218,6 +218,17 @@ TEST_F(ShopDictionaryReaderTest, EachBrokenStoredCopyIsKeptAsideUnderItsOwnNameA
     engine::Clock::useSystemTime();
 }
 
+TEST_F(ShopDictionaryReaderTest, APackagedCopyThatIsThereButUnreadableIsLoggedAsSuch) {
+    testing_support::LogCapture log;
+    EXPECT_EQ(ShopInteriorDictionaryReader("interior/CutOff.plist", "CutOff.plist").readCCDictionary(), nullptr);
+    EXPECT_TRUE(log.contains("shop catalogue shop/plist/interior/CutOff.plist in the package is unreadable: "));
+    EXPECT_FALSE(log.contains("missing"));
+
+    testing_support::LogCapture missing;
+    EXPECT_EQ(ShopInteriorDictionaryReader("interior/Gone.plist", "Gone.plist").readCCDictionary(), nullptr);
+    EXPECT_TRUE(missing.contains("shop catalogue shop/plist/interior/Gone.plist is missing from the package"));
+}
+
 TEST_F(ShopDictionaryReaderTest, MissingPackagedCopyFallsBackToTheStoredOne) {
     store("LampVersion1.plist", "Gone.plist");
     testing_support::LogCapture log;
