@@ -173,7 +173,11 @@ void DesktopHost::addHandlers() {
         {"buyDollar12", Java_com_pexund_Tobble_Tobble_onBuyDollar12},
         {"buyDollar25", Java_com_pexund_Tobble_Tobble_onBuyDollar25},
     };
-    for (const auto& [method, confirmation] : coinPacks) {
+    // Plain names, not structured bindings: lambdas may not capture those before C++20 compilers
+    // caught up (clang 16).
+    for (const auto& pack : coinPacks) {
+        const char* method = pack.first;
+        const Confirmation confirmation = pack.second;
         addVoidHandler(method, [this, method, confirmation] { confirmPurchase(method, confirmation); });
     }
 }
