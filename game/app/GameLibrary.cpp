@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
+#include "engine/data/FileUtils.h"
 #include "engine/director/Director.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "game/app/LocalizationManager.h"
@@ -31,6 +32,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     director.setDesignResolutionSize({DESIGN_WIDTH, DESIGN_HEIGHT}, engine::ResolutionPolicy::NoBorder);
     director.setContentScaleFactor(1.0f);
     director.setAnimationInterval(ANIMATION_INTERVAL);
+    engine::FileUtils& files = engine::FileUtils::shared();
+    files.removeStaleTemporaryFiles(files.writablePath(), STALE_TEMPORARY_FILE_SECONDS);
 
     logic::indicator::IndicatorMonitor::shared()->startMonitoring();
     logic::shop::ShopItemManager::shared()->loadAllData();

@@ -13,6 +13,9 @@ public:
     static constexpr float DESIGN_WIDTH = 540;
     static constexpr float DESIGN_HEIGHT = 960;
     static constexpr double ANIMATION_INTERVAL = 1.0 / 30;
+    // Temporary files of saves this old are left from a killed process, not from a save running
+    // now in the host's updater service.
+    static constexpr int STALE_TEMPORARY_FILE_SECONDS = 60;
     // Effects and music play at this volume when switched on, else silently.
     static constexpr float SWITCHED_ON_VOLUME = 0.75f;
 

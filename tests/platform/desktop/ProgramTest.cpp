@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -70,6 +71,16 @@ TEST_F(ProgramTest, QuittingDuringAMoveBetweenRoomsLeavesNoHandlerOfTheRoomBeing
     const ProgramRun run =
         runProgram("--headless --script " + file("quit.txt") + " --data-dir " + file("data"));
     EXPECT_EQ(run.status, 0) << run.output;
+}
+
+TEST_F(ProgramTest, StartUpRemovesTheTemporaryFilesOfSavesCutShortByAKill) {
+    fs::create_directories(file("data"));
+    const std::string stale = file("data/.settings.plist.tmp-Ab12Cd");
+    std::ofstream(stale) << "<plist><dict><key>coins</key><integer>1";
+    fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    const ProgramRun run = runProgram("--headless --frames 1 --data-dir " + file("data"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_FALSE(fs::exists(stale));
 }
 
 TEST_F(ProgramTest, AMalformedScriptLineStopsTheRunBeforeItStarts) {
