@@ -110,7 +110,14 @@ void SettingsStore::removeKey(std::string_view key) {
 bool SettingsStore::flush() {
     values();
     if (!dirty_) return true;
-    if (!plist::writeToFile(Value(values_.get()), filePath())) return false;
+    const std::string path = filePath();
+    if (!plist::writeToFile(Value(values_.get()), path)) {
+        if (!failing_ && flushFailureHandler_) flushFailureHandler_(path);
+        failing_ = true;
+        return false;
+    }
+    if (failing_) logInfo("settings saved to %s again", path.c_str());
+    failing_ = false;
     dirty_ = false;
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,8 +32,16 @@ public:
     void removeKey(std::string_view key);
 
     // Writes the whole store atomically when something changed since the last write; false
-    // (logged) when the file could not be written, in which case the old file is still there.
+    // (logged) when the file could not be written, in which case the old file is still there and
+    // the changes wait for the next flush.
     bool flush();
+    // Called with the store's path when a flush fails after the last one succeeded (or as the
+    // first since the handler was set), so that the player hears once of a store that cannot be
+    // saved, not at every try.
+    void setFlushFailureHandler(std::function<void(const std::string& path)> handler) {
+        flushFailureHandler_ = std::move(handler);
+        failing_ = false;
+    }
     // Forgets unflushed changes and reads the file again from the current writable folder.
     void reload();
     // Where the store lives now.
@@ -45,6 +54,8 @@ private:
 
     Retained<Dictionary> values_;
     bool dirty_ = false;
+    bool failing_ = false;
+    std::function<void(const std::string& path)> flushFailureHandler_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/data/FileUtils.h"
@@ -152,6 +153,30 @@ TEST_F(SettingsStoreTest, FailedFlushLeavesTheOldFileAndIsRetriedByTheNext) {
     ASSERT_TRUE(store.flush());
     store.reload();
     EXPECT_EQ(store.getString("long", "").size(), 4096u);
+}
+
+TEST_F(SettingsStoreTest, AStoreThatCannotBeWrittenIsReportedOnceAndRetriedAtEveryFlush) {
+    std::vector<std::string> reports;
+    store.setFlushFailureHandler([&](const std::string& path) { reports.push_back(path); });
+    std::filesystem::create_directory(storePath());  // a folder where the file should be
+    for (int coins = 1; coins <= 3; ++coins) {
+        store.setInteger("coins", coins);
+        EXPECT_FALSE(store.flush());
+    }
+    EXPECT_EQ(reports, std::vector<std::string>{storePath()});
+
+    std::filesystem::remove(storePath());
+    EXPECT_TRUE(store.flush());  // the changes waited
+    store.reload();
+    EXPECT_EQ(store.getInteger("coins", 0), 3);
+
+    std::filesystem::remove(storePath());
+    std::filesystem::create_directory(storePath());
+    store.setInteger("coins", 4);
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(reports.size(), 2u);  // a new failure after a success is told again
+    store.setFlushFailureHandler(nullptr);
+    std::filesystem::remove(storePath());
 }
 
 TEST_F(SettingsStoreTest, TemporaryFileOfAnInterruptedFlushIsIgnored) {

@@ -83,6 +83,22 @@ TEST_F(ProgramTest, StartUpRemovesTheTemporaryFilesOfSavesCutShortByAKill) {
     EXPECT_FALSE(fs::exists(stale));
 }
 
+TEST_F(ProgramTest, ASavedGameThatCannotBeWrittenIsToldOnceWhileEverySaveStillTries) {
+    fs::create_directories(file("data/settings.plist"));  // a folder in the file's place
+    writeScript("saves.txt", "tap 270 288\nbackground\nforeground\ntap 312 912\nwait 2\nbackground\n");
+    const ProgramRun run =
+        runProgram("--headless --lang en --script " + file("saves.txt") + " --data-dir " + file("data"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    auto count = [&](const std::string& text) {
+        std::size_t found = 0;
+        for (std::size_t at = run.output.find(text); at != std::string::npos; at = run.output.find(text, at + 1))
+            ++found;
+        return found;
+    };
+    EXPECT_EQ(count("message box \"Not saved\": Tobble cannot save your game right now."), 1u) << run.output;
+    EXPECT_GE(count("cannot write " + file("data/settings.plist")), 10u);
+}
+
 TEST_F(ProgramTest, AMalformedScriptLineStopsTheRunBeforeItStarts) {
     writeScript("bad.txt", "wait 0.1\nscreenshot " + file("never.png") + "\n\ntap 10\n");
     const ProgramRun run =
