@@ -22,6 +22,7 @@ void addRange(std::set<std::string>& keys, const std::string& prefix, int first,
 
 std::set<std::string> keysTheScreensLookUp() {
     std::set<std::string> keys{"Minigame_1", "NoEnergy_1", "LevelUpElement_1", "DailyRewardElement_1"};
+    addRange(keys, "SaveFailed_", 1, 2);  // the system message box of a save that fails
     addRange(keys, "Shop_", 1, 15);
     addRange(keys, "CoinShop_", 1, 3);
     addRange(keys, "Locked_", 1, 3);
