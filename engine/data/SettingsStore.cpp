@@ -1,5 +1,7 @@
 #include "engine/data/SettingsStore.h"
 
+#include <sys/stat.h>
+
 #include <charconv>
 
 #include "engine/core/Log.h"
@@ -45,21 +47,44 @@ SettingsStore& SettingsStore::shared() {
 
 std::string SettingsStore::filePath() { return FileUtils::shared().writablePath() + "settings.plist"; }
 
+SettingsStore::FileStamp SettingsStore::FileStamp::of(const std::string& path) {
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0) return {};
+    auto nanoseconds = [](const timespec& time) { return std::int64_t{time.tv_sec} * 1000000000 + time.tv_nsec; };
+    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+            static_cast<std::uint64_t>(status.st_size), nanoseconds(status.st_mtim), nanoseconds(status.st_ctim)};
+}
+
 Dictionary& SettingsStore::values() {
-    if (!values_) reload();
+    if (!values_ || readPath_ != filePath() || readStamp_ != FileStamp::of(readPath_)) readFile();
     return *values_;
 }
 
 void SettingsStore::reload() {
-    values_ = Dictionary::create();
-    dirty_ = false;
-    std::string path = filePath();
-    if (!FileUtils::shared().isFileExist(path)) return;
-    if (Dictionary* stored = plist::dictionaryFromFile(path)) {
-        values_ = stored;
-    } else {
-        moveAside(path);
+    pending_.clear();
+    readFile();
+}
+
+void SettingsStore::readFile() {
+    readPath_ = filePath();
+    readStamp_ = FileStamp::of(readPath_);
+    Retained<Dictionary> stored;
+    if (FileUtils::shared().isFileExist(readPath_)) {
+        stored = plist::dictionaryFromFile(readPath_);
+        if (!stored) {
+            moveAside(readPath_);
+            readStamp_ = FileStamp::of(readPath_);
+        }
     }
+    if (!stored) stored = Dictionary::create();
+    for (const auto& [key, change] : pending_) {
+        if (change) {
+            stored->set(key, *change);
+        } else {
+            stored->remove(key);
+        }
+    }
+    values_ = stored;
 }
 
 bool SettingsStore::getBool(std::string_view key, bool defaultValue) {
@@ -91,8 +116,8 @@ void SettingsStore::set(const std::string& key, Value value) {
     Dictionary& stored = values();
     const Value* old = stored.find(key);
     if (old && *old == value) return;
-    stored.set(key, std::move(value));
-    dirty_ = true;
+    stored.set(key, value);
+    pending_[key] = std::move(value);
 }
 
 void SettingsStore::setBool(const std::string& key, bool value) { set(key, Value(value)); }
@@ -104,21 +129,21 @@ void SettingsStore::setString(const std::string& key, const std::string& value) 
 bool SettingsStore::hasKey(std::string_view key) { return values().find(key) != nullptr; }
 
 void SettingsStore::removeKey(std::string_view key) {
-    if (values().remove(key)) dirty_ = true;
+    if (values().remove(key)) pending_[std::string(key)] = std::nullopt;
 }
 
 bool SettingsStore::flush() {
-    values();
-    if (!dirty_) return true;
-    const std::string path = filePath();
-    if (!plist::writeToFile(Value(values_.get()), path)) {
-        if (!failing_ && flushFailureHandler_) flushFailureHandler_(path);
+    Dictionary& merged = values();
+    if (pending_.empty()) return true;
+    if (!plist::writeToFile(Value(&merged), readPath_)) {
+        if (!failing_ && flushFailureHandler_) flushFailureHandler_(readPath_);
         failing_ = true;
         return false;
     }
-    if (failing_) logInfo("settings saved to %s again", path.c_str());
+    if (failing_) logInfo("settings saved to %s again", readPath_.c_str());
     failing_ = false;
-    dirty_ = false;
+    pending_.clear();
+    readStamp_ = FileStamp::of(readPath_);
     return true;
 }
 

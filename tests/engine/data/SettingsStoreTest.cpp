@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
 
 #include <limits>
 #include <vector>
@@ -177,6 +181,60 @@ TEST_F(SettingsStoreTest, AStoreThatCannotBeWrittenIsReportedOnceAndRetriedAtEve
     EXPECT_EQ(reports.size(), 2u);  // a new failure after a success is told again
     store.setFlushFailureHandler(nullptr);
     std::filesystem::remove(storePath());
+}
+
+// Runs `work` in a child process with its own copy of the store, as the phone's updater service
+// writes the same file from its own process, and waits for it.
+void inAnotherProcess(const std::function<void(SettingsStore&)>& work) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SettingsStore& theirs = SettingsStore::shared();
+        theirs.reload();  // the child's copy starts from the file, not from the parent's memory
+        work(theirs);
+        ::_exit(theirs.flush() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST_F(SettingsStoreTest, WritesOfAnotherProcessAreReadAndKeptBesideThisOnesOwn) {
+    store.setInteger("coins", 900);
+    store.setDouble("FUN_INDICATOR_DOUBLE", 80);
+    store.setInteger("gone", 1);
+    ASSERT_TRUE(store.flush());
+
+    // Read again before reading: the other side's values show, this side's unflushed ones stay.
+    store.setInteger("level", 3);
+    inAnotherProcess([](SettingsStore& theirs) {
+        theirs.setDouble("FUN_INDICATOR_DOUBLE", 42.5);
+        theirs.setInteger("DIRTINESS_STATE", 1);
+        theirs.removeKey("gone");
+    });
+    EXPECT_EQ(store.getDouble("FUN_INDICATOR_DOUBLE", 0), 42.5);
+    EXPECT_EQ(store.getInteger("DIRTINESS_STATE", 0), 1);
+    EXPECT_FALSE(store.hasKey("gone"));
+    EXPECT_EQ(store.getInteger("level", 0), 3);
+    ASSERT_TRUE(store.flush());
+
+    // Read again before writing: a flush with no read since the other side wrote loses nothing,
+    // and where both sides changed one key, this side's later change wins.
+    inAnotherProcess([](SettingsStore& theirs) {
+        theirs.setDouble("FUN_INDICATOR_DOUBLE", 30);
+        theirs.setBool("INDICATOR_MONITOR_SETTINGS_KEY_RESTROOM_WANT", true);
+        theirs.setInteger("coins", 1);
+    });
+    store.setInteger("coins", 950);
+    ASSERT_TRUE(store.flush());
+    inAnotherProcess([](SettingsStore& theirs) {
+        EXPECT_EQ(theirs.getDouble("FUN_INDICATOR_DOUBLE", 0), 30);
+        EXPECT_TRUE(theirs.getBool("INDICATOR_MONITOR_SETTINGS_KEY_RESTROOM_WANT", false));
+        EXPECT_EQ(theirs.getInteger("coins", 0), 950);
+        EXPECT_EQ(theirs.getInteger("level", 0), 3);
+        EXPECT_EQ(theirs.getInteger("DIRTINESS_STATE", 0), 1);
+        if (testing::Test::HasFailure()) ::_exit(2);
+    });
 }
 
 TEST_F(SettingsStoreTest, TemporaryFileOfAnInterruptedFlushIsIgnored) {
