@@ -11,14 +11,13 @@
 namespace engine {
 namespace {
 
-void moveAside(const std::string& path) {
+// `then` says what the store does without the file.
+void moveAside(const std::string& path, const char* then) {
     const std::string aside = FileUtils::shared().keepAside(path);
     if (!aside.empty()) {
-        logWarning("settings in %s could not be read; kept as %s, starting with empty settings", path.c_str(),
-                   aside.c_str());
+        logWarning("settings in %s could not be read; kept as %s, %s", path.c_str(), aside.c_str(), then);
     } else {
-        logError("settings in %s could not be read nor moved aside; starting with empty settings",
-                 path.c_str());
+        logError("settings in %s could not be read nor moved aside; %s", path.c_str(), then);
     }
 }
 
@@ -62,20 +61,25 @@ Dictionary& SettingsStore::values() {
 
 void SettingsStore::reload() {
     pending_.clear();
+    values_.reset();
     readFile();
 }
 
 void SettingsStore::readFile() {
-    readPath_ = filePath();
+    const std::string path = filePath();
+    // Read again from the same place, a file that went or broke leaves what this store holds.
+    const bool again = values_ && path == readPath_;
+    readPath_ = path;
     readStamp_ = FileStamp::of(readPath_);
     Retained<Dictionary> stored;
     if (FileUtils::shared().isFileExist(readPath_)) {
         stored = plist::dictionaryFromFile(readPath_);
         if (!stored) {
-            moveAside(readPath_);
+            moveAside(readPath_, again ? "keeping the settings read before" : "starting with empty settings");
             readStamp_ = FileStamp::of(readPath_);
         }
     }
+    if (!stored && again) return;
     if (!stored) stored = Dictionary::create();
     for (const auto& [key, change] : pending_) {
         if (change) {

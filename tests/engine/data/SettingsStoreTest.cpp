@@ -235,6 +235,17 @@ TEST_F(SettingsStoreTest, WritesOfAnotherProcessAreReadAndKeptBesideThisOnesOwn)
         EXPECT_EQ(theirs.getInteger("DIRTINESS_STATE", 0), 1);
         if (testing::Test::HasFailure()) ::_exit(2);
     });
+
+    // A file the other side broke is kept aside; what this side read stays and is written again.
+    inAnotherProcess([this](SettingsStore&) { writeText(storePath(), "<plist><dict><key>coins"); });
+    EXPECT_EQ(store.getInteger("coins", 0), 950);
+    EXPECT_EQ(store.getDouble("FUN_INDICATOR_DOUBLE", 0), 30);
+    store.setInteger("level", 4);
+    ASSERT_TRUE(store.flush());
+    store.reload();
+    EXPECT_EQ(store.getInteger("coins", 0), 950);
+    EXPECT_EQ(store.getInteger("level", 0), 4);
+    EXPECT_EQ(folder.names().size(), 2u);  // the store and the broken copy
 }
 
 TEST_F(SettingsStoreTest, TemporaryFileOfAnInterruptedFlushIsIgnored) {
