@@ -67,7 +67,7 @@ TEST_F(ProgramTest, ScriptScreenshotsAreSaved) {
 TEST_F(ProgramTest, QuittingDuringAMoveBetweenRoomsLeavesNoHandlerOfTheRoomBeingEntered) {
     // The greeting's button, a meter that leads to another room, the back key while the move
     // runs (it quits), then a touch, a back key and a shake that nobody may still be listening to.
-    writeScript("quit.txt", "tap 270 288\ntap 312 912\nback\ntap 270 288\nback\nshake\n");
+    writeScript("quit.txt", "tap 270 480\ntap 312 912\nback\ntap 270 480\nback\nshake\n");
     const ProgramRun run =
         runProgram("--headless --script " + file("quit.txt") + " --data-dir " + file("data"));
     EXPECT_EQ(run.status, 0) << run.output;
@@ -85,7 +85,7 @@ TEST_F(ProgramTest, StartUpRemovesTheTemporaryFilesOfSavesCutShortByAKill) {
 
 TEST_F(ProgramTest, ASavedGameThatCannotBeWrittenIsToldOnceWhileEverySaveStillTries) {
     fs::create_directories(file("data/settings.plist"));  // a folder in the file's place
-    writeScript("saves.txt", "tap 270 288\nbackground\nforeground\ntap 312 912\nwait 2\nbackground\n");
+    writeScript("saves.txt", "tap 270 480\nbackground\nforeground\ntap 312 912\nwait 2\nbackground\n");
     const ProgramRun run =
         runProgram("--headless --lang en --script " + file("saves.txt") + " --data-dir " + file("data"));
     ASSERT_EQ(run.status, 0) << run.output;
