@@ -17,7 +17,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     if (fullPath.empty()) return nullptr;
     if (auto found = textures_.find(fullPath); found != textures_.end()) return found->second.get();
     Image* image = Image::createFromFile(fullPath);
-    Texture2D* texture = image ? Texture2D::create(image) : nullptr;
+    Texture2D* texture = image ? Texture2D::create(image, fullPath) : nullptr;
     if (texture) textures_.emplace(fullPath, texture);
     return texture;
 }
