@@ -47,14 +47,14 @@ Placement keptRectangle(const Picture& picture, bool trim) {
     return kept;
 }
 
-std::optional<Sheet> pack(const std::vector<Picture>& pictures, bool trim) {
+std::optional<Sheet> pack(const std::vector<Picture>& pictures) {
     Sheet sheet;
     std::vector<std::size_t> order(pictures.size());
     std::iota(order.begin(), order.end(), 0);
     double area = 0;
     int widest = 0;
     for (const Picture& picture : pictures) {
-        sheet.placements.push_back(keptRectangle(picture, trim));
+        sheet.placements.push_back(keptRectangle(picture, picture.trim));
         const Placement& kept = sheet.placements.back();
         area += static_cast<double>(kept.width + 2 * kBorder) * (kept.height + 2 * kBorder);
         widest = std::max(widest, kept.width + 2 * kBorder);

@@ -10,6 +10,9 @@ namespace sheetpack {
 // A picture as PNG files hold it: 8-bit RGBA, straight alpha, rows from the top.
 struct Picture {
     std::string name;  // its package path, the frame's name in the sheet
+    // Whether its transparent margin may go; not for pictures whose users address rectangles
+    // within them (font pages).
+    bool trim = true;
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
@@ -41,7 +44,7 @@ Placement keptRectangle(const Picture& picture, bool trim);
 // nullopt when the pictures do not fit.
 inline constexpr int kBorder = 2;
 inline constexpr int kMaxSide = 2048;
-std::optional<Sheet> pack(const std::vector<Picture>& pictures, bool trim);
+std::optional<Sheet> pack(const std::vector<Picture>& pictures);
 
 bool readPng(const std::string& path, Picture& picture);
 bool writePng(const std::string& path, const Sheet& sheet);

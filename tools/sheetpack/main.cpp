@@ -1,6 +1,7 @@
-// tobble_sheetpack NAME PACKAGE_DIR --trim|--whole PICTURE...
+// tobble_sheetpack NAME PACKAGE_DIR [--trim|--whole] PICTURE... [--trim|--whole] PICTURE...
 // Packs the package pictures (paths relative to PACKAGE_DIR) into PACKAGE_DIR/NAME.png and
-// PACKAGE_DIR/NAME.plist, frames named by those paths; --whole keeps every picture untrimmed.
+// PACKAGE_DIR/NAME.plist, frames named by those paths. Pictures after --whole keep their
+// transparent margins, those after --trim (the default) lose them.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -8,20 +9,26 @@
 #include "tools/sheetpack/SheetPacker.h"
 
 int main(int argc, char** argv) {
-    if (argc < 5 || (std::string(argv[3]) != "--trim" && std::string(argv[3]) != "--whole")) {
-        std::fprintf(stderr, "usage: %s NAME PACKAGE_DIR --trim|--whole PICTURE...\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s NAME PACKAGE_DIR [--trim|--whole] PICTURE...\n", argv[0]);
         return 2;
     }
     const std::string name = argv[1], packageDir = argv[2];
-    const bool trim = std::string(argv[3]) == "--trim";
+    bool trim = true;
     std::vector<sheetpack::Picture> pictures;
-    for (int i = 4; i < argc; ++i) {
+    for (int i = 3; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--trim" || argument == "--whole") {
+            trim = argument == "--trim";
+            continue;
+        }
         sheetpack::Picture picture;
-        picture.name = argv[i];
+        picture.name = argument;
+        picture.trim = trim;
         if (!sheetpack::readPng(packageDir + "/" + picture.name, picture)) return 1;
         pictures.push_back(std::move(picture));
     }
-    const std::optional<sheetpack::Sheet> sheet = sheetpack::pack(pictures, trim);
+    const std::optional<sheetpack::Sheet> sheet = sheetpack::pack(pictures);
     if (!sheet) {
         std::fprintf(stderr, "sheetpack: %s: the pictures do not fit on a %d x %d sheet\n", name.c_str(),
                      sheetpack::kMaxSide, sheetpack::kMaxSide);
