@@ -3,7 +3,8 @@
 // over the floor into the room and times the frames of that entry, then measures the room's steady
 // frames. Prints per room: draw calls a frame, the frame area painted over the screen's area,
 // texture memory (GL) and decoded pictures kept in memory, RSS, our CPU per frame (the main
-// thread's: the game, the engine and the GL calls) and the slowest entry frame. Last, one more
+// thread's: the game, the engine and the GL calls) and the slowest frame of the entry, in wall
+// time (with the software GL's drawing, which a loaded machine stretches) and in main-thread CPU. Last, one more
 // process draws many frames in one room and prints its peak RSS.
 //
 //   build/bench/bench_room_frames [--size WxH] [--long-frames N]
@@ -99,14 +100,16 @@ class TimedProgram : public desktop::ScriptHost {
 public:
     explicit TimedProgram(desktop::DesktopProgram& program) : program_(program) {}
     void stepFrame() override {
-        const double start = wallSeconds();
+        const double start = wallSeconds(), cpuStart = threadCpuSeconds();
         program_.stepFrame();
         slowestMilliseconds = std::max(slowestMilliseconds, (wallSeconds() - start) * 1000);
+        slowestCpuMilliseconds = std::max(slowestCpuMilliseconds, (threadCpuSeconds() - cpuStart) * 1000);
     }
     void enterBackground() override { program_.enterBackground(); }
     void enterForeground() override { program_.enterForeground(); }
     bool saveScreenshot(const std::string& path) override { return program_.saveScreenshot(path); }
     double slowestMilliseconds = 0;
+    double slowestCpuMilliseconds = 0;  // of the main thread
 
 private:
     desktop::DesktopProgram& program_;
@@ -117,6 +120,7 @@ struct Figures {
     double coveredScreens = 0;
     double cpuMilliseconds = 0;
     double slowestEntryMilliseconds = 0;
+    double slowestEntryCpuMilliseconds = 0;
 };
 
 desktop::Options optionsFor(const fs::path& folder, int width, int height) {
@@ -142,7 +146,7 @@ int measureRoom(const Room& room, int width, int height) {
             engine::Director& director = engine::Director::shared();
             TimedProgram timed(program);
             for (int i = 0; i < kSettleFrames; ++i) timed.stepFrame();
-            timed.slowestMilliseconds = 0;
+            timed.slowestMilliseconds = timed.slowestCpuMilliseconds = 0;
             // A quick swipe to the right over the floor, away from the pet.
             desktop::ScriptPlayer player(timed, director);
             desktop::ScriptCommand swipe;
@@ -154,6 +158,7 @@ int measureRoom(const Room& room, int width, int height) {
             player.play({swipe});
             for (int i = 0; i < kEntryFrames; ++i) timed.stepFrame();
             figures.slowestEntryMilliseconds = timed.slowestMilliseconds;
+            figures.slowestEntryCpuMilliseconds = timed.slowestCpuMilliseconds;
             for (int i = 0; i < kSettleFrames; ++i) program.stepFrame();
             engine::Renderer* renderer = director.renderer();
             renderer->setMeasuresCoverage(true);
@@ -165,11 +170,12 @@ int measureRoom(const Room& room, int width, int height) {
             }
             figures.cpuMilliseconds = (threadCpuSeconds() - cpuStart) * 1000 / kMeasuredFrames;
             const bool arrived = director.runningScene() && holdsTag(director.runningScene(), room.tag);
-            std::printf("%-12s %6.1f %8.2f %9.1f %9.1f %7.1f %8.2f %9.1f%s\n", room.name,
+            std::printf("%-12s %6.1f %8.2f %9.1f %9.1f %7.1f %8.2f %9.1f %9.1f%s\n", room.name,
                         figures.drawCalls / kMeasuredFrames, figures.coveredScreens / kMeasuredFrames,
                         engine::Texture2D::uploadedBytes() / 1e6, engine::Image::liveBytes() / 1e6,
                         statusKilobytes("VmRSS") / 1e3, figures.cpuMilliseconds,
-                        figures.slowestEntryMilliseconds, arrived ? "" : "  (the swipe did not arrive)");
+                        figures.slowestEntryMilliseconds, figures.slowestEntryCpuMilliseconds,
+                        arrived ? "" : "  (the swipe did not arrive)");
             std::fflush(stdout);
             status = arrived ? 0 : 1;
             program.close();
@@ -267,8 +273,8 @@ int main(int argc, char** argv) {
         return ok ? 0 : 1;
     }
     std::printf("rooms at %dx%d\n", width, height);
-    std::printf("%-12s %6s %8s %9s %9s %7s %8s %9s\n", "room", "calls", "covered", "GL MB", "kept MB",
-                "RSS MB", "CPU ms", "entry ms");
+    std::printf("%-12s %6s %8s %9s %9s %7s %8s %9s %9s\n", "room", "calls", "covered", "GL MB", "kept MB",
+                "RSS MB", "CPU ms", "entry ms", "entry CPU");
     bool ok = true;
     for (const Room& room : kRooms) ok = inChild([&] { return measureRoom(room, width, height); }) && ok;
     if (longFrames > 0) ok = inChild([&] { return measureLongRun(longFrames, width, height); }) && ok;
