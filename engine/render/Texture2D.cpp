@@ -31,10 +31,20 @@ bool Texture2D::init(Image* image, const std::string& sourcePath) {
 }
 
 Texture2D::~Texture2D() {
-    if (name_ != 0 && nameContext_ == Renderer::contextId()) {
-        glDeleteTextures(1, &name_);
+    if (name_ == 0) return;
+    if (nameContext_ == Renderer::contextId()) glDeleteTextures(1, &name_);
+    gUploadedBytes -= static_cast<std::size_t>(width_) * height_ * 4;
+}
+
+void Texture2D::reload(Image* image) {
+    if (!image) return;
+    if (name_ != 0) {
+        if (nameContext_ == Renderer::contextId()) glDeleteTextures(1, &name_);
         gUploadedBytes -= static_cast<std::size_t>(width_) * height_ * 4;
     }
+    image_ = image;
+    name_ = 0;
+    nameContext_ = 0;
 }
 
 std::uint32_t Texture2D::glName() {

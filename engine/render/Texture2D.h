@@ -31,6 +31,10 @@ public:
     // The decoded picture while the texture holds it (null after the upload of a picture file).
     Image* image() const { return image_.get(); }
 
+    // Takes a fresh copy of its picture (of the same size), such as one read again from the
+    // package after the GL context was lost; the GL texture is made again from it on next use.
+    void reload(Image* image);
+
     // The GL texture in the current context, made on first use; 0 when there is no context or the
     // picture file can no longer be decoded.
     std::uint32_t glName();
