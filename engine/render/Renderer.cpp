@@ -24,7 +24,6 @@ static_assert(sizeof(Vertex) == 20, "vertices go to GL as they lie in memory");
 std::uint64_t gContextId = 0;
 std::uint64_t gContextsMade = 0;
 
-
 GLProgram* builtIn(const char* name) { return ShaderCache::shared().programForKey(name); }
 
 // The area of a triangle (in normalised device coordinates) inside the square -1..1, by cutting the
