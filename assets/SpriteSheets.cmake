@@ -62,8 +62,8 @@ endfunction()
 add_sprite_sheet(hud "^hud/" "^informationcloud/[^/]+$" "^levelup/blink/" "^locations/" "^other/"
                  "^tutorial/arrow/" "^shop/shared/(ButGrey|PictBack|PictClose|PictCoinsPlus)" "^shop/shopMain/"
                  WHOLE "^fonts/(level|Money|FoodAmount)\\.png$")
-add_sprite_sheet(character "^character/" "^dirtybody/")
-add_sprite_sheet(cloth "^shop/cloth/")
+# The pet with every piece of clothing it can wear, so that a dressed pet is still one draw call.
+add_sprite_sheet(character "^character/" "^dirtybody/" "^shop/cloth/")
 add_sprite_sheet(goods "^shop/temp_goods/[A-Z][a-zA-Z]+\\.png$")
 foreach(room bathroom bedroom kitchen livingRoom)
   add_sprite_sheet(${room} "^shop/interior/furniture/${room}/[A-JL-VX-Z][^/]*$")

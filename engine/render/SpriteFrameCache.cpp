@@ -119,18 +119,6 @@ SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const 
     return found == frames_.end() ? nullptr : found->second.frame.get();
 }
 
-bool SpriteFrameCache::preloadSheet(const std::string& plistPath) {
-    if (!addSpriteFramesWithFile(plistPath)) return false;
-    const std::string listPath = FileUtils::shared().fullPathForFilename(plistPath);
-    for (const auto& [name, entry] : frames_) {
-        if (entry.sheet == listPath) {
-            entry.frame->texture()->glName();
-            break;
-        }
-    }
-    return true;
-}
-
 SpriteFrame* SpriteFrameCache::frameForPicture(const std::string& path) {
     FileUtils& files = FileUtils::shared();
     const std::string root = files.packageRoot();

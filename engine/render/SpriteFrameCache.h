@@ -52,11 +52,6 @@ public:
     // Null when there is no such frame (quietly: callers probe for frames).
     SpriteFrame* spriteFrameByName(const std::string& name) const;
 
-    // Adds a sheet's frames ahead of need and, with a GL context, puts its texture into GL at
-    // once (so that its decoded pixels go): a screen that then shows its pictures pays nothing
-    // for them. False, with a warning, when the sheet cannot be read.
-    bool preloadSheet(const std::string& plistPath);
-
     // The package picture at `path` ("hud/PictFun.png", or its full path): its frame in the sheet
     // that packs it, the sheet added on first use, or else the whole picture from the texture
     // cache. Null, with a warning, when neither has it.

@@ -41,10 +41,6 @@ bool GameApplication::applicationDidFinishLaunching() {
     audio.setEffectsVolume(volumeFor(savedstate::get(savedstate::SOUNDS_ON)));
     audio.setBackgroundMusicVolume(volumeFor(savedstate::get(savedstate::MUSIC_ON)));
 
-    // Every room's sheet is decoded and in GL before the first room opens, so that going from room
-    // to room decodes none.
-    for (const char* sheet : ROOM_SHEETS) engine::SpriteFrameCache::shared().preloadSheet(sheet);
-
     MainScene* scene = MainScene::create();
     if (!scene) {
         engine::logError("the main scene could not be set up");

@@ -13,9 +13,6 @@ public:
     static constexpr float DESIGN_WIDTH = 540;
     static constexpr float DESIGN_HEIGHT = 960;
     static constexpr double ANIMATION_INTERVAL = 1.0 / 30;
-    // The sprite sheets of the rooms' furniture, loaded at launch.
-    static constexpr const char* ROOM_SHEETS[] = {"sheets/bathroom.plist", "sheets/bedroom.plist",
-                                                  "sheets/kitchen.plist", "sheets/livingRoom.plist"};
     // Effects and music play at this volume when switched on, else silently.
     static constexpr float SWITCHED_ON_VOLUME = 0.75f;
 
