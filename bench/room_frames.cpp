@@ -4,8 +4,8 @@
 // frames. Prints per room: draw calls a frame, the frame area painted over the screen's area,
 // texture memory (GL) and decoded pictures kept in memory, RSS, our CPU per frame (the main
 // thread's: the game, the engine and the GL calls) and the slowest frame of the entry, in wall
-// time (with the software GL's drawing, which a loaded machine stretches) and in main-thread CPU. Last, one more
-// process draws many frames in one room and prints its peak RSS.
+// time (with the software GL's drawing, which a loaded machine stretches) and in main-thread CPU. Last, one
+// more process draws many frames in one room and prints its peak RSS.
 //
 //   build/bench/bench_room_frames [--size WxH] [--long-frames N]
 //
@@ -198,9 +198,10 @@ int measureLongRun(long frames, int width, int height) {
             for (int i = 0; i < kSettleFrames; ++i) program.stepFrame();
             const long startRss = statusKilobytes("VmRSS");
             for (long i = 0; i < frames; ++i) program.stepFrame();
-            std::printf("%ld frames in the living room: RSS %.1f MB after start-up, %.1f MB at the end, "
-                        "peak %.1f MB\n",
-                        frames, startRss / 1e3, statusKilobytes("VmRSS") / 1e3, statusKilobytes("VmHWM") / 1e3);
+            std::printf(
+                "%ld frames in the living room: RSS %.1f MB after start-up, %.1f MB at the end, "
+                "peak %.1f MB\n",
+                frames, startRss / 1e3, statusKilobytes("VmRSS") / 1e3, statusKilobytes("VmHWM") / 1e3);
             std::fflush(stdout);
             status = 0;
             program.close();
@@ -266,8 +267,8 @@ int main(int argc, char** argv) {
         for (const Room& room : kRooms) {
             std::string name = room.name;
             std::replace(name.begin(), name.end(), ' ', '-');
-            const fs::path file = fs::path(screenshots) /
-                                  (name + "-" + std::to_string(width) + "x" + std::to_string(height) + ".png");
+            const fs::path file = fs::path(screenshots) / (name + "-" + std::to_string(width) + "x" +
+                                                           std::to_string(height) + ".png");
             ok = inChild([&] { return saveScreenshot(room, width, height, file); }) && ok;
         }
         return ok ? 0 : 1;

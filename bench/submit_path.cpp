@@ -69,7 +69,8 @@ std::vector<Corners> sprites() {
 std::vector<std::uint8_t> picture(int tint) {
     std::vector<std::uint8_t> rgba(kSide * kSide * 4);
     for (std::size_t i = 0; i < rgba.size(); i += 4) {
-        rgba[i] = static_cast<std::uint8_t>(tint * 53), rgba[i + 1] = 128, rgba[i + 2] = 200, rgba[i + 3] = 255;
+        rgba[i] = static_cast<std::uint8_t>(tint * 53), rgba[i + 1] = 128, rgba[i + 2] = 200,
+        rgba[i + 3] = 255;
     }
     return rgba;
 }
@@ -79,8 +80,10 @@ class QuadsNode : public engine::Node {
 public:
     std::vector<engine::Quad> quads;
     std::vector<engine::Retained<engine::Texture2D>> textures;
-    void draw(engine::Renderer& renderer, const engine::AffineTransform&, const engine::DisplayState&) override {
-        for (std::size_t i = 0; i < quads.size(); ++i) renderer.drawQuad(quads[i], textures[i / kRun], nullptr);
+    void draw(engine::Renderer& renderer, const engine::AffineTransform&,
+              const engine::DisplayState&) override {
+        for (std::size_t i = 0; i < quads.size(); ++i)
+            renderer.drawQuad(quads[i], textures[i / kRun], nullptr);
     }
 };
 
@@ -93,7 +96,8 @@ int runOurs(int frames) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    SDL_Window* window = SDL_CreateWindow("ours", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    SDL_Window* window =
+        SDL_CreateWindow("ours", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) return 1;
     SDL_GL_SetSwapInterval(0);
@@ -115,7 +119,9 @@ int runOurs(int frames) {
         node->quads.push_back({corner(0), corner(1), corner(2), corner(3)});
     }
     scene->addChild(node);
-    renderer->renderScene(*scene, {{kWidth, kHeight}, {kWidth, kHeight}, {0, 0, kWidth, kHeight}});  // textures go up before anything is counted
+    renderer->renderScene(*scene, {{kWidth, kHeight},
+                                   {kWidth, kHeight},
+                                   {0, 0, kWidth, kHeight}});  // textures go up before anything is counted
     const double start = seconds();
     for (int frame = 0; frame < frames; ++frame) {
         CALLGRIND_TOGGLE_COLLECT;
@@ -135,7 +141,8 @@ int runOurs(int frames) {
 
 int runSdl(int frames) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
-    SDL_Window* window = SDL_CreateWindow("sdl", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    SDL_Window* window =
+        SDL_CreateWindow("sdl", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     SDL_RendererInfo info;
     if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || std::string(info.name) != "opengles2") {

@@ -186,11 +186,17 @@ void Renderer::appendQuads(std::span<const Quad> quads, const Batch& batch) {
     Vertex* vertex = vertices_.append(quads.size() * 4);
     std::uint16_t* index = indices_.append(quads.size() * 6);
     for (const Quad& quad : quads) {
-        vertex[0] = quad.topLeft, vertex[1] = quad.bottomLeft, vertex[2] = quad.topRight, vertex[3] = quad.bottomRight;
-        index[0] = base, index[1] = static_cast<std::uint16_t>(base + 1), index[2] = static_cast<std::uint16_t>(base + 2);
-        index[3] = static_cast<std::uint16_t>(base + 2), index[4] = static_cast<std::uint16_t>(base + 1);
+        vertex[0] = quad.topLeft;
+        vertex[1] = quad.bottomLeft;
+        vertex[2] = quad.topRight;
+        vertex[3] = quad.bottomRight;
+        vertex += 4;
+        // Top-left, bottom-left, top-right; top-right, bottom-left, bottom-right.
+        index[0] = base;
+        index[1] = index[4] = static_cast<std::uint16_t>(base + 1);
+        index[2] = index[3] = static_cast<std::uint16_t>(base + 2);
         index[5] = static_cast<std::uint16_t>(base + 3);
-        vertex += 4, index += 6;
+        index += 6;
         base = static_cast<std::uint16_t>(base + 4);
     }
 }

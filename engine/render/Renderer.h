@@ -130,7 +130,8 @@ private:
         explicit AppendBuffer(std::size_t capacity) : storage_(capacity) {}
         // Room for `count` more elements, to be written.
         T* append(std::size_t count) {
-            if (size_ + count > storage_.size()) storage_.resize(std::max(storage_.size() * 2, size_ + count));
+            if (size_ + count > storage_.size())
+                storage_.resize(std::max(storage_.size() * 2, size_ + count));
             T* room = storage_.data() + size_;
             size_ += count;
             return room;

@@ -11,7 +11,8 @@ SpriteFrame* SpriteFrame::create(Texture2D* texture, const Rect& rect, Vec2 trim
     return createAutoreleased<SpriteFrame>(texture, rect, trimOffset, originalSize, opaque);
 }
 
-bool SpriteFrame::init(Texture2D* texture, const Rect& rect, Vec2 trimOffset, Size originalSize, bool opaque) {
+bool SpriteFrame::init(Texture2D* texture, const Rect& rect, Vec2 trimOffset, Size originalSize,
+                       bool opaque) {
     if (!texture || rect.size.width < 0 || rect.size.height < 0) return false;
     texture_ = texture;
     opaque_ = opaque;

@@ -127,7 +127,8 @@ SpriteFrame* SpriteFrameCache::frameForPicture(const std::string& path) {
         indexRoot_ = root;
         sheetOfPicture_.clear();
         const std::string indexPath = files.fullPathForFilename(kSheetIndex);
-        if (Dictionary* index = files.isFileExist(indexPath) ? plist::dictionaryFromFile(indexPath) : nullptr) {
+        if (Dictionary* index =
+                files.isFileExist(indexPath) ? plist::dictionaryFromFile(indexPath) : nullptr) {
             for (const Dictionary::Entry& entry : *index) {
                 if (entry.value.isString()) sheetOfPicture_[entry.key] = entry.value.asString();
             }

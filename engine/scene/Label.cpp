@@ -238,7 +238,8 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld, const D
             if (placed.glyph.page != static_cast<int>(page)) continue;
             const Glyph& glyph = placed.glyph;
             const Rect& quad = placed.quad;
-            const float u0 = (left + glyph.x) / texture.width, u1 = (left + glyph.x + glyph.width) / texture.width;
+            const float u0 = (left + glyph.x) / texture.width,
+                        u1 = (left + glyph.x + glyph.width) / texture.width;
             const float vTop = (top + glyph.y) / texture.height;
             const float vBottom = (top + glyph.y + glyph.height) / texture.height;
             auto corner = [&](float x, float y, float u, float v) {

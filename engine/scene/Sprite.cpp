@@ -108,7 +108,8 @@ Quad Sprite::quad(const AffineTransform& nodeToWorld, const DisplayState& state)
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld, const DisplayState& state) {
     if (!frame_ || frame_->rect().size.width <= 0 || frame_->rect().size.height <= 0) return;
-    const bool opaque = frame_->isOpaque() && state.opacity == 255 && !program_ && blend_ == BlendFunc::premultiplied();
+    const bool opaque =
+        frame_->isOpaque() && state.opacity == 255 && !program_ && blend_ == BlendFunc::premultiplied();
     renderer.drawQuad(quad(nodeToWorld, state), frame_->texture(), program_.get(),
                       opaque ? BlendFunc::opaque() : blend_);
 }

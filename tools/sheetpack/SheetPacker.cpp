@@ -88,8 +88,10 @@ std::optional<Sheet> pack(const std::vector<Picture>& pictures) {
             const int fromY = kept.trimY + std::clamp(y, 0, kept.height - 1);
             for (int x = -kBorder; x < kept.width + kBorder; ++x) {
                 const int fromX = kept.trimX + std::clamp(x, 0, kept.width - 1);
-                const std::uint8_t* from = &picture.rgba[(static_cast<std::size_t>(fromY) * picture.width + fromX) * 4];
-                std::uint8_t* to = &sheet.rgba[(static_cast<std::size_t>(kept.y + y) * sheet.width + kept.x + x) * 4];
+                const std::uint8_t* from =
+                    &picture.rgba[(static_cast<std::size_t>(fromY) * picture.width + fromX) * 4];
+                std::uint8_t* to =
+                    &sheet.rgba[(static_cast<std::size_t>(kept.y + y) * sheet.width + kept.x + x) * 4];
                 std::copy(from, from + 4, to);
             }
         }

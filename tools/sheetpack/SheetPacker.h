@@ -20,7 +20,7 @@ struct Picture {
 
 // Where a picture went: the kept rectangle on the sheet and where it lay in the picture.
 struct Placement {
-    int x = 0, y = 0;          // on the sheet
+    int x = 0, y = 0;           // on the sheet
     int width = 0, height = 0;  // of the kept rectangle
     int trimX = 0, trimY = 0;   // its top-left corner in the picture
     bool opaque = false;        // every kept pixel has full alpha

@@ -38,9 +38,15 @@ TEST(SheetPack, KeepsTheVisiblePixelsAndOneTransparentPixelAround) {
     const TrimCase cases[] = {
         {"block inside", pictureWithBlock(20, 10, 5, 3, 4, 2, 9), true, {0, 0, 6, 4, 4, 2, false}},
         {"block at the corner", pictureWithBlock(20, 10, 0, 0, 4, 2, 9), true, {0, 0, 5, 3, 0, 0, false}},
-        {"kept whole when asked", pictureWithBlock(20, 10, 5, 3, 4, 2, 9), false, {0, 0, 20, 10, 0, 0, false}},
+        {"kept whole when asked",
+         pictureWithBlock(20, 10, 5, 3, 4, 2, 9),
+         false,
+         {0, 0, 20, 10, 0, 0, false}},
         {"opaque is never cut", pictureWithBlock(6, 5, 0, 0, 6, 5, 9), true, {0, 0, 6, 5, 0, 0, true}},
-        {"nothing visible keeps one pixel", pictureWithBlock(8, 8, 0, 0, 0, 0, 9), true, {0, 0, 1, 1, 0, 0, false}},
+        {"nothing visible keeps one pixel",
+         pictureWithBlock(8, 8, 0, 0, 0, 0, 9),
+         true,
+         {0, 0, 1, 1, 0, 0, false}},
     };
     for (const TrimCase& c : cases) {
         const Placement kept = sheetpack::keptRectangle(c.picture, c.trim);
@@ -53,7 +59,8 @@ TEST(SheetPack, KeepsTheVisiblePixelsAndOneTransparentPixelAround) {
 }
 
 TEST(SheetPack, CopiesEachPictureWithItsEdgesRepeatedIntoTheBorder) {
-    std::vector<Picture> pictures{pictureWithBlock(6, 5, 0, 0, 6, 5, 200), pictureWithBlock(30, 20, 10, 4, 3, 3, 90)};
+    std::vector<Picture> pictures{pictureWithBlock(6, 5, 0, 0, 6, 5, 200),
+                                  pictureWithBlock(30, 20, 10, 4, 3, 3, 90)};
     pictures[1].name = "small.png";
     const auto sheet = sheetpack::pack(pictures);
     ASSERT_TRUE(sheet);
