@@ -62,8 +62,10 @@ endfunction()
 add_sprite_sheet(hud "^hud/" "^informationcloud/[^/]+$" "^levelup/blink/" "^locations/" "^other/"
                  "^tutorial/arrow/" "^shop/shared/(ButGrey|PictBack|PictClose|PictCoinsPlus)" "^shop/shopMain/"
                  WHOLE "^fonts/(level|Money|FoodAmount)\\.png$")
-# The pet with every piece of clothing it can wear, so that a dressed pet is still one draw call.
-add_sprite_sheet(character "^character/" "^dirtybody/" "^shop/cloth/")
+add_sprite_sheet(character "^character/" "^dirtybody/")
+# Clothes apart from the pet: a pet wearing them draws in a few calls more, but an undressed one
+# does not hold them all in memory.
+add_sprite_sheet(cloth "^shop/cloth/")
 add_sprite_sheet(goods "^shop/temp_goods/[A-Z][a-zA-Z]+\\.png$")
 foreach(room bathroom bedroom kitchen livingRoom)
   add_sprite_sheet(${room} "^shop/interior/furniture/${room}/[A-JL-VX-Z][^/]*$")

@@ -30,6 +30,8 @@ public:
     bool hasAlpha() const { return hasAlpha_; }
     // The decoded picture while the texture holds it (null after the upload of a picture file).
     Image* image() const { return image_.get(); }
+    // The picture file it was made from; "" for pixels made in memory.
+    const std::string& sourcePath() const { return sourcePath_; }
 
     // Takes a fresh copy of its picture (of the same size), such as one read again from the
     // package after the GL context was lost; the GL texture is made again from it on next use.

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <numeric>
 
+#include "engine/core/AutoreleasePool.h"
 #include "engine/data/Dictionary.h"
 #include "engine/data/PropertyList.h"
 
@@ -151,7 +152,10 @@ bool writeSheetList(const std::string& path, const std::string& textureName,
     }
     list->set("texture", textureName);
     list->set("frames", frames);
-    return engine::plist::writeToFile(list.get(), path);
+    const bool written = engine::plist::writeToFile(list.get(), path);
+    // No frame loop drains the pool in a tool.
+    engine::AutoreleasePool::shared().drain();
+    return written;
 }
 
 }  // namespace sheetpack

@@ -79,6 +79,8 @@ class PictureTexture : public render_test::RenderTest {};
 
 TEST_F(PictureTexture, LetsItsPixelsGoOnceInGlAndDecodesThemAgainForANewContext) {
     open({64, 64});
+    // A texture of its own, not one that an earlier test already put into GL.
+    engine::TextureCache::shared().removeTextureForKey(render_test::fixture("red.png"));
     engine::Texture2D* texture = engine::TextureCache::shared().addImage(render_test::fixture("red.png"));
     ASSERT_NE(texture, nullptr);
     engine::Retained<engine::Texture2D> kept(texture);
