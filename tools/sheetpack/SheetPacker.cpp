@@ -3,7 +3,6 @@
 #include <png.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <numeric>
 
@@ -52,34 +51,46 @@ std::optional<Sheet> pack(const std::vector<Picture>& pictures) {
     Sheet sheet;
     std::vector<std::size_t> order(pictures.size());
     std::iota(order.begin(), order.end(), 0);
-    double area = 0;
     int widest = 0;
     for (const Picture& picture : pictures) {
         sheet.placements.push_back(keptRectangle(picture, picture.trim));
         const Placement& kept = sheet.placements.back();
-        area += static_cast<double>(kept.width + 2 * kBorder) * (kept.height + 2 * kBorder);
         widest = std::max(widest, kept.width + 2 * kBorder);
     }
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return sheet.placements[a].height > sheet.placements[b].height;
     });
-    // Near square: shelves of about the square root of the area, never narrower than the widest.
-    sheet.width = std::min(kMaxSide, std::max(widest, static_cast<int>(std::ceil(std::sqrt(area) * 1.05))));
-    if (widest > sheet.width) return std::nullopt;
-    int shelfX = 0, shelfY = 0, shelfHeight = 0;
-    for (std::size_t index : order) {
-        Placement& kept = sheet.placements[index];
-        const int w = kept.width + 2 * kBorder, h = kept.height + 2 * kBorder;
-        if (shelfX + w > sheet.width) {
-            shelfY += shelfHeight;
-            shelfX = shelfHeight = 0;
+    // Shelves of every width from the widest picture up, in steps: the one of least area wins
+    // (shelf packing wastes the most on a badly chosen width).
+    if (widest > kMaxSide) return std::nullopt;
+    auto shelve = [&](int width, bool place) {
+        int shelfX = 0, shelfY = 0, shelfHeight = 0;
+        for (std::size_t index : order) {
+            Placement& kept = sheet.placements[index];
+            const int w = kept.width + 2 * kBorder, h = kept.height + 2 * kBorder;
+            if (shelfX + w > width) {
+                shelfY += shelfHeight;
+                shelfX = shelfHeight = 0;
+            }
+            if (place) kept.x = shelfX + kBorder, kept.y = shelfY + kBorder;
+            shelfX += w;
+            shelfHeight = std::max(shelfHeight, h);
         }
-        kept.x = shelfX + kBorder, kept.y = shelfY + kBorder;
-        shelfX += w;
-        shelfHeight = std::max(shelfHeight, h);
+        return shelfY + shelfHeight;
+    };
+    constexpr int kWidthStep = 8;
+    double leastArea = 0;
+    for (int width = widest; width <= kMaxSide; width += kWidthStep) {
+        const int height = shelve(width, false);
+        if (height > kMaxSide) continue;
+        if (sheet.width == 0 || static_cast<double>(width) * height < leastArea) {
+            sheet.width = width, sheet.height = height;
+            leastArea = static_cast<double>(width) * height;
+        }
+        if (height <= widest) break;  // wider only adds empty columns
     }
-    sheet.height = shelfY + shelfHeight;
-    if (sheet.height > kMaxSide) return std::nullopt;
+    if (sheet.width == 0) return std::nullopt;
+    shelve(sheet.width, true);
 
     sheet.rgba.assign(static_cast<std::size_t>(sheet.width) * sheet.height * 4, 0);
     for (std::size_t i = 0; i < pictures.size(); ++i) {
