@@ -77,21 +77,20 @@ TEST_F(PackagePicture, OpaquePicturesAreMarkedSoAndTrimmedOnesKeepTheirPlace) {
 
 class PictureTexture : public render_test::RenderTest {};
 
-TEST_F(PictureTexture, LetsItsPixelsGoOnceInGlAndDecodesThemAgainForANewContext) {
+TEST_F(PictureTexture, GoesIntoGlAtOnceLettingItsPixelsGoAndIsDecodedAgainForANewContext) {
     open({64, 64});
     // A texture of its own, not one that an earlier test already put into GL.
     engine::TextureCache::shared().removeTextureForKey(render_test::fixture("red.png"));
     engine::Texture2D* texture = engine::TextureCache::shared().addImage(render_test::fixture("red.png"));
     ASSERT_NE(texture, nullptr);
     engine::Retained<engine::Texture2D> kept(texture);
-    ASSERT_NE(texture->image(), nullptr);
+    EXPECT_EQ(texture->image(), nullptr);
     engine::Sprite* sprite = engine::Sprite::createWithTexture(texture);
     sprite->setScale(64.0f / texture->pixelsWide() * 540 / 64);
     sprite->setPosition(270, 480);
     scene().addChild(sprite);
     drawFrame();
     EXPECT_TRUE(render_test::colorNear(pixel(32, 32), render_test::kRed));
-    EXPECT_EQ(texture->image(), nullptr);
 
     // A new context (as after the phone lost its GL context) needs the texture made again.
     gl_.reset();
