@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/utility/Util.h"
+#include "game/app/PackageFiles.h"
 
 namespace logic::indicator {
 
