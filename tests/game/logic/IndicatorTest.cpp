@@ -89,7 +89,7 @@ TEST_F(IndicatorTest, ReadingNeitherWritesNorDrawsOnlyARefreshShowsAnOutsideChan
     EXPECT_EQ(meter.indicatorSprite()->pieStep(), 25) << "the view still shows the last drawn value";
     meter.refresh();
     EXPECT_EQ(meter.indicatorSprite()->pieStep(), 3);
-    EXPECT_EQ(fillTexture(meter), texture("hud/indicator/indicator3.png"));
+    EXPECT_TRUE(shows(fill(meter), "hud/indicator/indicator3.png"));
 }
 
 TEST_F(IndicatorTest, AStoredValueThatIsNoNumberReadsFullAsTheUpdaterServiceReadsIt) {
