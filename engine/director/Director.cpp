@@ -119,7 +119,7 @@ void Director::drawFrame(float dt) {
         actionManager_.update(dt);
     }
     if (nextScene_) setNextScene();
-    if (renderer_ && runningScene_) renderer_->renderScene(*runningScene_);
+    if (renderer_ && runningScene_) renderer_->renderScene(*runningScene_, {frameSize_, designSize_, viewport_});
     AutoreleasePool::shared().drain();
     ++frameCount_;
 }

@@ -1,8 +1,12 @@
 #include "engine/input/GestureRecognizer.h"
 
-#include "engine/director/Director.h"
-
 namespace engine {
+
+bool GestureRecognizer::init(TouchDispatcher& touches) {
+    if (!Node::init()) return false;
+    touches_ = &touches;
+    return true;
+}
 
 void GestureRecognizer::setCancelsTouches(bool cancels) {
     if (cancelsTouches_ == cancels) return;
@@ -44,11 +48,11 @@ void GestureRecognizer::onExit() {
 }
 
 void GestureRecognizer::registerTouches() {
-    Director::shared().touchDispatcher().addSingleTouchDelegate(this, 0, cancelsTouches_);
+    touches_->addSingleTouchDelegate(this, 0, cancelsTouches_);
 }
 
 void GestureRecognizer::unregisterTouches() {
-    Director::shared().touchDispatcher().removeDelegate(static_cast<SingleTouchDelegate*>(this));
+    touches_->removeDelegate(static_cast<SingleTouchDelegate*>(this));
     forgetFinger();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/input/Touch.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -42,6 +43,9 @@ using GestureCallback = std::function<void(const Gesture&)>;
 // handlers and from every touch delegate served after it; switched off, they see the finger too.
 class GestureRecognizer : public Node, public SingleTouchDelegate {
 public:
+    // `touches` serves the fingers while the recognizer is in the running scene; it outlives it.
+    bool init(TouchDispatcher& touches);
+
     void setCallback(GestureCallback callback) { callback_ = std::move(callback); }
 
     bool cancelsTouches() const { return cancelsTouches_; }
@@ -79,6 +83,7 @@ private:
     void unregisterTouches();
     void forgetFinger();
 
+    TouchDispatcher* touches_ = nullptr;
     GestureCallback callback_;
     Retained<Touch> finger_;
     double seconds_ = 0;

@@ -2,7 +2,9 @@
 
 namespace engine {
 
-PanGestureRecognizer* PanGestureRecognizer::create() { return createAutoreleased<PanGestureRecognizer>(); }
+PanGestureRecognizer* PanGestureRecognizer::create(TouchDispatcher& touches) {
+    return createAutoreleased<PanGestureRecognizer>(touches);
+}
 
 bool PanGestureRecognizer::fingerDown(const Touch& touch) {
     lastReported_ = touch.location();

@@ -7,7 +7,7 @@ namespace engine {
 // Reports every movement of the finger: where it is now and how far it went since the last report.
 class PanGestureRecognizer : public GestureRecognizer {
 public:
-    static PanGestureRecognizer* create();
+    static PanGestureRecognizer* create(TouchDispatcher& touches);
 
 protected:
     bool fingerDown(const Touch& touch) override;

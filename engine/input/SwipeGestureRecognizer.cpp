@@ -15,8 +15,8 @@ SwipeDirection mainDirection(Vec2 travel) {
 }
 }  // namespace
 
-SwipeGestureRecognizer* SwipeGestureRecognizer::create() {
-    return createAutoreleased<SwipeGestureRecognizer>();
+SwipeGestureRecognizer* SwipeGestureRecognizer::create(TouchDispatcher& touches) {
+    return createAutoreleased<SwipeGestureRecognizer>(touches);
 }
 
 bool SwipeGestureRecognizer::fingerDown(const Touch& touch) {

@@ -12,7 +12,7 @@ public:
     static constexpr float kMinDistance = 60;
     static constexpr double kMaxSeconds = 0.3;
 
-    static SwipeGestureRecognizer* create();
+    static SwipeGestureRecognizer* create(TouchDispatcher& touches);
 
     unsigned directionMask() const { return directionMask_; }
     void setDirectionMask(unsigned mask) { directionMask_ = mask; }

@@ -2,7 +2,9 @@
 
 namespace engine {
 
-TapGestureRecognizer* TapGestureRecognizer::create() { return createAutoreleased<TapGestureRecognizer>(); }
+TapGestureRecognizer* TapGestureRecognizer::create(TouchDispatcher& touches) {
+    return createAutoreleased<TapGestureRecognizer>(touches);
+}
 
 bool TapGestureRecognizer::fingerDown(const Touch& touch) {
     const bool continuesSeries = tapsSoFar_ > 0 && seconds() - liftedAt_ <= kMaxPauseSeconds &&

@@ -14,7 +14,7 @@ public:
     // Longest pause between the taps of a series.
     static constexpr double kMaxPauseSeconds = 0.35;
 
-    static TapGestureRecognizer* create();
+    static TapGestureRecognizer* create(TouchDispatcher& touches);
 
     int tapsRequired() const { return tapsRequired_; }
     // Values below 1 are taken as 1.

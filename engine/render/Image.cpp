@@ -37,6 +37,8 @@ void readFromMemory(png_structp png, png_bytep out, png_size_t count) {
 
 void onPngWarning(png_structp, png_const_charp) {}
 
+std::size_t gLiveBytes = 0;
+
 // What a successful decode yields.
 struct Decoded {
     int width = 0;
@@ -140,8 +142,13 @@ bool Image::init(int width, int height, std::vector<std::uint8_t> rgba, bool has
     height_ = height;
     hasAlpha_ = hasAlpha;
     pixels_ = std::move(rgba);
+    gLiveBytes += pixels_.size();
     return true;
 }
+
+Image::~Image() { gLiveBytes -= pixels_.size(); }
+
+std::size_t Image::liveBytes() { return gLiveBytes; }
 
 Color4B Image::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};

@@ -26,6 +26,10 @@ public:
     static Image* createWithPixels(int width, int height, std::vector<std::uint8_t> rgba,
                                    bool hasAlpha = true);
     bool init(int width, int height, std::vector<std::uint8_t> rgba, bool hasAlpha);
+    ~Image() override;
+
+    // The decoded pixels that all live images hold, in bytes.
+    static std::size_t liveBytes();
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -3,11 +3,11 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "engine/director/Director.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/ShaderCache.h"
 #include "engine/render/Texture2D.h"
@@ -24,10 +24,41 @@ static_assert(sizeof(Vertex) == 20, "vertices go to GL as they lie in memory");
 std::uint64_t gContextId = 0;
 std::uint64_t gContextsMade = 0;
 
-// Indices are 16-bit, so one draw call reaches at most this many vertices.
-constexpr std::size_t kMaxBatchVertices = 65536;
-
 GLProgram* builtIn(const char* name) { return ShaderCache::shared().programForKey(name); }
+
+// The area of a triangle (in normalised device coordinates) inside the square -1..1, by cutting the
+// triangle with each of the square's four sides in turn.
+double areaInsideClipSquare(std::array<Vec2, 3> triangle) {
+    std::vector<Vec2> polygon(triangle.begin(), triangle.end());
+    std::vector<Vec2> cut;
+    auto clip = [&](auto inside, auto crossing) {
+        cut.clear();
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+            if (inside(a)) cut.push_back(a);
+            if (inside(a) != inside(b)) cut.push_back(crossing(a, b));
+        }
+        polygon.swap(cut);
+    };
+    for (float side : {-1.0f, 1.0f}) {
+        clip([side](Vec2 p) { return side * p.x <= 1; },
+             [side](Vec2 a, Vec2 b) {
+                 const float t = (side - a.x) / (b.x - a.x);
+                 return Vec2{side, a.y + t * (b.y - a.y)};
+             });
+        clip([side](Vec2 p) { return side * p.y <= 1; },
+             [side](Vec2 a, Vec2 b) {
+                 const float t = (side - a.y) / (b.y - a.y);
+                 return Vec2{a.x + t * (b.x - a.x), side};
+             });
+    }
+    double twiceArea = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        twiceArea += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+    }
+    return std::abs(twiceArea) / 2;
+}
 
 }  // namespace
 
@@ -37,8 +68,7 @@ Renderer::Renderer() {
     contextId_ = gContextId = ++gContextsMade;
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
-    vertices_.reserve(4096);
-    indices_.reserve(6144);
+    lookUpBuiltInPrograms();
 }
 
 Renderer::~Renderer() {
@@ -53,11 +83,13 @@ void Renderer::abandonContext() {
     if (gContextId == contextId_) gContextId = 0;
 }
 
-void Renderer::renderScene(Node& scene) {
-    const Director& director = Director::shared();
-    const Size frame = director.frameSize();
-    const Size design = director.designResolutionSize();
-    const Rect viewport = director.viewport();
+void Renderer::renderScene(Node& scene, const FrameGeometry& geometry) {
+    const Size frame = geometry.frame;
+    const Size design = geometry.design;
+    const Rect viewport = geometry.viewport;
+    frameSize_ = frame;
+    // Looked up once a frame, so that programs the shader cache makes anew are taken up.
+    lookUpBuiltInPrograms();
     stats_ = {};
     clips_.clear();
     vertices_.clear();
@@ -104,28 +136,33 @@ void Renderer::renderScene(Node& scene) {
 
 // --- submitting
 
-GLProgram* Renderer::resolveProgram(GLProgram* program, Texture2D* texture) const {
-    const Clip* mask = maskBeingWritten();
-    if (texture && mask && mask->effective && mask->alphaThreshold < 1) {
-        return builtIn(ShaderCache::kPositionTextureAlphaTest);
-    }
-    return program ? program : builtIn(ShaderCache::kPositionTextureColor);
+void Renderer::lookUpBuiltInPrograms() {
+    textureColorProgram_ = builtIn(ShaderCache::kPositionTextureColor);
+    alphaTestProgram_ = builtIn(ShaderCache::kPositionTextureAlphaTest);
+    colorProgram_ = builtIn(ShaderCache::kPositionColor);
 }
 
-Renderer::Batch& Renderer::batchFor(Texture2D* texture, GLProgram* program, BlendFunc blend,
-                                    std::size_t vertexCount) {
-    const bool fitsSegment = vertices_.size() + vertexCount - segmentStart_ <= kMaxBatchVertices;
-    if (!fitsSegment) segmentStart_ = vertices_.size();
-    if (fitsSegment && !batches_.empty()) {
-        Batch& last = batches_.back();
-        if (last.texture == texture && last.program == program && last.blend == blend) return last;
-    }
+GLProgram* Renderer::maskProgram(GLProgram* program, Texture2D* texture) const {
+    const Clip* mask = texture ? maskBeingWritten() : nullptr;
+    if (mask && mask->effective && mask->alphaThreshold < 1) return alphaTestProgram_;
+    return program ? program : textureColorProgram_;
+}
+
+Renderer::Batch& Renderer::startBatch(Texture2D* texture, GLProgram* program, BlendFunc blend,
+                                      std::size_t vertexCount) {
+    if (vertices_.size() + vertexCount - segmentStart_ > kMaxBatchVertices) segmentStart_ = vertices_.size();
     batches_.push_back({texture, program, blend, segmentStart_, indices_.size(), 0});
     return batches_.back();
 }
 
 void Renderer::drawQuad(const Quad& quad, Texture2D* texture, GLProgram* program, BlendFunc blend) {
-    drawQuads(std::span<const Quad>(&quad, 1), texture, program, blend);
+    program = resolveProgram(program, texture);
+    if (!program) return;
+    Batch& batch = batchFor(texture, program, blend, 4);
+    appendQuads(std::span<const Quad>(&quad, 1), batch);
+    batch.indexCount += 6;
+    ++stats_.quads;
+    stats_.triangles += 2;
 }
 
 void Renderer::drawQuads(std::span<const Quad> quads, Texture2D* texture, GLProgram* program,
@@ -136,19 +173,31 @@ void Renderer::drawQuads(std::span<const Quad> quads, Texture2D* texture, GLProg
     while (!quads.empty()) {
         const std::size_t count = std::min(quads.size(), kQuadsPerBatch);
         Batch& batch = batchFor(texture, program, blend, count * 4);
-        for (const Quad& quad : quads.first(count)) {
-            const auto base = static_cast<std::uint16_t>(vertices_.size() - batch.segmentStart);
-            vertices_.insert(vertices_.end(),
-                             {quad.topLeft, quad.bottomLeft, quad.topRight, quad.bottomRight});
-            indices_.insert(indices_.end(),
-                            {base, static_cast<std::uint16_t>(base + 1), static_cast<std::uint16_t>(base + 2),
-                             static_cast<std::uint16_t>(base + 2), static_cast<std::uint16_t>(base + 1),
-                             static_cast<std::uint16_t>(base + 3)});
-        }
+        appendQuads(quads.first(count), batch);
         batch.indexCount += count * 6;
         stats_.quads += static_cast<int>(count);
         stats_.triangles += static_cast<int>(count * 2);
         quads = quads.subspan(count);
+    }
+}
+
+void Renderer::appendQuads(std::span<const Quad> quads, const Batch& batch) {
+    auto base = static_cast<std::uint16_t>(vertices_.size() - batch.segmentStart);
+    Vertex* vertex = vertices_.append(quads.size() * 4);
+    std::uint16_t* index = indices_.append(quads.size() * 6);
+    for (const Quad& quad : quads) {
+        vertex[0] = quad.topLeft;
+        vertex[1] = quad.bottomLeft;
+        vertex[2] = quad.topRight;
+        vertex[3] = quad.bottomRight;
+        vertex += 4;
+        // Top-left, bottom-left, top-right; top-right, bottom-left, bottom-right.
+        index[0] = base;
+        index[1] = index[4] = static_cast<std::uint16_t>(base + 1);
+        index[2] = index[3] = static_cast<std::uint16_t>(base + 2);
+        index[5] = static_cast<std::uint16_t>(base + 3);
+        index += 6;
+        base = static_cast<std::uint16_t>(base + 4);
     }
 }
 
@@ -169,15 +218,16 @@ void Renderer::drawTriangles(std::span<const Vertex> vertices, std::span<const s
     if (!program || indices.empty()) return;
     Batch& batch = batchFor(texture, program, blend, vertices.size());
     const auto base = static_cast<std::uint16_t>(vertices_.size() - batch.segmentStart);
-    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-    for (std::uint16_t index : indices) indices_.push_back(static_cast<std::uint16_t>(base + index));
+    std::copy(vertices.begin(), vertices.end(), vertices_.append(vertices.size()));
+    std::uint16_t* index = indices_.append(indices.size());
+    for (std::uint16_t corner : indices) *index++ = static_cast<std::uint16_t>(base + corner);
     batch.indexCount += indices.size();
     stats_.triangles += static_cast<int>(indices.size() / 3);
 }
 
 void Renderer::drawSolidRect(const Rect& rect, const AffineTransform& nodeToWorld, Color4B color,
                              BlendFunc blend) {
-    GLProgram* program = builtIn(ShaderCache::kPositionColor);
+    GLProgram* program = colorProgram_;
     if (!program) return;
     auto corner = [&](float x, float y) { return Vertex{nodeToWorld.apply(Vec2{x, y}), color, {}}; };
     const Quad quad{corner(rect.minX(), rect.maxY()), corner(rect.minX(), rect.minY()),
@@ -195,7 +245,7 @@ void Renderer::drawSolidPolygon(std::span<const Vec2> corners, const AffineTrans
     for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
         indices.insert(indices.end(), {0, static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(i + 1)});
     }
-    drawTriangles(vertices, indices, nullptr, builtIn(ShaderCache::kPositionColor), blend);
+    drawTriangles(vertices, indices, nullptr, colorProgram_, blend);
 }
 
 void Renderer::flush() {
@@ -214,7 +264,7 @@ void Renderer::flush() {
             if (!batch.program->use()) continue;
             usedProgram = batch.program;
             usedProgram->setStandardUniforms(projection_.data());
-            if (usedProgram == builtIn(ShaderCache::kPositionTextureAlphaTest)) {
+            if (usedProgram == alphaTestProgram_) {
                 const Clip* mask = maskBeingWritten();
                 glUniform1f(usedProgram->uniformLocation("u_alphaThreshold"),
                             mask ? mask->alphaThreshold : 0.0f);
@@ -226,7 +276,13 @@ void Renderer::flush() {
             boundTexture = texture;
         }
         if (batch.blend != blending) {
-            glBlendFunc(batch.blend.source, batch.blend.destination);
+            // Replacing what lies beneath needs no blending at all.
+            if (batch.blend == BlendFunc::opaque()) {
+                glDisable(GL_BLEND);
+            } else {
+                if (!blending || *blending == BlendFunc::opaque()) glEnable(GL_BLEND);
+                glBlendFunc(batch.blend.source, batch.blend.destination);
+            }
             blending = batch.blend;
         }
         if (batch.segmentStart != segment) {
@@ -239,6 +295,7 @@ void Renderer::flush() {
             glVertexAttribPointer(GLProgram::kTexCoordSlot, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                                   reinterpret_cast<const void*>(first + offsetof(Vertex, texCoord)));
         }
+        if (measuresCoverage_) stats_.coveredPixels += coveredPixels(batch);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_SHORT,
                        reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint16_t)));
         ++stats_.drawCalls;
@@ -247,6 +304,22 @@ void Renderer::flush() {
     indices_.clear();
     batches_.clear();
     segmentStart_ = 0;
+}
+
+double Renderer::coveredPixels(const Batch& batch) const {
+    auto toDevice = [this](Vec2 p) {
+        return Vec2{projection_[0] * p.x + projection_[12], projection_[5] * p.y + projection_[13]};
+    };
+    double area = 0;
+    for (std::size_t i = batch.firstIndex; i + 3 <= batch.firstIndex + batch.indexCount; i += 3) {
+        std::array<Vec2, 3> triangle;
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            triangle[corner] = toDevice(vertices_[batch.segmentStart + indices_[i + corner]].position);
+        }
+        area += areaInsideClipSquare(triangle);
+    }
+    // The clip square is 2 by 2 device units.
+    return area * frameSize_.width * frameSize_.height / 4;
 }
 
 // --- clipping

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -35,6 +36,17 @@ struct RenderStats {
     int drawCalls = 0;
     int quads = 0;      // quads submitted, filled rectangles included
     int triangles = 0;  // every triangle, those of quads included
+    // Frame pixels that the triangles cover, counted once per triangle (overdraw counts again);
+    // measured only while Renderer::setMeasuresCoverage is on.
+    double coveredPixels = 0;
+};
+
+// Where a frame goes: the frame's size in pixels, the design area in points, and where the design
+// area lies in the frame (pixels from the bottom-left corner; it may reach past the frame).
+struct FrameGeometry {
+    Size frame;
+    Size design;
+    Rect viewport;
 };
 
 // A colour with its alpha multiplied in, as vertices carry it.
@@ -51,7 +63,7 @@ constexpr Color4B premultiplied(Color3B color, std::uint8_t opacity) {
 // Nodes submit geometry while they draw; the renderer collects it and sends consecutive pieces
 // with the same texture, program and blend function in one draw call, so the tree's order is kept
 // and a run of sprites from one texture costs one call. The projection maps the design area onto
-// the director's viewport (which may reach past the frame under NoBorder).
+// the viewport (which may reach past the frame under NoBorder).
 class Renderer {
 public:
     Renderer();
@@ -69,9 +81,12 @@ public:
     void abandonContext();
 
     // Clears the frame to black, draws the tree and sends everything out.
-    void renderScene(Node& scene);
+    void renderScene(Node& scene, const FrameGeometry& geometry);
     // Counts of the last frame that renderScene drew.
     const RenderStats& stats() const { return lastStats_; }
+    // Benchmarks turn this on to see how much of the frame is painted over; it costs a clip per
+    // triangle, so frames leave it off.
+    void setMeasuresCoverage(bool measures) { measuresCoverage_ = measures; }
 
     // --- drawing, for nodes. A null program means "position_texture_color"; the texture may be
     // null only for programs that sample none.
@@ -100,11 +115,37 @@ public:
     // the mask, or only outside it when `inverted`, and inside every enclosing clip, until
     // endClip. Calls out of that order are ignored.
     static constexpr int kMaxClipDepth = 8;
+    // Indices are 16-bit, so one draw call reaches at most this many vertices.
+    static constexpr std::size_t kMaxBatchVertices = 65536;
     void beginClipMask(float alphaThreshold);
     void endClipMask(bool inverted);
     void endClip();
 
 private:
+    // Storage that keeps its memory from frame to frame and appends a run of elements with one
+    // check: every sprite's quad comes through it.
+    template <typename T>
+    class AppendBuffer {
+    public:
+        explicit AppendBuffer(std::size_t capacity) : storage_(capacity) {}
+        // Room for `count` more elements, to be written.
+        T* append(std::size_t count) {
+            if (size_ + count > storage_.size())
+                storage_.resize(std::max(storage_.size() * 2, size_ + count));
+            T* room = storage_.data() + size_;
+            size_ += count;
+            return room;
+        }
+        void clear() { size_ = 0; }
+        std::size_t size() const { return size_; }
+        const T* data() const { return storage_.data(); }
+        const T& operator[](std::size_t index) const { return storage_[index]; }
+
+    private:
+        std::vector<T> storage_;
+        std::size_t size_ = 0;
+    };
+
     // One draw call to be: a run of geometry with the same texture, program and blend. Indices
     // count from the first vertex of the batch's segment: a frame's vertices are cut into segments
     // of at most 65,536 so that 16-bit indices reach them, and the batches of one segment share
@@ -127,23 +168,50 @@ private:
 
     // The first clip whose mask is still being drawn, or null.
     const Clip* maskBeingWritten() const;
-    GLProgram* resolveProgram(GLProgram* program, Texture2D* texture) const;
-    // The batch that the next `vertexCount` vertices join, started anew when needed.
-    Batch& batchFor(Texture2D* texture, GLProgram* program, BlendFunc blend, std::size_t vertexCount);
+    void lookUpBuiltInPrograms();
+    // The program that draws: the default for null, the alpha test while a mask takes only the
+    // opaque parts of pictures.
+    GLProgram* resolveProgram(GLProgram* program, Texture2D* texture) const {
+        if (!clips_.empty()) return maskProgram(program, texture);
+        return program ? program : textureColorProgram_;
+    }
+    GLProgram* maskProgram(GLProgram* program, Texture2D* texture) const;
+    // The batch that the next `vertexCount` vertices join: the last one when it can take them,
+    // else a new one.
+    Batch& batchFor(Texture2D* texture, GLProgram* program, BlendFunc blend, std::size_t vertexCount) {
+        if (!batches_.empty()) {
+            Batch& last = batches_.back();
+            if (last.texture == texture && last.program == program && last.blend == blend &&
+                vertices_.size() + vertexCount - segmentStart_ <= kMaxBatchVertices) {
+                return last;
+            }
+        }
+        return startBatch(texture, program, blend, vertexCount);
+    }
+    Batch& startBatch(Texture2D* texture, GLProgram* program, BlendFunc blend, std::size_t vertexCount);
+    // Where the next `count` quads of `batch` go.
+    void appendQuads(std::span<const Quad> quads, const Batch& batch);
     void applyStencilState();
+    // The frame pixels that the batch's triangles cover.
+    double coveredPixels(const Batch& batch) const;
 
     // Everything submitted since the last flush goes to GL in one upload.
-    std::vector<Vertex> vertices_;
-    std::vector<std::uint16_t> indices_;
+    AppendBuffer<Vertex> vertices_{4096};
+    AppendBuffer<std::uint16_t> indices_{6144};
     std::vector<Batch> batches_;
     std::size_t segmentStart_ = 0;
     std::uint32_t vertexBuffer_ = 0;
     std::uint32_t indexBuffer_ = 0;
     std::array<float, 16> projection_{};
     std::vector<Clip> clips_;
+    GLProgram* textureColorProgram_ = nullptr;
+    GLProgram* alphaTestProgram_ = nullptr;
+    GLProgram* colorProgram_ = nullptr;
     std::uint64_t contextId_ = 0;
     RenderStats stats_;
     RenderStats lastStats_;
+    bool measuresCoverage_ = false;
+    Size frameSize_;
 };
 
 }  // namespace engine

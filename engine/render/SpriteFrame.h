@@ -12,18 +12,23 @@ namespace engine {
 // All sizes are in texture pixels.
 class SpriteFrame : public Ref {
 public:
-    // `rect` in the texture's pixels, y down from its top row; the frame is the whole rectangle.
+    // `rect` in the texture's pixels, y down from its top row; the frame is the whole rectangle,
+    // opaque when the texture's picture has no alpha.
     static SpriteFrame* create(Texture2D* texture, const Rect& rect);
     // `trimOffset`: the kept rectangle's bottom-left corner within the original picture, y up.
-    static SpriteFrame* create(Texture2D* texture, const Rect& rect, Vec2 trimOffset, Size originalSize);
-    bool init(Texture2D* texture, const Rect& rect, Vec2 trimOffset, Size originalSize);
+    // `opaque`: every pixel of the rectangle has full alpha (a sheet knows it of each frame).
+    static SpriteFrame* create(Texture2D* texture, const Rect& rect, Vec2 trimOffset, Size originalSize,
+                               bool opaque = false);
+    bool init(Texture2D* texture, const Rect& rect, Vec2 trimOffset, Size originalSize, bool opaque);
 
     Texture2D* texture() const { return texture_.get(); }
     const Rect& rect() const { return rect_; }
     Vec2 trimOffset() const { return trimOffset_; }
     Size originalSize() const { return originalSize_; }
-    // The original size in points (pixels over the content scale factor).
-    Size originalSizeInPoints() const;
+    // Opaque frames may be drawn without blending.
+    bool isOpaque() const { return opaque_; }
+    // The original size in points: pixels over the content scale factor (picture pixels per point).
+    Size originalSizeInPoints(float contentScaleFactor) const;
 
     // Same texture and rectangles.
     bool showsSameAs(const SpriteFrame& other) const;
@@ -33,6 +38,7 @@ private:
     Rect rect_;
     Vec2 trimOffset_;
     Size originalSize_;
+    bool opaque_ = false;
 };
 
 }  // namespace engine

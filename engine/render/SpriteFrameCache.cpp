@@ -11,6 +11,8 @@
 namespace engine {
 namespace {
 
+constexpr const char* kSheetIndex = "sheets/index.plist";
+
 std::string folderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? "" : path.substr(0, slash + 1);
@@ -51,8 +53,10 @@ SpriteFrame* frameFromEntry(const Value& value, Texture2D* texture, std::string&
         return nullptr;
     }
     const Vec2 trimOffset{static_cast<float>(*trimX), static_cast<float>(*originalHeight - *trimY - *h)};
+    const Value* opaque = entry->find("opaque");
     return SpriteFrame::create(texture, Rect(*x, *y, *w, *h), trimOffset,
-                               Size(static_cast<float>(*originalWidth), static_cast<float>(*originalHeight)));
+                               Size(static_cast<float>(*originalWidth), static_cast<float>(*originalHeight)),
+                               opaque && opaque->isBool() && opaque->asBool());
 }
 
 }  // namespace
@@ -113,6 +117,34 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
 SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const {
     auto found = frames_.find(name);
     return found == frames_.end() ? nullptr : found->second.frame.get();
+}
+
+SpriteFrame* SpriteFrameCache::frameForPicture(const std::string& path) {
+    FileUtils& files = FileUtils::shared();
+    const std::string root = files.packageRoot();
+    if (!indexRead_ || indexRoot_ != root) {
+        indexRead_ = true;
+        indexRoot_ = root;
+        sheetOfPicture_.clear();
+        const std::string indexPath = files.fullPathForFilename(kSheetIndex);
+        if (Dictionary* index =
+                files.isFileExist(indexPath) ? plist::dictionaryFromFile(indexPath) : nullptr) {
+            for (const Dictionary::Entry& entry : *index) {
+                if (entry.value.isString()) sheetOfPicture_[entry.key] = entry.value.asString();
+            }
+        }
+    }
+    std::string relative = path;
+    if (!root.empty() && relative.starts_with(root + "/")) relative.erase(0, root.size() + 1);
+    if (auto sheet = sheetOfPicture_.find(relative); sheet != sheetOfPicture_.end()) {
+        if (SpriteFrame* frame = spriteFrameByName(relative)) return frame;
+        // The sheet's frames are added on first use, and again after they were removed.
+        if (addSpriteFramesWithFile(sheet->second)) {
+            if (SpriteFrame* frame = spriteFrameByName(relative)) return frame;
+        }
+    }
+    Texture2D* texture = TextureCache::shared().addImage(path);
+    return texture ? SpriteFrame::create(texture, Rect{{}, texture->pixelSize()}) : nullptr;
 }
 
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { frames_.erase(name); }

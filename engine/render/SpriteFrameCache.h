@@ -27,9 +27,13 @@ namespace engine {
 //         <key>originalHeight</key><integer>70</integer>
 //         <key>trimX</key><integer>8</integer>             where the kept rectangle's top-left
 //         <key>trimY</key><integer>2</integer>             corner was in it, y down
+//         <key>opaque</key><true/>                         optional: every pixel has full alpha
 //       </dict>
 //     </dict>
 //   </dict>
+//
+// The package build packs most pictures into sheets and lists in "sheets/index.plist" (a dictionary
+// of package path to sheet list) which sheet holds each picture; frameForPicture finds them there.
 //
 // Pictures lie on the sheet upright (our tools never turn them to pack tighter). A frame whose
 // numbers are missing, negative, outside the PNG or outside its original size is
@@ -48,6 +52,11 @@ public:
     // Null when there is no such frame (quietly: callers probe for frames).
     SpriteFrame* spriteFrameByName(const std::string& name) const;
 
+    // The package picture at `path` ("hud/PictFun.png", or its full path): its frame in the sheet
+    // that packs it, the sheet added on first use, or else the whole picture from the texture
+    // cache. Null, with a warning, when neither has it.
+    SpriteFrame* frameForPicture(const std::string& path);
+
     void removeSpriteFrameByName(const std::string& name);
     // The frames that the sheet added (those not replaced since by another sheet).
     void removeSpriteFramesFromFile(const std::string& plistPath);
@@ -64,6 +73,10 @@ private:
         std::string sheet;  // full path of the list it came from, "" when added by hand
     };
     std::unordered_map<std::string, Entry> frames_;
+    // Package path of a picture -> its sheet list, as the index of the package root it was read from.
+    std::unordered_map<std::string, std::string> sheetOfPicture_;
+    std::string indexRoot_;
+    bool indexRead_ = false;
 };
 
 }  // namespace engine

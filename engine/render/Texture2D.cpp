@@ -2,39 +2,73 @@
 
 #include <GLES2/gl2.h>
 
-#include "engine/director/Director.h"
+#include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
+namespace {
 
-Texture2D* Texture2D::create(Image* image) { return createAutoreleased<Texture2D>(image); }
+std::size_t gUploadedBytes = 0;
 
-bool Texture2D::init(Image* image) {
+}  // namespace
+
+std::size_t Texture2D::uploadedBytes() { return gUploadedBytes; }
+
+Texture2D* Texture2D::create(Image* image) { return createAutoreleased<Texture2D>(image, std::string()); }
+
+Texture2D* Texture2D::create(Image* image, const std::string& sourcePath) {
+    return createAutoreleased<Texture2D>(image, sourcePath);
+}
+
+bool Texture2D::init(Image* image, const std::string& sourcePath) {
     if (!image) return false;
     image_ = image;
+    sourcePath_ = sourcePath;
+    width_ = image->width();
+    height_ = image->height();
+    hasAlpha_ = image->hasAlpha();
     return true;
 }
 
 Texture2D::~Texture2D() {
-    if (name_ != 0 && nameContext_ == Renderer::contextId()) glDeleteTextures(1, &name_);
+    if (name_ == 0) return;
+    if (nameContext_ == Renderer::contextId()) glDeleteTextures(1, &name_);
+    gUploadedBytes -= static_cast<std::size_t>(width_) * height_ * 4;
 }
 
 void Texture2D::reload(Image* image) {
     if (!image) return;
-    if (name_ != 0 && nameContext_ == Renderer::contextId()) glDeleteTextures(1, &name_);
+    if (name_ != 0) {
+        if (nameContext_ == Renderer::contextId()) glDeleteTextures(1, &name_);
+        gUploadedBytes -= static_cast<std::size_t>(width_) * height_ * 4;
+    }
     image_ = image;
     name_ = 0;
     nameContext_ = 0;
 }
-
-Size Texture2D::contentSize() const { return pixelSize() / Director::shared().contentScaleFactor(); }
 
 std::uint32_t Texture2D::glName() {
     const std::uint64_t context = Renderer::contextId();
     if (context == 0) return 0;
     if (nameContext_ == context) return name_;
     // A name from an earlier context died with it.
+    if (name_ != 0) gUploadedBytes -= static_cast<std::size_t>(width_) * height_ * 4;
     name_ = 0;
+    nameContext_ = context;
+    if (!upload()) return 0;
+    gUploadedBytes += static_cast<std::size_t>(width_) * height_ * 4;
+    return name_;
+}
+
+bool Texture2D::upload() {
+    if (!image_) {
+        Image* decoded = Image::createFromFile(sourcePath_);
+        if (!decoded || decoded->width() != width_ || decoded->height() != height_) {
+            logWarning("texture of %s: the picture cannot be decoded again", sourcePath_.c_str());
+            return false;
+        }
+        image_ = decoded;
+    }
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -42,10 +76,11 @@ std::uint32_t Texture2D::glName() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelsWide(), pixelsHigh(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image_->pixels().data());
-    nameContext_ = context;
-    return name_;
+    // GL has its copy; the file is there to decode again.
+    if (!sourcePath_.empty()) image_.reset();
+    return true;
 }
 
 }  // namespace engine

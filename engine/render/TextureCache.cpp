@@ -18,8 +18,12 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     if (fullPath.empty()) return nullptr;
     if (auto found = textures_.find(fullPath); found != textures_.end()) return found->second.get();
     Image* image = Image::createFromFile(fullPath);
-    Texture2D* texture = image ? Texture2D::create(image) : nullptr;
-    if (texture) textures_.emplace(fullPath, texture);
+    Texture2D* texture = image ? Texture2D::create(image, fullPath) : nullptr;
+    if (!texture) return nullptr;
+    textures_.emplace(fullPath, texture);
+    // Into GL at once while a context lives, so that the decoded copy goes before the next picture
+    // is decoded: a screen's pictures then never all sit in memory twice.
+    texture->glName();
     return texture;
 }
 

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/director/Director.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/TextureCache.h"
+#include "engine/render/SpriteFrameCache.h"
 
 namespace engine {
 namespace {
@@ -178,9 +178,9 @@ bool Label::init(const std::string& text, const std::string& fontPath, float wid
     font_ = BitmapFont::fromFile(fontPath);
     if (!font_) return false;
     for (const std::string& page : font_->pagePaths()) {
-        Texture2D* texture = TextureCache::shared().addImage(page);
-        if (!texture) return false;
-        pages_.emplace_back(texture);
+        SpriteFrame* frame = SpriteFrameCache::shared().frameForPicture(page);
+        if (!frame) return false;
+        pages_.emplace_back(frame);
     }
     fontPath_ = fontPath;
     text_ = text;
@@ -226,14 +226,22 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld, const D
     const Color4B color = premultiplied(state.color, state.opacity);
     std::vector<Quad> quads;
     for (std::size_t page = 0; page < pages_.size(); ++page) {
-        const Size texture = pages_[page]->pixelSize();
+        const SpriteFrame& frame = *pages_[page];
+        const Size texture = frame.texture()->pixelSize();
+        // Glyph rectangles count from the page's top-left corner; the frame may have lost a
+        // transparent margin.
+        const float left = frame.rect().minX() - frame.trimOffset().x;
+        const float top = frame.rect().minY() -
+                          (frame.originalSize().height - frame.trimOffset().y - frame.rect().size.height);
         quads.clear();
         for (const PlacedGlyph& placed : glyphs_) {
             if (placed.glyph.page != static_cast<int>(page)) continue;
             const Glyph& glyph = placed.glyph;
             const Rect& quad = placed.quad;
-            const float u0 = glyph.x / texture.width, u1 = (glyph.x + glyph.width) / texture.width;
-            const float vTop = glyph.y / texture.height, vBottom = (glyph.y + glyph.height) / texture.height;
+            const float u0 = (left + glyph.x) / texture.width,
+                        u1 = (left + glyph.x + glyph.width) / texture.width;
+            const float vTop = (top + glyph.y) / texture.height;
+            const float vBottom = (top + glyph.y + glyph.height) / texture.height;
             auto corner = [&](float x, float y, float u, float v) {
                 return Vertex{nodeToWorld.apply(Vec2{x, y}), color, {u, v}};
             };
@@ -241,7 +249,7 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld, const D
                 {corner(quad.minX(), quad.maxY(), u0, vTop), corner(quad.minX(), quad.minY(), u0, vBottom),
                  corner(quad.maxX(), quad.maxY(), u1, vTop), corner(quad.maxX(), quad.minY(), u1, vBottom)});
         }
-        if (!quads.empty()) renderer.drawQuads(quads, pages_[page].get(), nullptr);
+        if (!quads.empty()) renderer.drawQuads(quads, frame.texture(), nullptr);
     }
 }
 

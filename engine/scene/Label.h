@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
-#include "engine/render/Texture2D.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/scene/BitmapFont.h"
 #include "engine/scene/Node.h"
 
@@ -78,7 +78,8 @@ private:
     float width_ = 0;
     TextAlignment alignment_ = TextAlignment::Left;
     Retained<BitmapFont> font_;
-    std::vector<Retained<Texture2D>> pages_;
+    // The font's pages, where the package keeps them (a page may lie on a sprite sheet).
+    std::vector<Retained<SpriteFrame>> pages_;
     std::vector<PlacedGlyph> glyphs_;
     int lineCount_ = 0;
 };

@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/director/Director.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 
 namespace engine {
 
@@ -38,11 +37,12 @@ bool Sprite::init() {
     return true;
 }
 
-bool Sprite::init(const std::string& path) {
-    Texture2D* texture = TextureCache::shared().addImage(path);
-    if (!texture || !init()) return false;
-    setTexture(texture);
-    return true;
+bool Sprite::init(const std::string& path) { return init() && setPicture(path); }
+
+bool Sprite::setPicture(const std::string& path) {
+    SpriteFrame* frame = SpriteFrameCache::shared().frameForPicture(path);
+    if (frame) setSpriteFrame(frame);
+    return frame != nullptr;
 }
 
 bool Sprite::init(SpriteFrame* frame) {
@@ -53,7 +53,7 @@ bool Sprite::init(SpriteFrame* frame) {
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
     frame_ = frame;
-    setContentSize(frame ? frame->originalSizeInPoints() : Size{});
+    setContentSize(frame ? frame->originalSizeInPoints(Director::shared().contentScaleFactor()) : Size{});
 }
 
 bool Sprite::setSpriteFrame(const std::string& name) {
@@ -108,7 +108,10 @@ Quad Sprite::quad(const AffineTransform& nodeToWorld, const DisplayState& state)
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld, const DisplayState& state) {
     if (!frame_ || frame_->rect().size.width <= 0 || frame_->rect().size.height <= 0) return;
-    renderer.drawQuad(quad(nodeToWorld, state), frame_->texture(), program_.get(), blend_);
+    const bool opaque =
+        frame_->isOpaque() && state.opacity == 255 && !program_ && blend_ == BlendFunc::premultiplied();
+    renderer.drawQuad(quad(nodeToWorld, state), frame_->texture(), program_.get(),
+                      opaque ? BlendFunc::opaque() : blend_);
 }
 
 }  // namespace engine

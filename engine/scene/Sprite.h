@@ -20,7 +20,8 @@ class Sprite : public Node {
 public:
     // Shows nothing until it is given a texture or a frame.
     static Sprite* create();
-    // A whole picture of the package. Null, with a warning, when it is missing or broken.
+    // A picture of the package (from the sheet that packs it, if one does). Null, with a
+    // warning, when it is missing or broken.
     static Sprite* create(const std::string& path);
     // Null, with a warning, when the sprite-frame cache has no frame of that name.
     static Sprite* createWithSpriteFrameName(const std::string& name);
@@ -36,6 +37,9 @@ public:
     // What the sprite shows. Every change takes the new frame's size as the content size.
     SpriteFrame* displayFrame() const { return frame_.get(); }
     void setSpriteFrame(SpriteFrame* frame);
+    // Shows a package picture as create(path) finds it; false, with a warning, when it cannot be
+    // found (the sprite then stays as it was).
+    bool setPicture(const std::string& path);
     // False, with a warning, when the cache has no such frame (the sprite then stays as it was).
     bool setSpriteFrame(const std::string& name);
     bool isFrameDisplayed(const SpriteFrame* frame) const;
@@ -54,6 +58,8 @@ public:
 
     BlendFunc blendFunc() const { return blend_; }
     void setBlendFunc(BlendFunc blend) { blend_ = blend; }
+    // An opaque frame drawn fully opaque with the default program and blend goes without
+    // blending, which is cheaper and looks the same.
     // Null stands for the default program.
     GLProgram* program() const { return program_.get(); }
     void setProgram(GLProgram* program) { program_ = program; }

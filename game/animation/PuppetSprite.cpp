@@ -2,7 +2,6 @@
 
 #include "engine/core/Platform.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 
 namespace Puppet {
 
@@ -17,17 +16,22 @@ std::string_view fileNameOf(std::string_view path) {
 }  // namespace
 
 PuppetSprite::PuppetSprite(engine::Texture2D* texture, const engine::Rect& rect, std::string name)
+    : PuppetSprite(texture, rect, std::move(name), {}, rect.size) {}
+
+PuppetSprite::PuppetSprite(engine::Texture2D* texture, const engine::Rect& rect, std::string name,
+                           engine::Vec2 trimOffset, engine::Size originalSize)
     : texture_(texture), name_(std::move(name)) {
     const float w = rect.size.width, h = rect.size.height;
+    const float left = trimOffset.x - originalSize.width / 2, bottom = trimOffset.y - originalSize.height / 2;
     const float textureWidth = static_cast<float>(texture->pixelsWide());
     const float textureHeight = static_cast<float>(texture->pixelsHigh());
-    const float left = rect.origin.x / textureWidth, right = (rect.origin.x + w) / textureWidth;
-    const float top = rect.origin.y / textureHeight, bottom = (rect.origin.y + h) / textureHeight;
+    const float u0 = rect.origin.x / textureWidth, u1 = (rect.origin.x + w) / textureWidth;
+    const float vTop = rect.origin.y / textureHeight, vBottom = (rect.origin.y + h) / textureHeight;
     const engine::Color4B white;
-    quad_.topLeft = {-w / 2, h / 2, 0, white, left, top};
-    quad_.bottomLeft = {-w / 2, -h / 2, 0, white, left, bottom};
-    quad_.topRight = {w / 2, h / 2, 0, white, right, top};
-    quad_.bottomRight = {w / 2, -h / 2, 0, white, right, bottom};
+    quad_.topLeft = {left, bottom + h, 0, white, u0, vTop};
+    quad_.bottomLeft = {left, bottom, 0, white, u0, vBottom};
+    quad_.topRight = {left + w, bottom + h, 0, white, u1, vTop};
+    quad_.bottomRight = {left + w, bottom, 0, white, u1, vBottom};
 }
 
 bool PuppetSprite::matches(std::string_view pngName) const {
@@ -47,20 +51,17 @@ PuppetSprite* PuppetSpriteMgr::LoadPuppetSprite(const std::string& path) {
     if (fileNameOf(path).find('.') == std::string_view::npos) file += ".png";
     const std::string fileName(fileNameOf(file));
 
-    engine::Texture2D* texture = nullptr;
-    engine::Rect rect;
-    if (engine::SpriteFrame* frame = engine::SpriteFrameCache::shared().spriteFrameByName(fileName)) {
-        texture = frame->texture();
-        rect = frame->rect();
-    } else if ((texture = engine::TextureCache::shared().addImage(file))) {
-        rect = {0, 0, static_cast<float>(texture->pixelsWide()), static_cast<float>(texture->pixelsHigh())};
-    }
-    if (!texture) {
+    // The node's own sheet first, then the package's sheets and the picture file itself.
+    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::shared();
+    engine::SpriteFrame* frame = frames.spriteFrameByName(fileName);
+    if (!frame) frame = frames.frameForPicture(file);
+    if (!frame) {
         engine::messageBox(std::string(fileNameOf(path)) + " is missing.", "Error");
         return nullptr;
     }
 
-    auto sprite = std::make_unique<PuppetSprite>(texture, rect, path);
+    auto sprite = std::make_unique<PuppetSprite>(frame->texture(), frame->rect(), path, frame->trimOffset(),
+                                                 frame->originalSize());
     PuppetSprite* loaded = sprite.get();
     byPath_.emplace(path, std::move(sprite));
     order_.push_back(loaded);

@@ -29,6 +29,11 @@ class PuppetSprite {
 public:
     // `rect` in the texture's pixels, y down from its top row.
     PuppetSprite(engine::Texture2D* texture, const engine::Rect& rect, std::string name);
+    // A picture whose transparent margin a sheet trimmed: the quad covers the kept rectangle where
+    // it lay in the whole picture (`trimOffset` its bottom-left corner, y up), so the picture is
+    // placed as the whole one would be.
+    PuppetSprite(engine::Texture2D* texture, const engine::Rect& rect, std::string name, engine::Vec2 trimOffset,
+                 engine::Size originalSize);
 
     engine::Texture2D* texture() const { return texture_.get(); }
     // The path the picture was loaded from.

@@ -136,13 +136,14 @@ void LocationLayer::initGestureRecognizer() {
         recognizer->setCancelsTouches(false);
         addChild(recognizer, 0, tag);
     };
-    engine::SwipeGestureRecognizer* swipe = engine::SwipeGestureRecognizer::create();
+    engine::TouchDispatcher& touches = engine::Director::shared().touchDispatcher();
+    engine::SwipeGestureRecognizer* swipe = engine::SwipeGestureRecognizer::create(touches);
     swipe->setDirectionMask(engine::kSwipeDirectionRight | engine::kSwipeDirectionLeft);
     add(swipe, TAG_SWIPE_RECOGNIZER);
-    engine::TapGestureRecognizer* tap = engine::TapGestureRecognizer::create();
+    engine::TapGestureRecognizer* tap = engine::TapGestureRecognizer::create(touches);
     tap->setTapsRequired(1);
     add(tap, TAG_TAP_RECOGNIZER);
-    add(engine::PanGestureRecognizer::create(), TAG_PAN_RECOGNIZER);
+    add(engine::PanGestureRecognizer::create(touches), TAG_PAN_RECOGNIZER);
 }
 
 void LocationLayer::initCharacter() {

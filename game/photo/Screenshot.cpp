@@ -19,7 +19,8 @@ bool createScreenshot(layer::LayerType roomType) {
     // What the frame buffer holds between frames is undefined after a swap: draw the room once
     // more and read that.
     if (engine::Renderer* renderer = director.renderer(); renderer && director.runningScene()) {
-        renderer->renderScene(*director.runningScene());
+        renderer->renderScene(*director.runningScene(),
+                              {director.frameSize(), director.designResolutionSize(), director.viewport()});
     }
     std::optional<engine::FrameImage> frame = engine::captureFrame();
     if (!frame) return false;

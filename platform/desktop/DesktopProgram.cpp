@@ -1,5 +1,7 @@
 #include "platform/desktop/DesktopProgram.h"
 
+#include <GLES2/gl2.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -183,6 +185,9 @@ void DesktopProgram::drawFrame(float dt) {
         screenshotPath_.clear();
     }
     SDL_GL_SwapWindow(window_);
+    // Nothing paces a headless run: without a wait the software GL queues frame after frame, and
+    // the memory of a long run grows with them.
+    if (options_.headless) glFinish();
 }
 
 void DesktopProgram::shakePhone(const char* cause) {

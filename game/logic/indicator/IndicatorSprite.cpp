@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/TextureCache.h"
 #include "game/app/PackageFiles.h"
 
 namespace logic::indicator {
@@ -27,8 +26,7 @@ IndicatorSprite::IndicatorSprite(engine::Node* icon)
 
 void IndicatorSprite::updateBackgroundPool(double value) {
     step_ = pieStepForValue(value);
-    fill_->setTexture(
-        engine::TextureCache::shared().addImage(utility::fullPathForFilename(fillPicture(step_))));
+    fill_->setPicture(utility::fullPathForFilename(fillPicture(step_)));
     fill_->setVisible(background_->isVisible());
 }
 

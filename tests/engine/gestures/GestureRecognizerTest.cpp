@@ -35,7 +35,7 @@ struct Stage {
 
     template <typename Recognizer>
     Recognizer* add() {
-        Recognizer* recognizer = Recognizer::create();
+        Recognizer* recognizer = Recognizer::create(harness.director().touchDispatcher());
         recognizer->setCallback([this](const engine::Gesture& g) { reports.push_back(g); });
         layer->addChild(recognizer);
         harness.step();  // its clock starts on the next frame

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/TextureCache.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -11,8 +12,8 @@ namespace {
 using engine::MenuItemImage;
 using render_test::fixture;
 
-// The colour of the top-left pixel of the one picture shown.
-engine::Color4B shownColour(const MenuItemImage& item) {
+// The picture of the one sprite shown.
+const engine::Texture2D* shownPicture(const MenuItemImage& item) {
     const engine::Sprite* shown = nullptr;
     int visible = 0;
     for (const engine::Node* child : item.children()) {
@@ -21,7 +22,11 @@ engine::Color4B shownColour(const MenuItemImage& item) {
         shown = dynamic_cast<const engine::Sprite*>(child);
     }
     EXPECT_EQ(visible, 1);
-    return shown ? shown->texture()->image()->pixel(0, 0) : engine::Color4B{};
+    return shown ? shown->texture() : nullptr;
+}
+
+const engine::Texture2D* picture(const char* name) {
+    return engine::TextureCache::shared().addImage(fixture(name));
 }
 
 TEST(MenuItemImage, ShowsThePictureOfEachState) {
@@ -30,12 +35,12 @@ TEST(MenuItemImage, ShowsThePictureOfEachState) {
         MenuItemImage::create(fixture("red.png"), fixture("green.png"), fixture("half_blue.png"));
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->contentSize(), engine::Size(16, 16));
-    EXPECT_EQ(shownColour(*item), render_test::kRed);
+    EXPECT_EQ(shownPicture(*item), picture("red.png"));
     item->setSelected(true);
-    EXPECT_EQ(shownColour(*item), render_test::kGreen);
+    EXPECT_EQ(shownPicture(*item), picture("green.png"));
     item->setSelected(false);
     item->setEnabled(false);
-    EXPECT_EQ(shownColour(*item), engine::Color4B(0, 0, 128, 128));
+    EXPECT_EQ(shownPicture(*item), picture("half_blue.png"));
 }
 
 TEST(MenuItemImage, MissingPicturesAreLoggedAndTheNormalOneStandsIn) {
@@ -47,7 +52,7 @@ TEST(MenuItemImage, MissingPicturesAreLoggedAndTheNormalOneStandsIn) {
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(log.contains("gone.png"));
     item->setSelected(true);
-    EXPECT_EQ(shownColour(*item), render_test::kRed);
+    EXPECT_EQ(shownPicture(*item), picture("red.png"));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/SettingsStore.h"
-#include "engine/render/TextureCache.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "game/app/SavedState.h"
 #include "game/logic/indicator/Indicator.h"
 #include "game/logic/indicator/IndicatorManager.h"
@@ -18,11 +18,13 @@ using logic::indicator::IndicatorSprite;
 
 constexpr const char* kKey = "SATIETY_INDICATOR_DOUBLE";
 
-engine::Texture2D* texture(const std::string& picture) {
-    return engine::TextureCache::shared().addImage(utility::fullPathForFilename(picture));
+// Whether the sprite shows the package picture, from whichever sheet or file the package keeps it in.
+bool shows(const engine::Sprite* sprite, const std::string& picture) {
+    return sprite && sprite->isFrameDisplayed(
+                         engine::SpriteFrameCache::shared().frameForPicture(utility::fullPathForFilename(picture)));
 }
 
-engine::Texture2D* fillTexture(const Indicator& meter) { return meter.indicatorSprite()->fill()->texture(); }
+const engine::Sprite* fill(const Indicator& meter) { return meter.indicatorSprite()->fill(); }
 
 class IndicatorTest : public testing::Test {
 protected:
@@ -36,8 +38,8 @@ TEST_F(IndicatorTest, NeverStoredReadsFull) {
     Indicator meter(0, 100, nullptr, kKey);
     EXPECT_EQ(meter.getValue(), 100);
     EXPECT_EQ(meter.indicatorSprite()->pieStep(), 25);
-    ASSERT_NE(fillTexture(meter), nullptr);
-    EXPECT_EQ(fillTexture(meter), texture("hud/indicator/indicator25.png"));
+    ASSERT_NE(fill(meter)->texture(), nullptr);
+    EXPECT_TRUE(shows(fill(meter), "hud/indicator/indicator25.png"));
 }
 
 TEST_F(IndicatorTest, StoredValuesOutsideTheRangeAreClamped) {
@@ -46,7 +48,7 @@ TEST_F(IndicatorTest, StoredValuesOutsideTheRangeAreClamped) {
     storeFromOutside(-3);
     Indicator low(0, 100, nullptr, kKey);
     EXPECT_EQ(low.getValue(), 0);
-    EXPECT_EQ(fillTexture(low), texture("hud/indicator/indicator1.png"));
+    EXPECT_TRUE(shows(fill(low), "hud/indicator/indicator1.png"));
 }
 
 TEST_F(IndicatorTest, ChangesClampAndStoreAtOnce) {
@@ -87,7 +89,7 @@ TEST_F(IndicatorTest, ReadingNeitherWritesNorDrawsOnlyARefreshShowsAnOutsideChan
     EXPECT_EQ(meter.indicatorSprite()->pieStep(), 25) << "the view still shows the last drawn value";
     meter.refresh();
     EXPECT_EQ(meter.indicatorSprite()->pieStep(), 3);
-    EXPECT_EQ(fillTexture(meter), texture("hud/indicator/indicator3.png"));
+    EXPECT_TRUE(shows(fill(meter), "hud/indicator/indicator3.png"));
 }
 
 TEST_F(IndicatorTest, AStoredValueThatIsNoNumberReadsFullAsTheUpdaterServiceReadsIt) {
@@ -104,13 +106,13 @@ TEST_F(IndicatorTest, PicturesStackRingFillAndIcon) {
     Indicator meter(0, 100, icon, kKey);
     meter.setValue(50);
     engine::Sprite* ring = meter.getSprite();
-    EXPECT_EQ(ring->texture(), texture(IndicatorSprite::BACKGROUND_PICTURE));
+    EXPECT_TRUE(shows(ring, IndicatorSprite::BACKGROUND_PICTURE));
     engine::Sprite* fill = meter.indicatorSprite()->fill();
     EXPECT_EQ(fill->parent(), ring);
     EXPECT_EQ(fill->localZOrder(), IndicatorSprite::FILL_Z_ORDER);
     EXPECT_EQ(fill->position(),
               (engine::Vec2{ring->contentSize().width / 2, ring->contentSize().height / 2}));
-    EXPECT_EQ(fill->texture(), texture("hud/indicator/indicator13.png"));
+    EXPECT_TRUE(shows(fill, "hud/indicator/indicator13.png"));
     EXPECT_EQ(icon->parent(), ring);
     EXPECT_EQ(icon->localZOrder(), IndicatorSprite::ICON_Z_ORDER);
 
@@ -146,7 +148,7 @@ TEST_F(IndicatorTest, ManagerHoldsTheFiveMetersUnderTheirKeysAndSavesThemAll) {
         engine::Node* ring = meters.getIndicatorForType(type)->getSprite();
         auto* icon = dynamic_cast<engine::Sprite*>(ring->children().back());
         ASSERT_NE(icon, nullptr);
-        EXPECT_EQ(icon->texture(), texture(IndicatorManager::iconPictureForType(type)));
+        EXPECT_TRUE(shows(icon, IndicatorManager::iconPictureForType(type)));
         EXPECT_EQ(icon->anchorPoint(), (engine::Vec2{0, 0}));
     }
     engine::Node* label = meters.getIndicatorForType(IndicatorType::LEVEL)

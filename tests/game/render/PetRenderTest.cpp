@@ -1,6 +1,8 @@
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <string>
 
 #include "engine/render/FrameCapture.h"
 #include "engine/render/Image.h"
@@ -41,7 +43,15 @@ struct Placement {
 
 // The colour of the object's own picture at (u, v), unpremultiplied.
 Color4B pictureColor(const PuppetDrawInfo& info, Vec2 uv) {
-    const engine::Image* image = info.sprite->texture()->image();
+    // A texture in GL has let its decoded pixels go: they are read again from its file.
+    static std::map<std::string, engine::Retained<engine::Image>> decoded;
+    const engine::Texture2D* texture = info.sprite->texture();
+    const engine::Image* image = texture->image();
+    if (!image) {
+        auto& copy = decoded[texture->sourcePath()];
+        if (!copy) copy = engine::Image::createFromFile(texture->sourcePath());
+        image = copy.get();
+    }
     const float x = info.quad.topLeft.u + (info.quad.topRight.u - info.quad.topLeft.u) * uv.x;
     const float y = info.quad.topLeft.v + (info.quad.bottomLeft.v - info.quad.topLeft.v) * uv.y;
     Color4B c = image->pixel(static_cast<int>(x * image->width()), static_cast<int>(y * image->height()));
