@@ -59,7 +59,7 @@ function(add_sprite_sheet name)
   set(package_outputs "${package_outputs}" PARENT_SCOPE)
 endfunction()
 
-add_sprite_sheet(hud "^hud/" "^informationcloud/[^/]+$" "^levelup/blink/" "^locations/" "^other/"
+add_sprite_sheet(hud "^hud/" "^informationcloud/[^/]+$" "^levelup/blink/" "^locations/" "^other/(ButOrange|PictShopCoin)\\.png$"
                  "^tutorial/arrow/" "^shop/shared/(ButGrey|PictBack|PictClose|PictCoinsPlus)" "^shop/shopMain/"
                  WHOLE "^fonts/(level|Money|FoodAmount)\\.png$")
 add_sprite_sheet(character "^character/" "^dirtybody/")

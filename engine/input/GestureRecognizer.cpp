@@ -29,10 +29,9 @@ void GestureRecognizer::setEnabled(bool enabled) {
     }
 }
 
+// Freed while still registered (never left the stage): the dispatcher must not keep it.
 GestureRecognizer::~GestureRecognizer() {
-    if (Director::exists()) {
-        Director::shared().touchDispatcher().removeDelegate(static_cast<SingleTouchDelegate*>(this));
-    }
+    if (touches_) touches_->removeDelegate(static_cast<SingleTouchDelegate*>(this));
 }
 
 void GestureRecognizer::onEnter() {
