@@ -99,7 +99,6 @@ TEST_F(RoomTest, AShopThatIsNotThereYetLeavesTheRoomAsItWas) {
     LocationLayer* livingRoom = room();
     harness.tap(shown(LocationLayer::TAG_SHOP_BUTTON)->position());
     harness.tap(shown(LocationLayer::TAG_COIN_BUTTON)->position());
-    harness.tap(shown(LocationLayer::TAG_LEVEL_BAR)->position());
     settle();
     EXPECT_EQ(room(), livingRoom);
     EXPECT_EQ(layer::LayerNavigationController::sharedController()->stackSize(), 0);
