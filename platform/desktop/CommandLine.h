@@ -19,6 +19,8 @@ struct Options {
     std::string packageDir;
     // "en" or "ru"; empty means the locale's.
     std::string language;
+    // The host shows stand-ins for the offer wall and the video advertisement instead of logging them.
+    bool standInPanels = false;
 };
 
 // Options, or the reason the command line is wrong (to be shown with a hint to --help).

@@ -4,13 +4,17 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "game/app/NativeEntries.h"
+#include "platform/host/ConfirmationToast.h"
+#include "platform/host/DesktopNotifications.h"
 #include "platform/host/HostPanel.h"
 #include "platform/host/HostRegistry.h"
+#include "platform/host/StandInPanel.h"
 #include "platform/host/UpdaterService.h"
 
 namespace host {
@@ -19,8 +23,11 @@ namespace host {
 // game calls has a handler here. Vibration and analytics go to the log (analytics also as JSON
 // lines in the data folder); screenshots for the gallery become PNG files in the pictures folder;
 // shared pictures and texts become files in the share folder; web addresses and the installed-app
-// check are logged and answer false; advertisements and the rewarded video show a short panel in
-// the game; coin-pack purchases are confirmed at once; the updater service keeps the pet living.
+// check are logged and answer false; the rewarded video shows a short panel in the game; a desktop
+// game shows no advertising, so the offer wall and the video advertisement are only logged unless
+// the stand-in panels are switched on; a saved or shared photo gets a short note saying where it
+// went; coin-pack purchases are confirmed at once; the updater service keeps the pet living and,
+// while the game is hidden, tells the player when it needs care.
 // Everything runs on the engine's thread; the game's callbacks are made from a later frame, never
 // from inside the call that caused them.
 class DesktopHost : public engine::Ref {
@@ -48,11 +55,18 @@ public:
     // Leaves the bridge and stops the updater service.
     void stop();
 
+    // The offer wall's and the video advertisement's stand-ins, shown for trying those flows.
+    void showStandInPanels(bool shown) { standInPanelsShown_ = shown; }
+    // The updater service's notifications go to the desktop's notification service (else the log).
+    void postNotificationsToTheDesktop();
+
     HostRegistry& registry() { return registry_; }
     UpdaterService& updaterService() { return *updaterService_; }
     const Folders& folders() const { return folders_; }
     // The panel on screen, or null.
     HostPanel* panel() const { return panel_; }
+    StandInPanel* standInPanel() const { return standInPanel_; }
+    ConfirmationToast* confirmation() const { return confirmation_.get(); }
 
 private:
     void addHandlers();
@@ -66,6 +80,9 @@ private:
     void sharePicture(std::span<const std::int32_t> pixels, int width, int height);
     void shareText(const std::string& text);
     void showPanel(const std::string& title, std::function<void()> afterClosing);
+    void showStandIn(const char* titleText, const char* bodyText);
+    // A short note over the game: `headingText` (a key of the game's texts) and the file's folder.
+    void confirmFile(const char* headingText, const std::filesystem::path& file);
     using Confirmation = void (*)(JNIEnv*, jclass);
     void confirmPurchase(const std::string& method, Confirmation confirmation);
     // Runs `work` on the next frame.
@@ -75,6 +92,10 @@ private:
     HostRegistry registry_;
     engine::Retained<UpdaterService> updaterService_;
     HostPanel* panel_ = nullptr;  // owned by the scene; cleared when it closes
+    StandInPanel* standInPanel_ = nullptr;  // the same
+    bool standInPanelsShown_ = false;
+    engine::Retained<ConfirmationToast> confirmation_;
+    std::unique_ptr<DesktopNotifications> notifications_;
     std::vector<std::function<void()>> pending_;
     std::map<std::string, std::int64_t> timedEventStarts_;
     bool started_ = false;

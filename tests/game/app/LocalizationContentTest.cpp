@@ -31,6 +31,13 @@ std::set<std::string> keysTheScreensLookUp() {
     addRange(keys, "Tutorial_", 1, 10);
     addRange(keys, "Menu_", 1, 8);
     addRange(keys, "Settings_", 1, 4);
+    // The desktop host's notifications, stand-in panels and notes.
+    for (const char* key : {"Notification_Title", "Notification_Fun", "Notification_Satiety", "Notification_Health",
+                            "Notification_Energy", "HostPanel_OfferWall", "HostPanel_OfferWallText",
+                            "HostPanel_Interstitial", "HostPanel_InterstitialText", "HostPanel_TapToClose",
+                            "HostPanel_PhotoSaved", "HostPanel_PhotoShared"}) {
+        keys.insert(key);
+    }
     return keys;
 }
 
@@ -92,6 +99,10 @@ std::vector<Place> places() {
          1,
          0},
         {range("Minigame_description_", 1, 8), "font/FoodTitle.fnt", 1, 0},
+        // The stand-in panels' plate holds 372 points of text; the note's 416.
+        {{"HostPanel_OfferWall", "HostPanel_Interstitial"}, "fonts/Tutorial.fnt", 1, 372},
+        {{"HostPanel_TapToClose"}, "font/LockedDescriptionSmall.fnt", 0.7f, 372},
+        {{"HostPanel_PhotoSaved", "HostPanel_PhotoShared"}, "font/LockedDescriptionSmall.fnt", 1, 416},
         {{"Minigame_10", "Minigame_11"}, "font/Tutorial.fnt", 1, 0},
     };
 }

@@ -229,10 +229,11 @@ TEST_F(DesktopHostTest, ATapClosesThePanelAndTheGameBelowGetsNoTouch) {
     game->setTouchEnabled(true);
     scene->addChild(game);
 
+    desktopHost->showStandInPanels(true);
     bridge::callHostVoidMethod(bridge::kHostClassDotted, "showVideoInterstitial");
-    ASSERT_NE(desktopHost->panel(), nullptr);
+    ASSERT_NE(desktopHost->standInPanel(), nullptr);
     harness.tap({270, 480});
-    EXPECT_EQ(desktopHost->panel(), nullptr);
+    EXPECT_EQ(desktopHost->standInPanel(), nullptr);
     EXPECT_EQ(game->touches, 0);
     EXPECT_EQ(coins.getCoinAmount(), 100);  // an advertisement pays nothing
     harness.tap({270, 480});
