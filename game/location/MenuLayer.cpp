@@ -1,6 +1,8 @@
 #include "game/location/MenuLayer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/director/Director.h"
 #include "engine/scene/Label.h"
@@ -9,6 +11,7 @@
 #include "game/app/LayerNavigationController.h"
 #include "game/app/LocalizationManager.h"
 #include "game/app/PlatformBridge.h"
+#include "game/location/ScreenTitle.h"
 #include "game/logic/Coins.h"
 #include "game/logic/LevelData.h"
 #include "game/logic/indicator/IndicatorManager.h"
@@ -27,18 +30,38 @@ std::string localized(const std::string& key) {
     return localization::LocalizationManager::shared()->getLocalizedString(key);
 }
 
-// A centred label of the column font at `scale`, its left or right edge at `edgeX`; the caller
-// places it in height.
-engine::Label* columnLabel(engine::Node* parent, const std::string& text, float scale, bool rightEdge,
-                           float edgeX) {
+// A centred label of the column font at `scale`; placed later.
+engine::Label* columnLabel(engine::Node* parent, const std::string& text, float scale) {
     engine::Label* label = engine::Label::create(text, utility::fullPathForFilename(MenuLayer::COLUMN_FONT), 0,
                                                  engine::TextAlignment::Center);
     if (!label) return nullptr;
     label->setScale(scale);
-    const float halfWidth = label->contentSize().width * scale / 2;
-    label->setPosition(rightEdge ? edgeX - halfWidth : edgeX + halfWidth, 0);
     parent->addChild(label);
     return label;
+}
+
+float scaledWidth(const engine::Label* label) { return label->contentSize().width * label->scaleX(); }
+
+// Its left or right edge at `edgeX`, its centre at `centreY`.
+void placeLabel(engine::Label* label, bool rightEdge, float edgeX, float centreY) {
+    const float halfWidth = scaledWidth(label) / 2;
+    label->setPosition(rightEdge ? edgeX - halfWidth : edgeX + halfWidth, centreY);
+}
+
+float widest(const std::vector<engine::Label*>& column) {
+    float width = 0;
+    for (const engine::Label* label : column) width = std::max(width, scaledWidth(label));
+    return width;
+}
+
+// On a narrow screen the two columns would run into each other: both shrink alike until they fit.
+void shrinkToFit(const std::vector<engine::Label*>& leftColumn, const std::vector<engine::Label*>& rightColumn,
+                 float room) {
+    const float needed = widest(leftColumn) + widest(rightColumn);
+    if (needed <= room || room <= 0) return;
+    for (const auto* column : {&leftColumn, &rightColumn}) {
+        for (engine::Label* label : *column) label->setScale(label->scaleX() * room / needed);
+    }
 }
 
 float scaledHeight(const engine::Label* label) { return label->contentSize().height * label->scaleY(); }
@@ -82,48 +105,41 @@ std::string MenuLayer::formatted(const std::string& key, int value) {
     return text;
 }
 
-engine::Label* MenuLayer::addTitle() {
-    const engine::Director& director = engine::Director::shared();
-    const engine::Vec2 origin = director.visibleOrigin();
-    const engine::Size visible = director.visibleSize();
-    engine::Label* title = engine::Label::create(localized(TITLE_TEXT), utility::fullPathForFilename(TITLE_FONT),
-                                                 0, engine::TextAlignment::Center);
-    if (!title) return nullptr;
-    // Centred on the visible area, which is narrower than the design on tall phones.
-    title->setPosition(origin.x + visible.width / 2, origin.y + visible.height - TITLE_DROP);
-    addChild(title);
-    return title;
-}
-
 void MenuLayer::addLabels() {
-    engine::Label* title = addTitle();
+    engine::Label* title = location::addScreenTitle(this, localized(TITLE_TEXT));
     if (!title) return;
     const engine::Director& director = engine::Director::shared();
     const float left = director.visibleOrigin().x + COLUMN_MARGIN;
     const float right = director.visibleOrigin().x + director.visibleSize().width - COLUMN_MARGIN;
     const float top = title->position().y - COLUMNS_DROP;
 
-    logic::LevelData* levels = logic::LevelData::shared();
-    if (engine::Label* level = columnLabel(this, formatted(LEVEL_TEXT, levels->getLevel()), LEFT_COLUMN_SCALE,
-                                           false, left)) {
-        level->setPosition(level->position().x, top - 0.375f * title->contentSize().height);
-        const int coins = logic::Coins::shared()->getCoinAmount();
-        if (engine::Label* balance = columnLabel(this, formatted(COINS_TEXT, coins), LEFT_COLUMN_SCALE, false, left)) {
-            balance->setPosition(balance->position().x, level->position().y - scaledHeight(level) / 2 -
-                                                            LEFT_COLUMN_GAP - scaledHeight(balance) / 2);
-        }
+    const int level = logic::LevelData::shared()->getLevel();
+    const int coins = logic::Coins::shared()->getCoinAmount();
+    std::vector<engine::Label*> leftColumn;
+    for (const std::string& text : {formatted(LEVEL_TEXT, level), formatted(COINS_TEXT, coins)}) {
+        if (engine::Label* label = columnLabel(this, text, LEFT_COLUMN_SCALE)) leftColumn.push_back(label);
     }
-
-    float nextTop = top;
+    std::vector<engine::Label*> rightColumn;
     for (common::indicator::IndicatorType type : common::indicator::NEED_INDICATOR_TYPES) {
-        const double value =
-            logic::indicator::IndicatorManager::shared()->getIndicatorForType(type)->getValue();
+        const double value = logic::indicator::IndicatorManager::shared()->getIndicatorForType(type)->getValue();
         // Whole points, cut rather than rounded: 59.9 is not yet 60.
         const int shown = static_cast<int>(std::trunc(value));
-        engine::Label* label = columnLabel(this, formatted(METER_TEXTS[static_cast<int>(type)], shown),
-                                           RIGHT_COLUMN_SCALE, true, right);
-        if (!label) continue;
-        label->setPosition(label->position().x, nextTop - scaledHeight(label) / 2);
+        if (engine::Label* label = columnLabel(this, formatted(METER_TEXTS[static_cast<int>(type)], shown),
+                                               RIGHT_COLUMN_SCALE)) {
+            rightColumn.push_back(label);
+        }
+    }
+    shrinkToFit(leftColumn, rightColumn, right - left - COLUMNS_GAP);
+
+    // The level's centre stands lower by a share of the title's height, the balance under it.
+    float y = top - 0.375f * title->contentSize().height;
+    for (std::size_t row = 0; row < leftColumn.size(); ++row) {
+        if (row > 0) y -= scaledHeight(leftColumn[row - 1]) / 2 + LEFT_COLUMN_GAP + scaledHeight(leftColumn[row]) / 2;
+        placeLabel(leftColumn[row], false, left, y);
+    }
+    float nextTop = top;
+    for (engine::Label* label : rightColumn) {
+        placeLabel(label, true, right, nextTop - scaledHeight(label) / 2);
         nextTop -= scaledHeight(label) + RIGHT_COLUMN_GAP;
     }
 }
@@ -144,6 +160,9 @@ void MenuLayer::addCategoryButtons() {
     addChild(menu);
 
     if (engine::Sprite* divider = engine::Sprite::create(utility::fullPathForFilename(DIVIDER_PICTURE))) {
+        // Narrow screens get a shorter rail, never one cut at the edges.
+        const float room = visible.width - 2 * COLUMN_MARGIN;
+        if (divider->contentSize().width > room) divider->setScaleX(room / divider->contentSize().width);
         divider->setPosition(origin.x + visible.width / 2, settings->position().y + button.height / 2 +
                                                                DIVIDER_GAP + divider->contentSize().height / 2);
         addChild(divider);

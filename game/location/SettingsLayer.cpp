@@ -10,6 +10,7 @@
 #include "game/app/LocalizationManager.h"
 #include "game/app/PlatformBridge.h"
 #include "game/app/SavedState.h"
+#include "game/location/ScreenTitle.h"
 #include "game/utility/UI.h"
 #include "game/utility/Util.h"
 
@@ -55,17 +56,7 @@ bool SettingsLayer::init() {
     return true;
 }
 
-void SettingsLayer::addSettingsLabel() {
-    const engine::Director& director = engine::Director::shared();
-    const engine::Vec2 origin = director.visibleOrigin();
-    const engine::Size visible = director.visibleSize();
-    engine::Label* title = engine::Label::create(localized(TITLE_TEXT), utility::fullPathForFilename(TITLE_FONT),
-                                                 0, engine::TextAlignment::Center);
-    if (!title) return;
-    // Centred on the visible area, which is narrower than the design on tall phones.
-    title->setPosition(origin.x + visible.width / 2, origin.y + visible.height - TITLE_DROP);
-    addChild(title);
-}
+void SettingsLayer::addSettingsLabel() { location::addScreenTitle(this, localized(TITLE_TEXT)); }
 
 SettingsLayer::Toggle SettingsLayer::addRow(const char* textKey, float rowOffset, bool isOn,
                                             engine::MenuCallback onTapped, engine::MenuCallback offTapped) {

@@ -12,13 +12,11 @@ public:
     static constexpr const char* NOTIFICATIONS_TEXT = "Settings_3";
     static constexpr const char* SOUNDS_TEXT = "Settings_1";
     static constexpr const char* MUSIC_TEXT = "Settings_2";
-    static constexpr const char* TITLE_FONT = "fonts/Tutorial.fnt";
     static constexpr const char* ROW_FONT = "fonts/FoodTitle.fnt";
     static constexpr const char* TOGGLE_ON_PICTURE = "shop/toggle/On.png";
     static constexpr const char* TOGGLE_OFF_PICTURE = "shop/toggle/Off.png";
     static constexpr const char* RUSSIAN_TOGGLE_ON_PICTURE = "shop/toggle/On_1.png";
     static constexpr const char* RUSSIAN_TOGGLE_OFF_PICTURE = "shop/toggle/Off_1.png";
-    static constexpr float TITLE_DROP = 20 + 118.5f;
     static constexpr float ROW_LABEL_SCALE = 0.8f;
     // Rows' centres over the visible middle: notifications, sounds, music.
     static constexpr float NOTIFICATIONS_ROW = 30;
