@@ -1,5 +1,7 @@
 #include "platform/host/ConfirmationToast.h"
 
+#include <algorithm>
+
 #include "engine/director/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scale9Sprite.h"
@@ -10,7 +12,8 @@ namespace {
 
 constexpr float kPadding = 22;
 constexpr float kLineGap = 6;
-constexpr float kBottomMargin = 150;
+constexpr float kBottomMargin = 100;
+constexpr float kSideMargin = 10;
 constexpr float kDetailScale = 0.7f;
 constexpr engine::Color3B kDetailColour{110, 80, 130};
 
@@ -65,7 +68,10 @@ bool ConfirmationToast::follow(float dt) {
     }
     const engine::Vec2 origin = director.visibleOrigin();
     const engine::Size visible = director.visibleSize();
-    setPosition(origin.x + (visible.width - kWidth) / 2, origin.y + kBottomMargin);
+    // Narrower screens get a smaller note, never one cut at the edges.
+    const float scale = std::min(1.0f, (visible.width - 2 * kSideMargin) / kWidth);
+    setScale(scale);
+    setPosition(origin.x + (visible.width - kWidth * scale) / 2, origin.y + kBottomMargin);
     return true;
 }
 

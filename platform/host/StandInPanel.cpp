@@ -1,5 +1,6 @@
 #include "platform/host/StandInPanel.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -14,7 +15,8 @@
 namespace host {
 namespace {
 
-constexpr float kPlateWidth = 440;
+constexpr float kWidestPlate = 440;
+constexpr float kSideMargin = 10;
 constexpr float kPadding = 34;
 constexpr float kGap = 22;
 constexpr float kHintScale = 0.7f;
@@ -52,7 +54,8 @@ bool StandInPanel::init(const char* titleText, const char* bodyText, std::functi
     addChild(shade);
 
     // Without the fonts or the plate the panel still shows what it can and closes as usual.
-    const float textWidth = kPlateWidth - 2 * kPadding;
+    const float plateWidth = std::min(kWidestPlate, visible.width - 2 * kSideMargin);
+    const float textWidth = plateWidth - 2 * kPadding;
     engine::Label* title = label(title_, kTitleFont, textWidth);
     engine::Label* body = label(localized(bodyText), kTextFont, textWidth);
     engine::Label* hint = label(localized(kCloseHintText), kTextFont, 0);
@@ -68,7 +71,7 @@ bool StandInPanel::init(const char* titleText, const char* bodyText, std::functi
 
     const engine::Vec2 centre{origin.x + visible.width / 2, origin.y + visible.height / 2};
     if (engine::Scale9Sprite* plate = engine::Scale9Sprite::create(kPlatePicture)) {
-        plate->setContentSize({kPlateWidth, height});
+        plate->setContentSize({plateWidth, height});
         plate->setPosition(centre);
         addChild(plate);
     }
@@ -86,7 +89,7 @@ bool StandInPanel::init(const char* titleText, const char* bodyText, std::functi
             button->addChild(icon);
         }
         button->setScale(0.7f);
-        button->setPosition(centre.x + kPlateWidth / 2 - 12, centre.y + height / 2 - 12);
+        button->setPosition(centre.x + plateWidth / 2 - 12, centre.y + height / 2 - 12);
         addChild(button);
     }
 
