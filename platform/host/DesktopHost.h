@@ -83,8 +83,7 @@ private:
     void showStandIn(const char* titleText, const char* bodyText);
     // A short note over the game: `headingText` (a key of the game's texts) and the file's folder.
     void confirmFile(const char* headingText, const std::filesystem::path& file);
-    using Confirmation = void (*)(JNIEnv*, jclass);
-    void confirmPurchase(const std::string& method, Confirmation confirmation);
+    void confirmPurchase(const std::string& method, bridge::CoinPack pack);
     // Runs `work` on the next frame.
     void later(std::function<void()> work);
 
