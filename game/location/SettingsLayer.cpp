@@ -5,7 +5,6 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
-#include "game/app/GameLibrary.h"
 #include "game/app/LayerNavigationController.h"
 #include "game/app/LocalizationManager.h"
 #include "game/app/PlatformBridge.h"
@@ -21,8 +20,6 @@ using utility::UI;
 namespace {
 
 const layer::ScreenRegistration kRegistration(LayerType::SETTINGS, [] { return SettingsLayer::create(); });
-
-constexpr float kSwitchedOn = tobble::GameApplication::SWITCHED_ON_VOLUME;
 
 std::string localized(const char* key) { return localization::LocalizationManager::shared()->getLocalizedString(key); }
 
@@ -136,7 +133,7 @@ void SettingsLayer::onSoundOnButtonClick(engine::MenuItem* /*sender*/) {
 }
 
 void SettingsLayer::onSoundOffButtonClick(engine::MenuItem* /*sender*/) {
-    engine::AudioEngine::shared().setEffectsVolume(kSwitchedOn);
+    engine::AudioEngine::shared().setEffectsVolume(SWITCHED_ON_VOLUME);
     savedstate::set(savedstate::SOUNDS_ON, true);
     show(soundOnButton, soundOffButton, true);
 }
@@ -148,7 +145,7 @@ void SettingsLayer::onMusicOnButtonClick(engine::MenuItem* /*sender*/) {
 }
 
 void SettingsLayer::onMusicOffButtonClick(engine::MenuItem* /*sender*/) {
-    engine::AudioEngine::shared().setBackgroundMusicVolume(kSwitchedOn);
+    engine::AudioEngine::shared().setBackgroundMusicVolume(SWITCHED_ON_VOLUME);
     savedstate::set(savedstate::MUSIC_ON, true);
     show(musicOnButton, musicOffButton, true);
 }

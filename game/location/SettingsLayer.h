@@ -22,6 +22,8 @@ public:
     static constexpr float NOTIFICATIONS_ROW = 30;
     static constexpr float SOUNDS_ROW = -30;
     static constexpr float MUSIC_ROW = -90;
+    // A switched-on volume, the one the launch applies to a setting that is on.
+    static constexpr float SWITCHED_ON_VOLUME = 0.75f;
     // An effects volume above this counts as sound on.
     static constexpr float SILENT_VOLUME = 0.001f;
     static constexpr const char* COINS_PLUS_EVENT = "CoinsPlusButton";

@@ -150,7 +150,7 @@ TEST_F(MenuScreensTest, EachToggleSwitchesAtOnceStoresFlushedAndShowsTheOtherPic
         sandbox.restart();
         EXPECT_TRUE(row.storedOn());
         if (row.volume) {
-            EXPECT_FLOAT_EQ(row.volume(), tobble::GameApplication::SWITCHED_ON_VOLUME);
+            EXPECT_FLOAT_EQ(row.volume(), tobble::GameApplication::SWITCHED_ON_VOLUME) << "as the launch sets it";
         }
     }
     EXPECT_EQ(screenOnTop<SettingsLayer>(), settings) << "toggling stays on the screen";
