@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/director/Director.h"
@@ -28,6 +29,14 @@ const layer::ScreenRegistration kRegistration(LayerType::MENU, [] { return MenuL
 
 std::string localized(const std::string& key) {
     return localization::LocalizationManager::shared()->getLocalizedString(key);
+}
+
+// A text of the package with its "%d" replaced by `value`; a text without one shows as it is. The
+// text is never used as a format, so a stray "%s" in it only shows.
+std::string formatted(const std::string& key, int value) {
+    std::string text = localized(key);
+    if (const std::size_t at = text.find("%d"); at != std::string::npos) text.replace(at, 2, std::to_string(value));
+    return text;
 }
 
 // A centred label of the column font at `scale`; placed later.
@@ -97,12 +106,6 @@ bool MenuLayer::init() {
     addLabels();
     addCategoryButtons();
     return true;
-}
-
-std::string MenuLayer::formatted(const std::string& key, int value) {
-    std::string text = localized(key);
-    if (const std::size_t at = text.find("%d"); at != std::string::npos) text.replace(at, 2, std::to_string(value));
-    return text;
 }
 
 void MenuLayer::addLabels() {

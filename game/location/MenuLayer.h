@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/scene/Layer.h"
 #include "engine/scene/MenuItem.h"
 
@@ -41,7 +39,4 @@ public:
     void onSettingsButtonClick(engine::MenuItem* sender);
     void onCoinsPlusButtonClick(engine::MenuItem* sender);
     void keyBackClicked() override;
-
-    // A text of the package with its "%d" replaced by `value`; a text without one shows as it is.
-    static std::string formatted(const std::string& key, int value);
 };
