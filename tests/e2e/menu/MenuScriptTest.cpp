@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/data/Dictionary.h"
 #include "engine/data/PropertyList.h"
+#include "engine/render/Image.h"
 #include "tests/support/ProgramRun.h"
 
 namespace {
@@ -39,6 +41,19 @@ void writeSavedGame(const fs::path& file) {
 )";
 }
 
+// Whether each settings row's switch shows its green "on" side in the screenshot: left of the
+// switch's middle lies the green pill while on, the white knob while off.
+std::vector<bool> switchesOn(const fs::path& screenshot) {
+    engine::Retained<engine::Image> picture = engine::Image::createFromFile(screenshot.string());
+    std::vector<bool> on;
+    if (!picture) return on;
+    for (int rowY : {510, 450, 390}) {
+        const engine::Color4B colour = picture->pixel(376 - 50, picture->height() - rowY);
+        on.push_back(colour.g > colour.r + 40 && colour.g > colour.b + 40);
+    }
+    return on;
+}
+
 class MenuEndToEnd : public testing::TestWithParam<const char*> {};
 
 // A person runs the script with the real program, in either language: the settings end switched
@@ -62,6 +77,8 @@ TEST_P(MenuEndToEnd, TheProgramPlaysTheMenuAndTheLowEnergyScript) {
     EXPECT_EQ(saved->stringForKey("SETTINGS_KEY_MUSIC_ON"), "false");
     EXPECT_EQ(saved->stringForKey("LAST_LOCATION"), "2") << "the bedroom";
     EXPECT_EQ(run.output.find("not built yet"), std::string::npos) << run.output;
+    EXPECT_EQ(switchesOn(folder / "menu-2-settings.png"), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(switchesOn(folder / "menu-3-all-off.png"), (std::vector<bool>{false, false, false}));
     for (const char* shot : {"menu-1-menu.png", "menu-2-settings.png", "menu-3-all-off.png", "menu-4-menu-again.png",
                              "menu-5-low-energy.png", "menu-6-bedroom.png"}) {
         EXPECT_TRUE(fs::is_regular_file(folder / shot)) << shot;
