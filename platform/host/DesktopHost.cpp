@@ -1,5 +1,6 @@
 #include "platform/host/DesktopHost.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "engine/render/FrameCapture.h"
 #include "engine/scene/Scene.h"
 #include "game/app/LocalizationManager.h"
+#include "game/shop/ShopCoinsListLayer.h"
 
 namespace host {
 namespace {
@@ -19,7 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kHostClass = bridge::kHostClassSlashed;
-constexpr const char* kLaterTimerKey = "desktop-host-later";
 constexpr const char* kConfirmationTimerKey = "desktop-host-confirmation";
 
 // The file's path as a person reads it: the home folder as "~".
@@ -116,7 +117,6 @@ DesktopHost::~DesktopHost() {
     stop();
     if (!engine::Director::exists()) return;
     // The panels' closing calls back into this host.
-    if (panel_) panel_->close();
     if (standInPanel_) standInPanel_->close();
     if (confirmation_) confirmation_->removeFromParent();
     engine::Director::shared().scheduler().unscheduleAllForTarget(this);
@@ -175,12 +175,7 @@ void DesktopHost::addHandlers() {
     addVoidHandler("showOfferWall", [this] { showStandIn("HostPanel_OfferWall", "HostPanel_OfferWallText"); });
     addVoidHandler("showVideoInterstitial",
                    [this] { showStandIn("HostPanel_Interstitial", "HostPanel_InterstitialText"); });
-    addVoidHandler("showVideoAd", [this] {
-        showPanel("Rewarded video: +" + std::to_string(kRewardedVideoCoins) + " coins", [] {
-            engine::logInfo("rewarded video watched: %d coins", kRewardedVideoCoins);
-            bridge::increaseCoins(kRewardedVideoCoins);
-        });
-    });
+    addVoidHandler("showVideoAd", [this] { showRewardedVideo(); });
     addVoidHandler("startUpdaterService", [this] { updaterService_->start(); });
 
     using bridge::CoinPack;
@@ -190,7 +185,7 @@ void DesktopHost::addHandlers() {
         {"buyDollar25", CoinPack::Dollar25},
     };
     for (const auto& [method, pack] : coinPacks) {
-        addVoidHandler(method, [this, method, pack] { confirmPurchase(method, pack); });
+        addVoidHandler(method, [this, method, pack] { offerPurchase(method, pack); });
     }
 }
 
@@ -258,16 +253,10 @@ void DesktopHost::shareText(const std::string& text) {
     }
 }
 
-void DesktopHost::showPanel(const std::string& title, std::function<void()> afterClosing) {
-    if (panel_) {
-        engine::logInfo("\"%s\" asked for while \"%s\" is up; not shown", title.c_str(),
-                        panel_->title().c_str());
-        return;
-    }
-    panel_ = HostPanel::show(title, [this, afterClosing] {
-        panel_ = nullptr;
-        if (afterClosing) afterClosing();
-    });
+bool DesktopHost::isPanelUp(const std::string& asked) const {
+    if (!standInPanel_ && !storePanel_ && !videoPanel_) return false;
+    engine::logInfo("\"%s\" asked for while another panel is up; not shown", asked.c_str());
+    return true;
 }
 
 void DesktopHost::showStandIn(const char* titleText, const char* bodyText) {
@@ -276,10 +265,7 @@ void DesktopHost::showStandIn(const char* titleText, const char* bodyText) {
                         titleText);
         return;
     }
-    if (panel_ || standInPanel_) {
-        engine::logInfo("%s asked for while a panel is up; not shown", titleText);
-        return;
-    }
+    if (isPanelUp(titleText)) return;
     standInPanel_ = StandInPanel::show(titleText, bodyText, [this] { standInPanel_ = nullptr; });
 }
 
@@ -309,21 +295,35 @@ void DesktopHost::postNotificationsToTheDesktop() {
         [this](const std::string& title, const std::string& body) { notifications_->post(title, body); });
 }
 
-void DesktopHost::confirmPurchase(const std::string& method, bridge::CoinPack pack) {
-    engine::logInfo("store purchase %s: confirmed by the desktop store", method.c_str());
-    later([pack] { bridge::onCoinPackBought(pack); });
+void DesktopHost::showRewardedVideo() {
+    if (isPanelUp("showVideoAd")) return;
+    recordAnalytics("video", "showVideoAd");
+    videoPanel_ = RewardedVideoPanel::show(kRewardedVideoCoins, [this](bool skipped) {
+        videoPanel_ = nullptr;
+        recordAnalytics("video", skipped ? "skipped" : "watched");
+        engine::logInfo("rewarded video over: %d coins", kRewardedVideoCoins);
+        bridge::increaseCoins(kRewardedVideoCoins);
+    });
 }
 
-void DesktopHost::later(std::function<void()> work) {
-    pending_.push_back(std::move(work));
-    engine::Director::shared().scheduler().schedule(
-        this, kLaterTimerKey,
-        [this](float) {
-            std::vector<std::function<void()>> due;
-            due.swap(pending_);
-            for (const auto& work : due) work();
-        },
-        0, 0, 0, false);
+void DesktopHost::offerPurchase(const std::string& method, bridge::CoinPack pack) {
+    if (isPanelUp(method)) return;
+    // The pack's price and picture as the coin list shows them.
+    const auto row = std::find_if(std::begin(shop::ShopCoinsListLayer::PACKS), std::end(shop::ShopCoinsListLayer::PACKS),
+                                  [pack](const shop::CoinPackRow& each) { return each.pack == pack; });
+    StorePanel::Offer offer{method, "", bridge::coinsOf(pack), 0};
+    if (row != std::end(shop::ShopCoinsListLayer::PACKS)) {
+        offer.picture = shop::CoinsItem::ImagePath + row->picture;
+        offer.price = row->price;
+    }
+    recordAnalytics("purchase", method + " offered");
+    // The panel's buttons run on the engine's thread, as the phone's host must call back.
+    storePanel_ = StorePanel::show(offer, [this, method, pack](bool bought) {
+        storePanel_ = nullptr;
+        recordAnalytics("purchase", method + (bought ? " bought" : " cancelled"));
+        engine::logInfo("store purchase %s: %s", method.c_str(), bought ? "bought" : "cancelled");
+        if (bought) bridge::onCoinPackBought(pack);
+    });
 }
 
 }  // namespace host

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/scene/Scene.h"
-#include "game/app/GameLibrary.h"
+#include "game/main/GameLibrary.h"
 #include "game/app/LayerNavigationController.h"
 #include "game/location/SettingsLayer.h"
 #include "platform/desktop/SdlMixerAudioEngine.h"
