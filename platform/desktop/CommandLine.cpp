@@ -88,6 +88,14 @@ ParsedOptions parseCommandLine(int argc, const char* const* argv) {
                     parsed.error = "--lang wants en or ru, not \"" + std::string(text) + "\"";
                 }
             }
+        } else if (flag == "--seed") {
+            if (value(text)) {
+                if (parseWhole(text, options.seed) && options.seed >= 0) {
+                    options.seeded = true;
+                } else {
+                    parsed.error = "--seed wants a whole number from 0, not \"" + std::string(text) + "\"";
+                }
+            }
         } else {
             parsed.error = "unknown option \"" + std::string(argv[i]) + "\"";
         }
@@ -129,6 +137,8 @@ Options:
   --lang en|ru        the game's language (default: from LC_ALL, LC_MESSAGES or LANG)
   --stand-in-panels   show stand-ins where the phone shows an offer wall or a video
                       advertisement (a desktop game shows none: by default they are only logged)
+  --seed N            start the game's random numbers (the mini-games' boards, the pet's
+                      first choices) from N, so that a run can be played again the same way
   --help              show this text
 
 A headless run needs --frames or --script.

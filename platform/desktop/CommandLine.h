@@ -21,6 +21,9 @@ struct Options {
     std::string language;
     // The host shows stand-ins for the offer wall and the video advertisement instead of logging them.
     bool standInPanels = false;
+    // Seeds the game's random numbers so that a run can be replayed; none seeds from the system.
+    bool seeded = false;
+    long seed = 0;
 };
 
 // Options, or the reason the command line is wrong (to be shown with a hint to --help).

@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/data/FileUtils.h"
 #include "engine/director/Director.h"
 #include "engine/render/FrameCapture.h"
@@ -126,6 +127,10 @@ bool DesktopProgram::start() {
     if (!options_.headless) host_->postNotificationsToTheDesktop();
     host_->start();
 
+    if (options_.seeded) {
+        engine::random::seedArc4random(static_cast<std::uint64_t>(options_.seed));
+        engine::random::srand48(options_.seed);
+    }
     application_ = tobble::createApplication();
     if (!application_ || !application_->applicationDidFinishLaunching()) {
         engine::logError("the game did not start");

@@ -44,6 +44,9 @@ std::set<std::string> keysTheScreensLookUp() {
     addRange(keys, "Tutorial_", 1, 10);
     addRange(keys, "Menu_", 1, 8);
     addRange(keys, "Settings_", 1, 4);
+    // The mini-games' names key their own texts, and so does the won Minesweeper's title.
+    keys.insert({"Change Color", "Blow Bubble", "Match Color", "Fruit Cutter", "Slide Color", "Sudoku",
+                 "Basketball", "Minesweeper", "Download", "Congratulations!"});
     // The desktop host's notifications, stand-in panels and notes.
     for (const char* key : {"Notification_Title", "Notification_Fun", "Notification_Satiety", "Notification_Health",
                             "Notification_Energy", "HostPanel_OfferWall", "HostPanel_OfferWallText",
@@ -132,6 +135,12 @@ std::vector<Place> places() {
         {{"HostPanel_TapToClose"}, "font/LockedDescriptionSmall.fnt", 0.7f, 372},
         {{"HostPanel_PhotoSaved", "HostPanel_PhotoShared"}, "font/LockedDescriptionSmall.fnt", 1, 416},
         {{"Minigame_10", "Minigame_11"}, "font/Tutorial.fnt", 1, 0},
+        {{"Change Color", "Blow Bubble", "Match Color", "Fruit Cutter", "Slide Color", "Sudoku", "Basketball",
+          "Minesweeper", "Download"},
+         "font/FoodCategories.fnt",
+         1,
+         0},
+        {{"Congratulations!"}, "font/FoodTitle.fnt", 1, 0},
     };
 }
 
