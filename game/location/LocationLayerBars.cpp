@@ -8,7 +8,6 @@
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/core/Log.h"
 #include "engine/data/Dictionary.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Label.h"
@@ -239,10 +238,6 @@ void LocationLayer::coinShopButtonHandler() { leaveForScreen(LayerType::SHOP_COI
 void LocationLayer::shopButtonHandler() { leaveForScreen(LayerType::SHOP_MAIN); }
 
 void LocationLayer::levelBarIndicatorTapHandler() {
-    if (!LayerNavigationController::isScreenBuilt(LayerType::MENU)) {
-        engine::logWarning("the menu screen is not part of the game yet");
-        return;
-    }
     mustHideCharacter = true;
     location::InformationCloud::mustSetupVisibility = true;
     LayerNavigationController::sharedController()->pushLayer(locationType);

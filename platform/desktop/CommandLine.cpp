@@ -59,6 +59,8 @@ ParsedOptions parseCommandLine(int argc, const char* const* argv) {
             options.help = true;
         } else if (flag == "--headless") {
             options.headless = true;
+        } else if (flag == "--stand-in-panels") {
+            options.standInPanels = true;
         } else if (flag == "--size") {
             if (value(text) && !parseSize(text, options.width, options.height)) {
                 parsed.error = "--size wants WIDTHxHEIGHT in pixels, each 1 to " +
@@ -129,9 +131,12 @@ Options:
   --screenshot FILE   headless: save the last frame as a PNG
   --data-dir DIR      keep the saved game in DIR (default $XDG_DATA_HOME/tobble or
                       ~/.local/share/tobble)
-  --package DIR       read the game's files from DIR (default: the "package" folder beside
-                      the program or in one of its parent folders, or $TOBBLE_PACKAGE)
+  --package DIR       read the game's files from DIR (default: $TOBBLE_PACKAGE, the installed
+                      package under the program's prefix, or the "package" folder beside the
+                      program or in one of its parent folders)
   --lang en|ru        the game's language (default: from LC_ALL, LC_MESSAGES or LANG)
+  --stand-in-panels   show stand-ins where the phone shows an offer wall or a video
+                      advertisement (a desktop game shows none: by default they are only logged)
   --seed N            start the game's random numbers (the mini-games' boards, the pet's
                       first choices) from N, so that a run can be played again the same way
   --help              show this text

@@ -19,6 +19,8 @@ struct Options {
     std::string packageDir;
     // "en" or "ru"; empty means the locale's.
     std::string language;
+    // The host shows stand-ins for the offer wall and the video advertisement instead of logging them.
+    bool standInPanels = false;
     // Seeds the game's random numbers so that a run can be replayed; none seeds from the system.
     bool seeded = false;
     long seed = 0;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
@@ -23,6 +24,17 @@ namespace {
 constexpr double kLongestFrameSeconds = 0.25;
 
 engine::Director& director() { return engine::Director::shared(); }
+
+// The package of an installed program, under its prefix; empty when the program is not installed
+// or the environment names another package.
+std::string installedPackageFolder() {
+    if (const char* fromEnvironment = std::getenv("TOBBLE_PACKAGE"); fromEnvironment && *fromEnvironment) return {};
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return {};
+    const std::filesystem::path folder = (program.parent_path() / TOBBLE_INSTALLED_PACKAGE).lexically_normal();
+    return std::filesystem::is_directory(folder, error) ? folder.string() : std::string();
+}
 
 std::string screenshotName() {
     const std::time_t now = std::time(nullptr);
@@ -90,7 +102,8 @@ bool DesktopProgram::start() {
     engine::setPlatform(platform_.get());
 
     engine::FileUtils& files = engine::FileUtils::shared();
-    if (!options_.packageDir.empty()) files.setPackageRoot(options_.packageDir);
+    const std::string packageDir = options_.packageDir.empty() ? installedPackageFolder() : options_.packageDir;
+    if (!packageDir.empty()) files.setPackageRoot(packageDir);
     if (!options_.dataDir.empty()) files.setWritablePath(options_.dataDir);
 
     if (!options_.headless) {
@@ -111,6 +124,9 @@ bool DesktopProgram::start() {
         engine::logError("the desktop host did not start");
         return false;
     }
+    host_->showStandInPanels(options_.standInPanels);
+    // Headless runs have no desktop to post on: their notifications go to the log.
+    if (!options_.headless) host_->postNotificationsToTheDesktop();
     host_->start();
 
     if (options_.seeded) {
@@ -205,6 +221,7 @@ void DesktopProgram::enterBackground() {
     fingers_.clear();
     director().cancelAllTouches();
     application_->applicationDidEnterBackground();
+    host_->updaterService().setGameHidden(true);
     director().stopAnimation();
     engine::AudioEngine& audio = engine::AudioEngine::shared();
     audio.pauseAllEffects();
@@ -217,6 +234,7 @@ void DesktopProgram::enterForeground() {
     if (!inBackground_ || !application_) return;
     inBackground_ = false;
     engine::logInfo("the game comes back to the foreground");
+    host_->updaterService().setGameHidden(false);
     engine::AudioEngine& audio = engine::AudioEngine::shared();
     audio.resumeAllEffects();
     if (musicPausedForBackground_) audio.resumeBackgroundMusic();
@@ -236,7 +254,11 @@ void DesktopProgram::close() {
 // --- headless
 
 void DesktopProgram::stepFrame() {
-    if (director().hasEnded() || !director().isAnimating()) return;
+    if (director().hasEnded()) return;
+    if (!director().isAnimating()) {
+        host_->updaterService().wakeIfDue();
+        return;
+    }
     drawFrame(ScriptPlayer::kFrameSeconds);
 }
 
@@ -280,6 +302,7 @@ int DesktopProgram::runWindow() {
         if (director().hasEnded()) break;
         const double now = secondsSinceStart();
         if (!director().isAnimating()) {
+            host_->updaterService().wakeIfDue();
             lastFrame = nextFrame = now;
             continue;
         }

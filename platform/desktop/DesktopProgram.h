@@ -46,7 +46,8 @@ public:
     void close();
     bool isInBackground() const { return inBackground_; }
 
-    // --- ScriptHost: headless frames of ScriptPlayer::kFrameSeconds; none while in the background.
+    // --- ScriptHost: headless frames of ScriptPlayer::kFrameSeconds; none while in the background,
+    // where only the host's updater service wakes when it is due.
     void stepFrame() override;
     void enterBackground() override;
     void enterForeground() override;

@@ -11,6 +11,8 @@
 #include "engine/data/FileUtils.h"
 #include "engine/director/Director.h"
 #include "engine/render/FrameCapture.h"
+#include "engine/scene/Scene.h"
+#include "game/app/LocalizationManager.h"
 #include "game/shop/ShopCoinsListLayer.h"
 
 namespace host {
@@ -19,6 +21,18 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kHostClass = bridge::kHostClassSlashed;
+constexpr const char* kConfirmationTimerKey = "desktop-host-confirmation";
+
+// The file's path as a person reads it: the home folder as "~".
+std::string shownPath(const fs::path& file) {
+    std::string path = file.string();
+    const char* home = std::getenv("HOME");
+    const std::string homeFolder = home && *home ? fs::path(home).lexically_normal().string() : std::string();
+    if (!homeFolder.empty() && homeFolder != "/" && path.starts_with(homeFolder + "/")) {
+        path = "~" + path.substr(homeFolder.size());
+    }
+    return path;
+}
 
 // The picture arrives turned by 180 degrees (its first pixel is the screen's bottom-right one), as
 // alpha, red, green and blue in one integer; each of its rows is a screen row from the bottom up,
@@ -102,8 +116,9 @@ bool DesktopHost::init(const Folders& folders) {
 DesktopHost::~DesktopHost() {
     stop();
     if (!engine::Director::exists()) return;
-    // The panel's closing calls back into this host.
-    if (panel_) panel_->close();
+    // The panels' closing calls back into this host.
+    if (standInPanel_) standInPanel_->close();
+    if (confirmation_) confirmation_->removeFromParent();
     engine::Director::shared().scheduler().unscheduleAllForTarget(this);
 }
 
@@ -157,8 +172,9 @@ void DesktopHost::addHandlers() {
                       return false;
                   });
 
-    addVoidHandler("showOfferWall", [this] { showPanel("Offer wall", nullptr); });
-    addVoidHandler("showVideoInterstitial", [this] { showPanel("Video advertisement", nullptr); });
+    addVoidHandler("showOfferWall", [this] { showStandIn("HostPanel_OfferWall", "HostPanel_OfferWallText"); });
+    addVoidHandler("showVideoInterstitial",
+                   [this] { showStandIn("HostPanel_Interstitial", "HostPanel_InterstitialText"); });
     addVoidHandler("showVideoAd", [this] { showRewardedVideo(); });
     addVoidHandler("startUpdaterService", [this] { updaterService_->start(); });
 
@@ -224,12 +240,14 @@ void DesktopHost::recordAnalytics(const char* kind, const std::string& name, std
 void DesktopHost::saveToGallery(std::span<const std::int32_t> pixels, int width, int height) {
     if (auto path = writeNewPicture(folders_.pictures, pixels, width, height)) {
         engine::logInfo("saved the photo to the gallery: %s", path->c_str());
+        confirmFile("HostPanel_PhotoSaved", *path);
     }
 }
 
 void DesktopHost::sharePicture(std::span<const std::int32_t> pixels, int width, int height) {
     if (auto path = writeNewPicture(folders_.share, pixels, width, height)) {
         engine::logInfo("shared the photo: %s", path->c_str());
+        confirmFile("HostPanel_PhotoShared", *path);
     }
 }
 
@@ -240,17 +258,45 @@ void DesktopHost::shareText(const std::string& text) {
 }
 
 bool DesktopHost::isPanelUp(const std::string& asked) const {
-    if (!panel_ && !storePanel_ && !videoPanel_) return false;
+    if (!standInPanel_ && !storePanel_ && !videoPanel_) return false;
     engine::logInfo("\"%s\" asked for while another panel is up; not shown", asked.c_str());
     return true;
 }
 
-void DesktopHost::showPanel(const std::string& title, std::function<void()> afterClosing) {
-    if (isPanelUp(title)) return;
-    panel_ = HostPanel::show(title, [this, afterClosing] {
-        panel_ = nullptr;
-        if (afterClosing) afterClosing();
-    });
+void DesktopHost::showStandIn(const char* titleText, const char* bodyText) {
+    if (!standInPanelsShown_) {
+        engine::logInfo("%s asked for: a desktop game shows no advertising (--stand-in-panels shows a stand-in)",
+                        titleText);
+        return;
+    }
+    if (isPanelUp(titleText)) return;
+    standInPanel_ = StandInPanel::show(titleText, bodyText, [this] { standInPanel_ = nullptr; });
+}
+
+void DesktopHost::confirmFile(const char* headingText, const fs::path& file) {
+    if (confirmation_) confirmation_->removeFromParent();
+    const std::string heading = localization::LocalizationManager::shared()->getLocalizedString(headingText);
+    confirmation_ = ConfirmationToast::create(heading, shownPath(file));
+    engine::Scheduler& scheduler = engine::Director::shared().scheduler();
+    if (!confirmation_ || !confirmation_->follow(0)) {
+        confirmation_.reset();
+        return;
+    }
+    // On the host, not on the note: the note's own timers stop with each scene it leaves.
+    scheduler.schedule(
+        this, kConfirmationTimerKey,
+        [this](float dt) {
+            if (confirmation_ && confirmation_->follow(dt)) return;
+            confirmation_.reset();
+            engine::Director::shared().scheduler().unschedule(this, kConfirmationTimerKey);
+        },
+        0, engine::Scheduler::kRepeatForever, 0, false);
+}
+
+void DesktopHost::postNotificationsToTheDesktop() {
+    notifications_ = std::make_unique<DesktopNotifications>();
+    updaterService_->setNotificationPoster(
+        [this](const std::string& title, const std::string& body) { notifications_->post(title, body); });
 }
 
 void DesktopHost::showRewardedVideo() {

@@ -4,14 +4,17 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "game/main/NativeEntries.h"
-#include "platform/host/HostPanel.h"
+#include "platform/host/ConfirmationToast.h"
+#include "platform/host/DesktopNotifications.h"
 #include "platform/host/HostRegistry.h"
 #include "platform/host/RewardedVideoPanel.h"
+#include "platform/host/StandInPanel.h"
 #include "platform/host/StorePanel.h"
 #include "platform/host/UpdaterService.h"
 
@@ -21,10 +24,13 @@ namespace host {
 // game calls has a handler here. Vibration and analytics go to the log (analytics also as JSON
 // lines in the data folder); screenshots for the gallery become PNG files in the pictures folder;
 // shared pictures and texts become files in the share folder; web addresses and the installed-app
-// check are logged and answer false; advertisements show a short panel in the game; the rewarded
-// video plays a short stand-in and then credits its coins; a coin pack opens the store's purchase
-// panel, whose buy button confirms the purchase through the pack's native entry and whose cancel
-// credits nothing; the updater service keeps the pet living.
+// check are logged and answer false; the rewarded video plays a short stand-in and then credits
+// its coins; a coin pack opens the store's purchase panel, whose buy button confirms the purchase
+// through the pack's native entry and whose cancel credits nothing; a desktop game shows no
+// advertising, so the offer wall and the video advertisement are only logged unless the stand-in
+// panels are switched on; a saved or shared photo gets a short note saying where it went; the
+// updater service keeps the pet living and, while the game is hidden, tells the player when it
+// needs care.
 // Everything runs on the engine's thread; the game's callbacks are made from a later frame (a
 // panel's button or timer), never from inside the call that caused them.
 class DesktopHost : public engine::Ref {
@@ -52,13 +58,19 @@ public:
     // Leaves the bridge and stops the updater service.
     void stop();
 
+    // The offer wall's and the video advertisement's stand-ins, shown for trying those flows.
+    void showStandInPanels(bool shown) { standInPanelsShown_ = shown; }
+    // The updater service's notifications go to the desktop's notification service (else the log).
+    void postNotificationsToTheDesktop();
+
     HostRegistry& registry() { return registry_; }
     UpdaterService& updaterService() { return *updaterService_; }
     const Folders& folders() const { return folders_; }
-    // The advertisement panel on screen, or null.
-    HostPanel* panel() const { return panel_; }
+    // The panels on screen, or null.
+    StandInPanel* standInPanel() const { return standInPanel_; }
     StorePanel* storePanel() const { return storePanel_; }
     RewardedVideoPanel* videoPanel() const { return videoPanel_; }
+    ConfirmationToast* confirmation() const { return confirmation_.get(); }
 
 private:
     void addHandlers();
@@ -71,19 +83,24 @@ private:
     void saveToGallery(std::span<const std::int32_t> pixels, int width, int height);
     void sharePicture(std::span<const std::int32_t> pixels, int width, int height);
     void shareText(const std::string& text);
-    void showPanel(const std::string& title, std::function<void()> afterClosing);
     // One panel at a time: a panel asked for while another is up is not shown (logged).
     bool isPanelUp(const std::string& asked) const;
+    void showStandIn(const char* titleText, const char* bodyText);
     void showRewardedVideo();
     void offerPurchase(const std::string& method, bridge::CoinPack pack);
+    // A short note over the game: `headingText` (a key of the game's texts) and the file's folder.
+    void confirmFile(const char* headingText, const std::filesystem::path& file);
 
     Folders folders_;
     HostRegistry registry_;
     engine::Retained<UpdaterService> updaterService_;
     // Owned by the scene; cleared when they close.
-    HostPanel* panel_ = nullptr;
+    StandInPanel* standInPanel_ = nullptr;
     StorePanel* storePanel_ = nullptr;
     RewardedVideoPanel* videoPanel_ = nullptr;
+    bool standInPanelsShown_ = false;
+    engine::Retained<ConfirmationToast> confirmation_;
+    std::unique_ptr<DesktopNotifications> notifications_;
     std::map<std::string, std::int64_t> timedEventStarts_;
     bool started_ = false;
 };

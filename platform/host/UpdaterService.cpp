@@ -119,7 +119,22 @@ void UpdaterService::stop() {
     engine::Director::shared().scheduler().unschedule(this, kWakeTimerKey);
 }
 
+void UpdaterService::wakeIfDue() {
+    if (!running_) return;
+    const std::int64_t since = engine::Clock::now() - lastWake_;
+    if (since < 0 || since * 1000 >= storedPeriodMilliseconds()) wake();
+}
+
+void UpdaterService::post(const NeedNotifier::Notice& notice) {
+    if (poster_) {
+        poster_(notice.title, notice.body);
+    } else {
+        engine::logInfo("notification: %s: %s", notice.title.c_str(), notice.body.c_str());
+    }
+}
+
 void UpdaterService::wake() {
+    lastWake_ = engine::Clock::now();
     liveUntilNow();
     const int period = storedPeriodMilliseconds();
     engine::Scheduler& scheduler = engine::Director::shared().scheduler();
@@ -175,6 +190,10 @@ void UpdaterService::liveUntilNow() {
     store.setDouble(kToiletSecondsKey, pet.toiletSeconds);
     store.setInteger(kLastUpdateTimeKey, static_cast<int>(now));
     store.flush();
+    for (const NeedNotifier::Notice& notice :
+         notifier_.afterUpdate({pet.fun, pet.satiety, pet.health, pet.energy}, gameHidden_)) {
+        post(notice);
+    }
 }
 
 int UpdaterService::storedPeriodMilliseconds() {

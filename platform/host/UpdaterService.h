@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "engine/core/Ref.h"
+#include "platform/host/NeedNotifier.h"
 
 namespace host {
 
@@ -11,7 +14,8 @@ namespace host {
 // It works on the settings store the game reads, from the engine's thread: it wakes every
 // "UPDATER_SERVICE_UPDATE_PERIOD" milliseconds and, on start, makes up for the time the game was
 // closed. Each wake lives through the time since the last one by the clock, so a late or missed
-// wake loses nothing.
+// wake loses nothing. While the game is hidden it tells the player when a need turns sad
+// (NeedNotifier).
 class UpdaterService : public engine::Ref {
 public:
     // Seconds since 1970 of the last update.
@@ -30,6 +34,17 @@ public:
     void stop();
     bool isRunning() const { return running_; }
 
+    // While the game is hidden (minimised, in the background) the engine draws no frames and its
+    // timers stand still: the program calls this instead, and the service wakes once its period
+    // is over.
+    void wakeIfDue();
+    void setGameHidden(bool hidden) { gameHidden_ = hidden; }
+    bool isGameHidden() const { return gameHidden_; }
+
+    using NotificationPoster = std::function<void(const std::string& title, const std::string& body)>;
+    // Where the notifications go; the log until one is set.
+    void setNotificationPoster(NotificationPoster poster) { poster_ = std::move(poster); }
+
 private:
     // Lives through the time since the last update, then wakes next at the period now stored.
     void wake();
@@ -37,8 +52,14 @@ private:
     int storedPeriodMilliseconds();
     float storedSleepCoefficient();
 
+    void post(const NeedNotifier::Notice& notice);
+
     bool running_ = false;
     int periodMilliseconds_ = 0;
+    std::int64_t lastWake_ = 0;
+    bool gameHidden_ = false;
+    NeedNotifier notifier_;
+    NotificationPoster poster_;
     // A bad stored value is reported once, not on every wake.
     bool periodRejected_ = false;
     bool coefficientRejected_ = false;

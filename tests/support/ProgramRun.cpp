@@ -12,11 +12,9 @@ std::filesystem::path tobbleProgramPath() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../platform/desktop/tobble";
 }
 
-ProgramRun runTobble(const std::string& arguments, const std::filesystem::path& workingDirectory) {
+ProgramRun runCommand(const std::string& command) {
     ProgramRun run;
-    std::string command = tobbleProgramPath().string() + " " + arguments + " 2>&1";
-    if (!workingDirectory.empty()) command = "cd '" + workingDirectory.string() + "' && " + command;
-    FILE* pipe = popen(command.c_str(), "r");
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
     if (!pipe) return run;
     std::array<char, 4096> buffer;
     while (std::size_t read = std::fread(buffer.data(), 1, buffer.size(), pipe))
@@ -24,6 +22,12 @@ ProgramRun runTobble(const std::string& arguments, const std::filesystem::path& 
     const int status = pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+ProgramRun runTobble(const std::string& arguments, const std::filesystem::path& workingDirectory) {
+    std::string command = tobbleProgramPath().string() + " " + arguments;
+    if (!workingDirectory.empty()) command = "cd '" + workingDirectory.string() + "' && " + command;
+    return runCommand(command);
 }
 
 }  // namespace testing_support

@@ -10,6 +10,9 @@ struct ProgramRun {
     std::string output;  // standard output and standard error together
 };
 
+// Runs a shell command and waits for it.
+ProgramRun runCommand(const std::string& command);
+
 // The desktop program of the same build tree as the running test.
 std::filesystem::path tobbleProgramPath();
 

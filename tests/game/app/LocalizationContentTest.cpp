@@ -48,6 +48,13 @@ std::set<std::string> keysTheScreensLookUp() {
     // The mini-games' names key their own texts, and so does the won Minesweeper's title.
     keys.insert({"Change Color", "Blow Bubble", "Match Color", "Fruit Cutter", "Slide Color", "Sudoku",
                  "Basketball", "Minesweeper", "Download", "Congratulations!"});
+    // The desktop host's notifications, stand-in panels and notes.
+    for (const char* key : {"Notification_Title", "Notification_Fun", "Notification_Satiety", "Notification_Health",
+                            "Notification_Energy", "HostPanel_OfferWall", "HostPanel_OfferWallText",
+                            "HostPanel_Interstitial", "HostPanel_InterstitialText", "HostPanel_TapToClose",
+                            "HostPanel_PhotoSaved", "HostPanel_PhotoShared"}) {
+        keys.insert(key);
+    }
     return keys;
 }
 
@@ -124,6 +131,10 @@ std::vector<Place> places() {
         {{"CoinShop_10"}, "font/UnlockNowFor.fnt", 0.8f, 340, 50},
         // A row's title is scaled into its box.
         {goodNames(), "shop/temp_goods/FoodTitle.fnt", 1, 0},
+        // The stand-in panels' plate holds 372 points of text; the note's 416.
+        {{"HostPanel_OfferWall", "HostPanel_Interstitial"}, "fonts/Tutorial.fnt", 1, 372},
+        {{"HostPanel_TapToClose"}, "font/LockedDescriptionSmall.fnt", 0.7f, 372},
+        {{"HostPanel_PhotoSaved", "HostPanel_PhotoShared"}, "font/LockedDescriptionSmall.fnt", 1, 416},
         {{"Minigame_10", "Minigame_11"}, "font/Tutorial.fnt", 1, 0},
         {{"Change Color", "Blow Bubble", "Match Color", "Fruit Cutter", "Slide Color", "Sudoku", "Basketball",
           "Minesweeper", "Download"},

@@ -97,7 +97,8 @@ TEST_F(RoomTest, AShopThatIsNotThereYetLeavesTheRoomAsItWas) {
     setUpFinishedTutorial();
     launch();
     LocationLayer* livingRoom = room();
-    // The shop's own screens are built; the menu behind the level bar is not yet.
+    // A screen that is not part of the game (here the menu, taken out of the table) is refused.
+    const layer::ScreenRegistration missing(LayerType::MENU, {});
     harness.tap(shown(LocationLayer::TAG_LEVEL_BAR)->position());
     settle();
     EXPECT_EQ(room(), livingRoom);

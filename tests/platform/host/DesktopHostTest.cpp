@@ -19,7 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using host::DesktopHost;
-using host::HostPanel;
 using host::RewardedVideoPanel;
 using host::StorePanel;
 
@@ -257,6 +256,7 @@ TEST_F(DesktopHostTest, TheRewardedVideoPlaysThenCreditsItsCoinsAndCanBeSkipped)
     RewardedVideoPanel* video = desktopHost->videoPanel();
     ASSERT_NE(video, nullptr);
     EXPECT_EQ(video->parent(), scene);
+    desktopHost->showStandInPanels(true);
     bridge::callHostVoidMethod(bridge::kHostClassDotted, "showOfferWall");  // one panel at a time
     EXPECT_EQ(scene->childrenCount(), 1u);
 
@@ -289,10 +289,11 @@ TEST_F(DesktopHostTest, ATapClosesThePanelAndTheGameBelowGetsNoTouch) {
     game->setTouchEnabled(true);
     scene->addChild(game);
 
+    desktopHost->showStandInPanels(true);
     bridge::callHostVoidMethod(bridge::kHostClassDotted, "showVideoInterstitial");
-    ASSERT_NE(desktopHost->panel(), nullptr);
+    ASSERT_NE(desktopHost->standInPanel(), nullptr);
     harness.tap({270, 480});
-    EXPECT_EQ(desktopHost->panel(), nullptr);
+    EXPECT_EQ(desktopHost->standInPanel(), nullptr);
     EXPECT_EQ(game->touches, 0);
     EXPECT_EQ(coins.getCoinAmount(), 100);  // an advertisement pays nothing
     harness.tap({270, 480});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include "game/app/LayerNavigationController.h"
 #include "game/app/PlatformBridge.h"
 #include "game/photo/Screenshot.h"
+#include "platform/host/ConfirmationToast.h"
 #include "game/ui/VisualObject.h"
 #include "platform/desktop/DesktopProgram.h"
 #include "platform/desktop/Script.h"
@@ -104,9 +106,19 @@ protected:
         }
         return found;
     }
+    // The room fills the screen; only the host's note of where a photo went may stand over it.
     bool roomIsShown() const {
         engine::Scene* running = engine::Director::shared().runningScene();
-        return running && running->childrenCount() == 1 && dynamic_cast<PhotoRoom*>(running->children()[0]);
+        if (!running || running->childrenCount() == 0 || !dynamic_cast<PhotoRoom*>(running->children()[0])) {
+            return false;
+        }
+        return running->childrenCount() == 1 + (noteShown() ? 1 : 0);
+    }
+    static bool noteShown() {
+        engine::Scene* running = engine::Director::shared().runningScene();
+        if (!running) return false;
+        return std::any_of(running->children().begin(), running->children().end(),
+                           [](engine::Node* child) { return dynamic_cast<host::ConfirmationToast*>(child); });
     }
     // The room, right side up, as the saved picture of `width` × `height` pixels shows it.
     static void expectRoomUpright(const fs::path& png, int width, int height) {
@@ -136,6 +148,7 @@ TEST_F(PhotoPathTest, SavedPhotoReachesTheGalleryUprightAndTheRoomComesBack) {
     expectRoomUpright(saved[0], 540, 960);
     EXPECT_TRUE(pngsIn(folder / "data" / "Share").empty());
     EXPECT_TRUE(roomIsShown());
+    EXPECT_TRUE(noteShown()) << "where the photo went";
     EXPECT_EQ(layer::LayerNavigationController::sharedController()->stackSize(), 0);
     EXPECT_EQ(engine::Director::shared().designResolutionSize(), engine::Size(540, 960));
     program->close();
@@ -155,6 +168,7 @@ TEST_F(PhotoPathTest, SharedPhotoIsWrittenAndLoggedAtTheFramesSize) {
     analytics << std::ifstream(folder / "data" / "analytics.jsonl").rdbuf();
     EXPECT_NE(analytics.str().find("\"SharePhoto\""), std::string::npos) << analytics.str();
     EXPECT_TRUE(roomIsShown());
+    EXPECT_TRUE(noteShown()) << "where the photo went";
     program->close();
 }
 
@@ -164,6 +178,7 @@ TEST_F(PhotoPathTest, CancelWritesNothing) {
     EXPECT_TRUE(pngsIn(folder / "pictures" / "Tobble").empty());
     EXPECT_TRUE(pngsIn(folder / "data" / "Share").empty());
     EXPECT_TRUE(roomIsShown());
+    EXPECT_FALSE(noteShown());
     program->close();
 }
 
