@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <string>
 
 namespace {
@@ -25,6 +24,22 @@ int layerOf(const std::string& folder) {
     return found == kLayers.end() ? kScreensLayer : found->second;
 }
 
+// The folder of game/ that an #include line names, or "" for any other line. (Parsed by hand:
+// <regex> trips GCC's uninitialised-use warning in the sanitizer build.)
+std::string includedGameFolder(const std::string& line) {
+    std::size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line[at] != '#') return "";
+    at = line.find_first_not_of(" \t", at + 1);
+    if (at == std::string::npos || line.compare(at, 7, "include") != 0) return "";
+    at = line.find_first_not_of(" \t", at + 7);
+    const std::string prefix = "\"game/";
+    if (at == std::string::npos || line.compare(at, prefix.size(), prefix) != 0) return "";
+    const std::size_t start = at + prefix.size();
+    std::size_t end = start;
+    while (end < line.size() && line[end] >= 'a' && line[end] <= 'z') ++end;
+    return end < line.size() && line[end] == '/' && end > start ? line.substr(start, end - start) : "";
+}
+
 fs::path gameFolder() {
     // The fixtures of this test are in tests/game/app/fixtures of the source tree.
     return fs::path(TOBBLE_TEST_FIXTURES).parent_path().parent_path().parent_path().parent_path() / "game";
@@ -33,7 +48,7 @@ fs::path gameFolder() {
 TEST(FolderLayers, NoFolderOfTheGameIncludesOneBesideOrAboveIt) {
     const fs::path game = gameFolder();
     ASSERT_TRUE(fs::is_directory(game / "location")) << game;
-    const std::regex include(R"re(^\s*#\s*include\s+"game/([a-z]+)/)re");
+
     int files = 0;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(game)) {
         const std::string extension = entry.path().extension().string();
@@ -43,9 +58,8 @@ TEST(FolderLayers, NoFolderOfTheGameIncludesOneBesideOrAboveIt) {
         std::ifstream in(entry.path());
         std::string line;
         for (int number = 1; std::getline(in, line); ++number) {
-            std::smatch match;
-            if (!std::regex_search(line, match, include)) continue;
-            const std::string target = match[1];
+            const std::string target = includedGameFolder(line);
+            if (target.empty()) continue;
             if (target == folder) continue;
             EXPECT_LT(layerOf(target), layerOf(folder))
                 << fs::relative(entry.path(), game) << ":" << number << " includes " << target << "/";
