@@ -5,15 +5,28 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <vector>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
+
+// writeFileAtomically's temporary files: ".NAME" + kTemporaryInfix + six characters of mkostemp.
+constexpr char kTemporaryInfix[] = ".tmp-";
+
+bool isTemporaryFileName(std::string_view name) {
+    const std::string_view infixText = kTemporaryInfix;
+    const std::size_t infix = name.rfind(infixText);
+    return name.size() > 1 && name.front() == '.' && infix != std::string_view::npos && infix > 1 &&
+           name.size() - infix - infixText.size() == 6;
+}
 
 namespace fs = std::filesystem;
 
@@ -163,7 +176,7 @@ bool FileUtils::writeFileAtomically(const std::string& path, std::string_view by
         return false;
     }
     std::string folder = slash == 0 ? "/" : path.substr(0, slash);
-    std::string pattern = path.substr(0, slash + 1) + "." + path.substr(slash + 1) + ".tmp-XXXXXX";
+    std::string pattern = path.substr(0, slash + 1) + "." + path.substr(slash + 1) + kTemporaryInfix + "XXXXXX";
     std::vector<char> temporary(pattern.begin(), pattern.end());
     temporary.push_back('\0');
 
@@ -200,6 +213,35 @@ bool FileUtils::writeFileAtomically(const std::string& path, std::string_view by
     }
     if (folderFd >= 0) ::close(folderFd);
     return true;
+}
+
+int FileUtils::removeStaleTemporaryFiles(const std::string& folder, int minimumAgeSeconds) {
+    const auto cutoff = fs::file_time_type::clock::now() - std::chrono::seconds(minimumAgeSeconds);
+    int removed = 0;
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+        if (!isTemporaryFileName(it->path().filename().string())) continue;
+        std::error_code fileError;
+        if (!it->is_regular_file(fileError) || it->last_write_time(fileError) > cutoff || fileError) continue;
+        if (fs::remove(it->path(), fileError)) ++removed;
+    }
+    if (removed > 0) {
+        logInfo("removed %d temporary file%s of unfinished writes in %s", removed, removed == 1 ? "" : "s",
+                folder.c_str());
+    }
+    return removed;
+}
+
+std::string FileUtils::keepAside(const std::string& path) {
+    const std::string base = path + ".broken-" + std::to_string(Clock::now());
+    std::string aside = base;
+    std::error_code error;
+    for (int attempt = 2; std::filesystem::exists(aside, error); ++attempt) {
+        aside = base + "-" + std::to_string(attempt);
+    }
+    if (std::rename(path.c_str(), aside.c_str()) != 0) return "";
+    return aside;
 }
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 #include "engine/data/PropertyList.h"
 
 #include <charconv>
+#include <filesystem>
+#include <limits>
 #include <optional>
 #include <pugixml.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/data/Array.h"
@@ -51,6 +54,8 @@ public:
     }
 
     const std::string& problem() const { return problem_; }
+    // Values that were read, but not as written.
+    const std::vector<std::string>& notes() const { return notes_; }
 
     Value fail(pugi::xml_node node, const std::string& reason) {
         if (problem_.empty()) problem_ = reason + " at byte " + std::to_string(node.offset_debug());
@@ -108,8 +113,14 @@ private:
         if (text.size() > 1 && text.front() == '+') text.remove_prefix(1);
         std::int64_t number = 0;
         auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-        if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        if (text.empty() || end != text.data() + text.size() ||
+            (error != std::errc() && error != std::errc::result_out_of_range)) {
             return fail(element, "bad integer \"" + std::string(text) + "\"");
+        }
+        if (error == std::errc::result_out_of_range) {
+            number = text.front() == '-' ? std::numeric_limits<std::int64_t>::min()
+                                         : std::numeric_limits<std::int64_t>::max();
+            noteOutOfRange(element, text, std::to_string(number));
         }
         return Value(number);
     }
@@ -119,16 +130,41 @@ private:
         if (text.size() > 1 && text.front() == '+') text.remove_prefix(1);
         double number = 0;
         auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-        if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        if (text.empty() || end != text.data() + text.size() ||
+            (error != std::errc() && error != std::errc::result_out_of_range)) {
             return fail(element, "bad real \"" + std::string(text) + "\"");
+        }
+        if (error == std::errc::result_out_of_range) {
+            number = overflows(text) ? std::numeric_limits<double>::max() : 0.0;
+            if (text.front() == '-') number = -number;
+            noteOutOfRange(element, text, Value(number).asString());
         }
         return Value(number);
     }
 
+    // Whether a real too far from 1 for a double is too big rather than too small. A non-zero
+    // digit before the point with no negative exponent means at least 1; the rare spellings that
+    // defeat this test (a thousand digits then e-10) read as too small.
+    static bool overflows(std::string_view text) {
+        std::string_view mantissa = text.substr(0, text.find_first_of("eE"));
+        mantissa = mantissa.substr(0, mantissa.find('.'));
+        const bool wholePart = mantissa.find_first_of("123456789") != std::string_view::npos;
+        const bool negativeExponent = text.find("e-") != std::string_view::npos ||
+                                      text.find("E-") != std::string_view::npos;
+        return wholePart && !negativeExponent;
+    }
+
+    // A number too big for its type is only that value's fault: it reads as the nearest one.
+    void noteOutOfRange(pugi::xml_node element, std::string_view text, const std::string& readAs) {
+        notes_.push_back("number " + std::string(text.substr(0, 40)) + (text.size() > 40 ? "..." : "") +
+                         " out of range at byte " + std::to_string(element.offset_debug()) + ", read as " + readAs);
+    }
+
     std::string problem_;
+    std::vector<std::string> notes_;
 };
 
-Value readDocument(std::string_view text, std::string& problem) {
+Value readDocument(std::string_view text, std::string& problem, std::vector<std::string>& notes) {
     pugi::xml_document document;
     pugi::xml_parse_result parsed = document.load_buffer(
         text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
@@ -156,6 +192,7 @@ Value readDocument(std::string_view text, std::string& problem) {
     }
     if (value.isEmpty()) reader.fail(root, "empty <plist>");
     problem = reader.problem();
+    notes = reader.notes();
     return problem.empty() ? value : Value();
 }
 
@@ -249,38 +286,63 @@ private:
         "<plist version=\"1.0\">\n";
 };
 
-}  // namespace
-
-Value parse(std::string_view text, const std::string& origin) {
+Value parseNoting(std::string_view text, const std::string& origin, std::string* problemOut) {
     std::string problem;
-    Value value = readDocument(text, problem);
-    if (!problem.empty()) logWarning("unreadable property list %s: %s", origin.c_str(), problem.c_str());
+    std::vector<std::string> notes;
+    Value value = readDocument(text, problem, notes);
+    if (!problem.empty()) {
+        logWarning("unreadable property list %s: %s", origin.c_str(), problem.c_str());
+        if (problemOut) *problemOut = problem;
+    } else {
+        for (const std::string& note : notes) logWarning("property list %s: %s", origin.c_str(), note.c_str());
+    }
     return value;
 }
 
-Value valueFromFile(const std::string& path) {
+}  // namespace
+
+Value parse(std::string_view text, const std::string& origin) { return parseNoting(text, origin, nullptr); }
+
+Value valueFromFile(const std::string& path, std::string* problem) {
     FileUtils& files = FileUtils::shared();
     std::string fullPath = files.fullPathForFilename(path);
-    if (fullPath.empty()) return {};
-    std::optional<std::string> text = files.readFile(fullPath);
-    if (!text) {
-        logInfo("no property list at %s", fullPath.c_str());
+    if (fullPath.empty()) {
+        if (problem) *problem = "not a package path";
         return {};
     }
-    return parse(*text, fullPath);
+    std::optional<std::string> text = files.readFile(fullPath);
+    if (!text) {
+        std::error_code error;
+        const auto status = std::filesystem::status(fullPath, error);
+        if (!std::filesystem::exists(status)) {
+            logInfo("no property list at %s", fullPath.c_str());
+            if (problem) *problem = kMissingFile;
+        } else {
+            const std::string why =
+                std::filesystem::is_directory(status) ? "a folder stands in its place" : "it cannot be opened or read";
+            logWarning("property list %s: %s", fullPath.c_str(), why.c_str());
+            if (problem) *problem = why;
+        }
+        return {};
+    }
+    return parseNoting(*text, fullPath, problem);
 }
 
-Dictionary* dictionaryFromFile(const std::string& path) {
-    Value value = valueFromFile(path);
+Dictionary* dictionaryFromFile(const std::string& path, std::string* problem) {
+    Value value = valueFromFile(path, problem);
     if (!value.isEmpty() && !value.isDictionary()) {
         logWarning("property list %s holds no dictionary", path.c_str());
+        if (problem) *problem = "it holds no dictionary";
     }
     return value.asDictionary();
 }
 
-Array* arrayFromFile(const std::string& path) {
-    Value value = valueFromFile(path);
-    if (!value.isEmpty() && !value.isArray()) logWarning("property list %s holds no array", path.c_str());
+Array* arrayFromFile(const std::string& path, std::string* problem) {
+    Value value = valueFromFile(path, problem);
+    if (!value.isEmpty() && !value.isArray()) {
+        logWarning("property list %s holds no array", path.c_str());
+        if (problem) *problem = "it holds no array";
+    }
     return value.asArray();
 }
 

@@ -23,11 +23,13 @@ inline constexpr int kMaxDepth = 200;
 Value parse(std::string_view text, const std::string& origin);
 
 // Paths are taken as FileUtils::fullPathForFilename takes them. A missing file is only noted at
-// info level: callers often probe for saved copies that do not exist yet.
-Value valueFromFile(const std::string& path);
+// info level: callers often probe for saved copies that do not exist yet. When nothing comes
+// back, `problem` (if given) says why: kMissingFile, or what is wrong with the file.
+inline constexpr std::string_view kMissingFile = "missing";
+Value valueFromFile(const std::string& path, std::string* problem = nullptr);
 // Autoreleased root container of the file; null when missing, broken or of the other kind.
-Dictionary* dictionaryFromFile(const std::string& path);
-Array* arrayFromFile(const std::string& path);
+Dictionary* dictionaryFromFile(const std::string& path, std::string* problem = nullptr);
+Array* arrayFromFile(const std::string& path, std::string* problem = nullptr);
 
 // UTF-8 XML with the standard header. Empty values have no property list form: dictionary
 // entries and array items holding them are left out, and an empty root gives nothing (logged),

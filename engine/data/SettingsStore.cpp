@@ -1,10 +1,9 @@
 #include "engine/data/SettingsStore.h"
 
-#include <charconv>
-#include <cstdio>
-#include <filesystem>
+#include <sys/stat.h>
 
-#include "engine/core/Clock.h"
+#include <charconv>
+
 #include "engine/core/Log.h"
 #include "engine/data/FileUtils.h"
 #include "engine/data/PropertyList.h"
@@ -12,20 +11,13 @@
 namespace engine {
 namespace {
 
-// Keeps an unreadable store under a new name that no earlier broken copy has taken.
-void moveAside(const std::string& path) {
-    std::string base = path + ".broken-" + std::to_string(Clock::now());
-    std::string aside = base;
-    std::error_code error;
-    for (int attempt = 2; std::filesystem::exists(aside, error); ++attempt) {
-        aside = base + "-" + std::to_string(attempt);
-    }
-    if (std::rename(path.c_str(), aside.c_str()) == 0) {
-        logWarning("settings in %s could not be read; kept as %s, starting with empty settings", path.c_str(),
-                   aside.c_str());
+// `then` says what the store does without the file.
+void moveAside(const std::string& path, const char* then) {
+    const std::string aside = FileUtils::shared().keepAside(path);
+    if (!aside.empty()) {
+        logWarning("settings in %s could not be read; kept as %s, %s", path.c_str(), aside.c_str(), then);
     } else {
-        logError("settings in %s could not be read nor moved aside; starting with empty settings",
-                 path.c_str());
+        logError("settings in %s could not be read nor moved aside; %s", path.c_str(), then);
     }
 }
 
@@ -54,21 +46,49 @@ SettingsStore& SettingsStore::shared() {
 
 std::string SettingsStore::filePath() { return FileUtils::shared().writablePath() + "settings.plist"; }
 
+SettingsStore::FileStamp SettingsStore::FileStamp::of(const std::string& path) {
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0) return {};
+    auto nanoseconds = [](const timespec& time) { return std::int64_t{time.tv_sec} * 1000000000 + time.tv_nsec; };
+    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+            static_cast<std::uint64_t>(status.st_size), nanoseconds(status.st_mtim), nanoseconds(status.st_ctim)};
+}
+
 Dictionary& SettingsStore::values() {
-    if (!values_) reload();
+    if (!values_ || readPath_ != filePath() || readStamp_ != FileStamp::of(readPath_)) readFile();
     return *values_;
 }
 
 void SettingsStore::reload() {
-    values_ = Dictionary::create();
-    dirty_ = false;
-    std::string path = filePath();
-    if (!FileUtils::shared().isFileExist(path)) return;
-    if (Dictionary* stored = plist::dictionaryFromFile(path)) {
-        values_ = stored;
-    } else {
-        moveAside(path);
+    pending_.clear();
+    values_.reset();
+    readFile();
+}
+
+void SettingsStore::readFile() {
+    const std::string path = filePath();
+    // Read again from the same place, a file that went or broke leaves what this store holds.
+    const bool again = values_ && path == readPath_;
+    readPath_ = path;
+    readStamp_ = FileStamp::of(readPath_);
+    Retained<Dictionary> stored;
+    if (FileUtils::shared().isFileExist(readPath_)) {
+        stored = plist::dictionaryFromFile(readPath_);
+        if (!stored) {
+            moveAside(readPath_, again ? "keeping the settings read before" : "starting with empty settings");
+            readStamp_ = FileStamp::of(readPath_);
+        }
     }
+    if (!stored && again) return;
+    if (!stored) stored = Dictionary::create();
+    for (const auto& [key, change] : pending_) {
+        if (change) {
+            stored->set(key, *change);
+        } else {
+            stored->remove(key);
+        }
+    }
+    values_ = stored;
 }
 
 bool SettingsStore::getBool(std::string_view key, bool defaultValue) {
@@ -100,8 +120,8 @@ void SettingsStore::set(const std::string& key, Value value) {
     Dictionary& stored = values();
     const Value* old = stored.find(key);
     if (old && *old == value) return;
-    stored.set(key, std::move(value));
-    dirty_ = true;
+    stored.set(key, value);
+    pending_[key] = std::move(value);
 }
 
 void SettingsStore::setBool(const std::string& key, bool value) { set(key, Value(value)); }
@@ -113,14 +133,21 @@ void SettingsStore::setString(const std::string& key, const std::string& value) 
 bool SettingsStore::hasKey(std::string_view key) { return values().find(key) != nullptr; }
 
 void SettingsStore::removeKey(std::string_view key) {
-    if (values().remove(key)) dirty_ = true;
+    if (values().remove(key)) pending_[std::string(key)] = std::nullopt;
 }
 
 bool SettingsStore::flush() {
-    values();
-    if (!dirty_) return true;
-    if (!plist::writeToFile(Value(values_.get()), filePath())) return false;
-    dirty_ = false;
+    Dictionary& merged = values();
+    if (pending_.empty()) return true;
+    if (!plist::writeToFile(Value(&merged), readPath_)) {
+        if (!failing_ && flushFailureHandler_) flushFailureHandler_(readPath_);
+        failing_ = true;
+        return false;
+    }
+    if (failing_) logInfo("settings saved to %s again", readPath_.c_str());
+    failing_ = false;
+    pending_.clear();
+    readStamp_ = FileStamp::of(readPath_);
     return true;
 }
 

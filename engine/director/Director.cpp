@@ -82,8 +82,9 @@ void Director::replaceScene(Scene* scene) {
 void Director::setNextScene() {
     Retained<Scene> next = std::move(nextScene_);
     Retained<Scene> previous = runningScene_;
-    const bool leavingTransition = previous && dynamic_cast<TransitionScene*>(previous.get());
+    auto* leavingTransition = dynamic_cast<TransitionScene*>(previous.get());
     const bool enteringTransition = dynamic_cast<TransitionScene*>(next.get()) != nullptr;
+    if (leavingTransition) leavingTransition->willBeReplacedBy(next.get());
     // A transition takes care of the scenes it moves between.
     if (previous && !enteringTransition) {
         previous->onExitTransitionDidStart();
@@ -91,7 +92,7 @@ void Director::setNextScene() {
         previous->cleanup();
     }
     runningScene_ = next;
-    if (!leavingTransition) {
+    if (!leavingTransition || !leavingTransition->handsOver()) {
         runningScene_->onEnter();
         runningScene_->onEnterTransitionDidFinish();
     }

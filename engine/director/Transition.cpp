@@ -27,12 +27,18 @@ void TransitionScene::onExit() {
     Scene::onExit();
     Director::shared().touchDispatcher().setEnabled(true);
     if (out_) out_->onExit();
-    in_->onEnterTransitionDidFinish();
+    if (handsOver_) {
+        in_->onEnterTransitionDidFinish();
+    } else {
+        in_->onExitTransitionDidStart();
+        in_->onExit();
+    }
 }
 
 void TransitionScene::cleanup() {
     Scene::cleanup();
     if (out_) out_->cleanup();
+    if (!handsOver_) in_->cleanup();
 }
 
 void TransitionScene::finish() { Director::shared().replaceScene(in_.get()); }

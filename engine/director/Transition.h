@@ -8,7 +8,8 @@ namespace engine {
 
 // A scene that shows the move from the running scene to a new one and then hands over to it.
 // The outgoing scene leaves (onExit) only when the move ends; the incoming one enters at its start.
-// Touches are not dispatched while a transition runs.
+// When the transition leaves for any scene but the incoming one (another scene replaced it, or the
+// program ended), the incoming scene leaves with it. Touches are not dispatched while it runs.
 class TransitionScene : public Scene {
 public:
     float duration() const { return duration_; }
@@ -18,6 +19,11 @@ public:
     void onEnter() override;
     void onExit() override;
     void cleanup() override;
+
+    // Told by the director just before this transition leaves the stage, with the scene that
+    // takes its place (null when none does).
+    void willBeReplacedBy(const Scene* successor) { handsOver_ = successor == in_.get(); }
+    bool handsOver() const { return handsOver_; }
 
 protected:
     bool initTransition(float duration, Scene* in);
@@ -29,6 +35,7 @@ protected:
 
 private:
     float duration_ = 0;
+    bool handsOver_ = false;
 };
 
 // Fades the outgoing scene into a colour during the first half, then the incoming scene out of it.

@@ -25,6 +25,12 @@ void GestureRecognizer::setEnabled(bool enabled) {
     }
 }
 
+GestureRecognizer::~GestureRecognizer() {
+    if (Director::exists()) {
+        Director::shared().touchDispatcher().removeDelegate(static_cast<SingleTouchDelegate*>(this));
+    }
+}
+
 void GestureRecognizer::onEnter() {
     Node::onEnter();
     scheduleUpdate();

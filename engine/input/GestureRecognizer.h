@@ -51,6 +51,9 @@ public:
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled);
 
+    // Even a recognizer freed without leaving the stage gets no more touches.
+    ~GestureRecognizer() override;
+
     void onEnter() override;
     void onExit() override;
     void update(float dt) override { seconds_ += dt; }

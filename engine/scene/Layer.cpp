@@ -8,6 +8,15 @@ namespace engine {
 
 Layer* Layer::create() { return createAutoreleased<Layer>(); }
 
+Layer::~Layer() {
+    if (!Director::exists()) return;
+    Director& director = Director::shared();
+    director.touchDispatcher().removeDelegate(static_cast<MultiTouchDelegate*>(this));
+    director.touchDispatcher().removeDelegate(static_cast<SingleTouchDelegate*>(this));
+    director.backKeyDelegates().remove(this);
+    director.accelerometerDelegates().remove(this);
+}
+
 bool Layer::init() {
     setIgnoreAnchorPointForPosition(true);
     setAnchorPoint({0.5f, 0.5f});

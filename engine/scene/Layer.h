@@ -20,6 +20,8 @@ public:
 
     static Layer* create();
     bool init() override;
+    // Even a layer freed without leaving the stage gets no more events.
+    ~Layer() override;
 
     bool isTouchEnabled() const { return touchEnabled_; }
     void setTouchEnabled(bool enabled);

@@ -22,7 +22,7 @@ Coins* Coins::shared() {
     return &instance;
 }
 
-Coins::Coins() : amount_(savedstate::get(savedstate::COIN_AMOUNT)) {}
+Coins::Coins() : amount_(std::clamp(savedstate::get(savedstate::COIN_AMOUNT), LOWER_BOUND, UPPER_BOUND)) {}
 
 void Coins::increase(int amount) {
     amount_ = saturated(std::min<std::int64_t>(std::int64_t{amount_} + amount, UPPER_BOUND));

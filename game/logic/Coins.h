@@ -14,7 +14,7 @@ public:
 
     static Coins* shared();
 
-    // Loads the balance from the store.
+    // Loads the balance from the store, kept within the bounds whatever the file says.
     Coins();
 
     int getCoinAmount() const { return amount_; }

@@ -2,6 +2,9 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "engine/data/FileUtils.h"
+#include "engine/data/SettingsStore.h"
 #include "engine/director/Director.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "game/app/LocalizationManager.h"
@@ -28,11 +31,18 @@ bool GameApplication::applicationDidFinishLaunching() {
     director.setDesignResolutionSize({DESIGN_WIDTH, DESIGN_HEIGHT}, engine::ResolutionPolicy::NoBorder);
     director.setContentScaleFactor(1.0f);
     director.setAnimationInterval(ANIMATION_INTERVAL);
+    engine::FileUtils& files = engine::FileUtils::shared();
+    files.removeStaleTemporaryFiles(files.writablePath(), STALE_TEMPORARY_FILE_SECONDS);
+    // The language comes first: the very first save, by the meter monitor, may already fail.
+    localization::LocalizationManager::shared()->initWithLanguageType(localization::deviceLanguage());
+    engine::SettingsStore::shared().setFlushFailureHandler([](const std::string&) {
+        const localization::LocalizationManager* texts = localization::LocalizationManager::shared();
+        engine::messageBox(texts->getLocalizedString(SAVE_FAILED_TEXT), texts->getLocalizedString(SAVE_FAILED_TITLE));
+    });
 
     logic::indicator::IndicatorMonitor::shared()->startMonitoring();
     logic::shop::ShopItemManager::shared()->loadAllData();
     logic::LevelData::shared()->loadData();
-    localization::LocalizationManager::shared()->initWithLanguageType(localization::deviceLanguage());
 
     engine::AudioEngine& audio = engine::AudioEngine::shared();
     audio.setEffectsVolume(volumeFor(savedstate::get(savedstate::SOUNDS_ON)));

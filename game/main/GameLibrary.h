@@ -13,6 +13,12 @@ public:
     static constexpr float DESIGN_WIDTH = 540;
     static constexpr float DESIGN_HEIGHT = 960;
     static constexpr double ANIMATION_INTERVAL = 1.0 / 30;
+    // Temporary files of saves this old are left from a killed process, not from a save running
+    // now in the host's updater service.
+    static constexpr int STALE_TEMPORARY_FILE_SECONDS = 60;
+    // The message box shown once when the saved game stops reaching the disk.
+    static constexpr const char* SAVE_FAILED_TEXT = "SaveFailed_1";
+    static constexpr const char* SAVE_FAILED_TITLE = "SaveFailed_2";
     // Effects and music play at this volume when switched on, else silently.
     static constexpr float SWITCHED_ON_VOLUME = 0.75f;
 

@@ -168,7 +168,11 @@ void DesktopHost::addHandlers() {
         {"buyDollar5", CoinPack::Dollar5},   {"buyDollar12", CoinPack::Dollar12},
         {"buyDollar25", CoinPack::Dollar25},
     };
-    for (const auto& [method, pack] : coinPacks) {
+    // Plain names, not structured bindings: lambdas may not capture those before C++20 compilers
+    // caught up (clang 16).
+    for (const auto& entry : coinPacks) {
+        const char* method = entry.first;
+        const CoinPack pack = entry.second;
         addVoidHandler(method, [this, method, pack] { offerPurchase(method, pack); });
     }
 }

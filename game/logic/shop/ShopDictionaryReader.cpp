@@ -1,6 +1,5 @@
 #include "game/logic/shop/ShopDictionaryReader.h"
 
-#include <filesystem>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -15,7 +14,6 @@ namespace logic::shop {
 
 namespace {
 
-constexpr const char* kBrokenSuffix = ".broken";
 // Old files carried a leftover template item under this key.
 constexpr const char* kTemplateItemKey = "string";
 
@@ -79,13 +77,10 @@ engine::Dictionary* ShopDictionaryReader::upgraded(engine::Dictionary* stored, e
 }
 
 void ShopDictionaryReader::keepBrokenStoredCopyAside() {
-    const std::string aside = storedPath_ + kBrokenSuffix;
-    std::error_code error;
-    std::filesystem::rename(storedPath_, aside, error);
-    if (error) {
-        engine::logError(
-            "shop catalogue %s is unreadable and could not be moved aside (%s); the packaged copy is used",
-            storedPath_.c_str(), error.message().c_str());
+    const std::string aside = engine::FileUtils::shared().keepAside(storedPath_);
+    if (aside.empty()) {
+        engine::logError("shop catalogue %s is unreadable and could not be moved aside; the packaged copy is used",
+                         storedPath_.c_str());
     } else {
         engine::logWarning("shop catalogue %s is unreadable; kept aside as %s, the packaged copy is used",
                            storedPath_.c_str(), aside.c_str());
@@ -97,9 +92,14 @@ engine::Dictionary* ShopDictionaryReader::readExternalPlist(const std::string& a
 }
 
 engine::Dictionary* ShopDictionaryReader::readInternalPlist(const std::string& packagePath) {
+    std::string problem;
     engine::Dictionary* catalogue =
-        engine::plist::dictionaryFromFile(utility::fullPathForFilename(packagePath));
-    if (!catalogue) engine::logError("shop catalogue %s is missing from the package", packagePath.c_str());
+        engine::plist::dictionaryFromFile(utility::fullPathForFilename(packagePath), &problem);
+    if (!catalogue && problem == engine::plist::kMissingFile) {
+        engine::logError("shop catalogue %s is missing from the package", packagePath.c_str());
+    } else if (!catalogue) {
+        engine::logError("shop catalogue %s in the package is unreadable: %s", packagePath.c_str(), problem.c_str());
+    }
     return catalogue;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <cstdlib>
 #include <optional>
 
@@ -150,6 +152,29 @@ TEST(FileUtils, FailedAtomicWriteKeepsTheOldFileWhole) {
     EXPECT_EQ(log.problemCount(), 3u);
     EXPECT_EQ(readText(path), "old");
     EXPECT_EQ(folder.names(), (std::set<std::string>{"save.plist"}));
+}
+
+TEST(FileUtils, StaleTemporaryFilesOfUnfinishedWritesAreRemovedAndNothingElse) {
+    TempFolder folder;
+    fs::create_directories(folder.path() / "Pictures");
+    const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+    auto writeAged = [&](const std::string& name, bool aged) {
+        writeText(folder.file(name), "x");
+        if (aged) fs::last_write_time(folder.file(name), old);
+    };
+    writeAged(".settings.plist.tmp-Ab12Cd", true);
+    writeAged("Pictures/.Tobble-1.txt.tmp-zz99zz", true);
+    writeAged(".settings.plist.tmp-Xy34Zw", false);  // a write of another process, still running
+    writeAged("settings.plist", true);
+    writeAged(".hidden", true);
+    writeAged(".notes.tmp-short", true);
+    writeAged("Goods.plist.tmp-Ab12Cd", true);
+
+    EXPECT_EQ(FileUtils::shared().removeStaleTemporaryFiles(folder.path().string(), 60), 2);
+    EXPECT_EQ(folder.names(), (std::set<std::string>{".settings.plist.tmp-Xy34Zw", "settings.plist", ".hidden",
+                                                     ".notes.tmp-short", "Goods.plist.tmp-Ab12Cd", "Pictures"}));
+    EXPECT_TRUE(fs::is_empty(folder.path() / "Pictures"));
+    EXPECT_EQ(FileUtils::shared().removeStaleTemporaryFiles(folder.file("none"), 60), 0);
 }
 
 }  // namespace

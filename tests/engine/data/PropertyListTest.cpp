@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/data/Array.h"
 #include "engine/data/Dictionary.h"
 #include "engine/data/FileUtils.h"
@@ -108,7 +110,6 @@ TEST(PropertyList, BrokenInputGivesNothingAndOneWarningNamingTheSource) {
         wrap("<dict><key>a</key><key>b</key><true/></dict>"),
         wrap("<dict>loose<key>a</key><true/></dict>"),
         wrap("<integer>12x</integer>"),
-        wrap("<integer>99999999999999999999</integer>"),
         wrap("<real>abc</real>"),
         wrap("<float>1</float>"),
         wrap("<string><b/></string>"),
@@ -121,6 +122,40 @@ TEST(PropertyList, BrokenInputGivesNothingAndOneWarningNamingTheSource) {
         EXPECT_TRUE(plist::parse(text, "broken.plist").isEmpty());
         ASSERT_EQ(log.lines().size(), 1u);
         EXPECT_TRUE(log.contains("broken.plist"));
+    }
+}
+
+TEST(PropertyList, ANumberOutOfRangeReadsAsTheNearestOneWithAWarningAndSparesTheRest) {
+    const double maxReal = std::numeric_limits<double>::max();
+    const std::int64_t maxInteger = std::numeric_limits<std::int64_t>::max();
+    const std::int64_t minInteger = std::numeric_limits<std::int64_t>::min();
+    const std::pair<std::string, Value> cases[] = {
+        {"<integer>12345678901234567890123</integer>", Value(maxInteger)},
+        {"<integer>+99999999999999999999</integer>", Value(maxInteger)},
+        {"<integer>-12345678901234567890123</integer>", Value(minInteger)},
+        {"<real>1e400</real>", Value(maxReal)},
+        {"<real>-2.5E+999</real>", Value(-maxReal)},
+        {"<real>1e-400</real>", Value(0.0)},
+        {"<real>-0.00001e-999</real>", Value(-0.0)},
+    };
+    for (const auto& [element, expected] : cases) {
+        SCOPED_TRACE(element);
+        testing_support::LogCapture log;
+        const Value value = plist::parse(
+            wrap("<dict><key>before</key><true/><key>number</key>" + element + "<key>after</key><string>x</string></dict>"),
+            "saved.plist");
+        Dictionary* dictionary = value.asDictionary();
+        ASSERT_NE(dictionary, nullptr);
+        EXPECT_EQ(dictionary->size(), 3u);
+        EXPECT_EQ(*dictionary->find("number"), expected);
+        EXPECT_EQ(dictionary->find("after")->asString(), "x");
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(log.contains("saved.plist"));
+        EXPECT_TRUE(log.contains("out of range"));
+        // What is written back reads again without a warning.
+        testing_support::LogCapture again;
+        EXPECT_EQ(plist::parse(*plist::serialize(value), "again.plist"), value);
+        EXPECT_TRUE(again.lines().empty());
     }
 }
 
@@ -137,6 +172,24 @@ TEST(PropertyList, FileWithTheWrongRootOrNoFileGivesNull) {
     testing_support::LogCapture log;
     EXPECT_EQ(plist::dictionaryFromFile(folder.file("missing.plist")), nullptr);
     EXPECT_EQ(log.problemCount(), 0u);  // probing for a saved copy that does not exist is normal
+}
+
+TEST(PropertyList, AFileThatGivesNothingSaysWhy) {
+    TempFolder folder;
+    ASSERT_TRUE(plist::writeToFile(Array::create(), folder.file("array.plist")));
+    writeText(folder.file("cut.plist"), wrap("<dict><key>a</key>").substr(0, 60));
+    std::filesystem::create_directory(folder.file("folder.plist"));
+    const std::pair<std::string, std::string> fileToProblem[] = {
+        {"missing.plist", std::string(plist::kMissingFile)},
+        {"folder.plist", "a folder stands in its place"},
+        {"array.plist", "it holds no dictionary"},
+        {"cut.plist", "at byte"},
+    };
+    for (const auto& [name, problem] : fileToProblem) {
+        std::string why;
+        EXPECT_EQ(plist::dictionaryFromFile(folder.file(name), &why), nullptr);
+        EXPECT_NE(why.find(problem), std::string::npos) << name << ": " << why;
+    }
 }
 
 }  // namespace

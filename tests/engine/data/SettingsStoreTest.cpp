@@ -1,4 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include <limits>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/data/FileUtils.h"
@@ -115,6 +122,23 @@ TEST_F(SettingsStoreTest, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
     EXPECT_EQ(store.getInteger("coins", 0), 300);
 }
 
+TEST_F(SettingsStoreTest, ANumberOutOfRangeOnlyAffectsItsOwnKey) {
+    writeText(storePath(), R"(<plist><dict>
+        <key>coins</key><integer>12345678901234567890123</integer>
+        <key>meter</key><real>1e400</real>
+        <key>tutorialCompleted</key><true/>
+        <key>level</key><integer>7</integer>
+    </dict></plist>)");
+    testing_support::LogCapture log;
+    store.reload();
+    EXPECT_EQ(store.getInteger("coins", 200), std::numeric_limits<int>::max());
+    EXPECT_EQ(store.getDouble("meter", 100), std::numeric_limits<double>::max());
+    EXPECT_TRUE(store.getBool("tutorialCompleted", false));
+    EXPECT_EQ(store.getInteger("level", 0), 7);
+    EXPECT_EQ(log.problemCount(), 2u);
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"settings.plist"}));  // nothing kept aside
+}
+
 TEST_F(SettingsStoreTest, FailedFlushLeavesTheOldFileAndIsRetriedByTheNext) {
     store.setInteger("coins", 900);
     ASSERT_TRUE(store.flush());
@@ -133,6 +157,95 @@ TEST_F(SettingsStoreTest, FailedFlushLeavesTheOldFileAndIsRetriedByTheNext) {
     ASSERT_TRUE(store.flush());
     store.reload();
     EXPECT_EQ(store.getString("long", "").size(), 4096u);
+}
+
+TEST_F(SettingsStoreTest, AStoreThatCannotBeWrittenIsReportedOnceAndRetriedAtEveryFlush) {
+    std::vector<std::string> reports;
+    store.setFlushFailureHandler([&](const std::string& path) { reports.push_back(path); });
+    std::filesystem::create_directory(storePath());  // a folder where the file should be
+    for (int coins = 1; coins <= 3; ++coins) {
+        store.setInteger("coins", coins);
+        EXPECT_FALSE(store.flush());
+    }
+    EXPECT_EQ(reports, std::vector<std::string>{storePath()});
+
+    std::filesystem::remove(storePath());
+    EXPECT_TRUE(store.flush());  // the changes waited
+    store.reload();
+    EXPECT_EQ(store.getInteger("coins", 0), 3);
+
+    std::filesystem::remove(storePath());
+    std::filesystem::create_directory(storePath());
+    store.setInteger("coins", 4);
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(reports.size(), 2u);  // a new failure after a success is told again
+    store.setFlushFailureHandler(nullptr);
+    std::filesystem::remove(storePath());
+}
+
+// Runs `work` in a child process with its own copy of the store, as the phone's updater service
+// writes the same file from its own process, and waits for it.
+void inAnotherProcess(const std::function<void(SettingsStore&)>& work) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SettingsStore& theirs = SettingsStore::shared();
+        theirs.reload();  // the child's copy starts from the file, not from the parent's memory
+        work(theirs);
+        ::_exit(theirs.flush() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST_F(SettingsStoreTest, WritesOfAnotherProcessAreReadAndKeptBesideThisOnesOwn) {
+    store.setInteger("coins", 900);
+    store.setDouble("FUN_INDICATOR_DOUBLE", 80);
+    store.setInteger("gone", 1);
+    ASSERT_TRUE(store.flush());
+
+    // Read again before reading: the other side's values show, this side's unflushed ones stay.
+    store.setInteger("level", 3);
+    inAnotherProcess([](SettingsStore& theirs) {
+        theirs.setDouble("FUN_INDICATOR_DOUBLE", 42.5);
+        theirs.setInteger("DIRTINESS_STATE", 1);
+        theirs.removeKey("gone");
+    });
+    EXPECT_EQ(store.getDouble("FUN_INDICATOR_DOUBLE", 0), 42.5);
+    EXPECT_EQ(store.getInteger("DIRTINESS_STATE", 0), 1);
+    EXPECT_FALSE(store.hasKey("gone"));
+    EXPECT_EQ(store.getInteger("level", 0), 3);
+    ASSERT_TRUE(store.flush());
+
+    // Read again before writing: a flush with no read since the other side wrote loses nothing,
+    // and where both sides changed one key, this side's later change wins.
+    inAnotherProcess([](SettingsStore& theirs) {
+        theirs.setDouble("FUN_INDICATOR_DOUBLE", 30);
+        theirs.setBool("INDICATOR_MONITOR_SETTINGS_KEY_RESTROOM_WANT", true);
+        theirs.setInteger("coins", 1);
+    });
+    store.setInteger("coins", 950);
+    ASSERT_TRUE(store.flush());
+    inAnotherProcess([](SettingsStore& theirs) {
+        EXPECT_EQ(theirs.getDouble("FUN_INDICATOR_DOUBLE", 0), 30);
+        EXPECT_TRUE(theirs.getBool("INDICATOR_MONITOR_SETTINGS_KEY_RESTROOM_WANT", false));
+        EXPECT_EQ(theirs.getInteger("coins", 0), 950);
+        EXPECT_EQ(theirs.getInteger("level", 0), 3);
+        EXPECT_EQ(theirs.getInteger("DIRTINESS_STATE", 0), 1);
+        if (testing::Test::HasFailure()) ::_exit(2);
+    });
+
+    // A file the other side broke is kept aside; what this side read stays and is written again.
+    inAnotherProcess([this](SettingsStore&) { writeText(storePath(), "<plist><dict><key>coins"); });
+    EXPECT_EQ(store.getInteger("coins", 0), 950);
+    EXPECT_EQ(store.getDouble("FUN_INDICATOR_DOUBLE", 0), 30);
+    store.setInteger("level", 4);
+    ASSERT_TRUE(store.flush());
+    store.reload();
+    EXPECT_EQ(store.getInteger("coins", 0), 950);
+    EXPECT_EQ(store.getInteger("level", 0), 4);
+    EXPECT_EQ(folder.names().size(), 2u);  // the store and the broken copy
 }
 
 TEST_F(SettingsStoreTest, TemporaryFileOfAnInterruptedFlushIsIgnored) {

@@ -106,6 +106,73 @@ TEST(Director, FadeShowsTheOldSceneThenTheNewOneAndHandsOverAtTheEnd) {
     EXPECT_TRUE(director.touchDispatcher().isEnabled());
 }
 
+// A layer of a scene that listens to every kind of event while it is on the stage.
+engine::Layer* listeningLayer(engine::Scene* scene) {
+    auto* layer = engine::Layer::create();
+    layer->setTouchEnabled(true);
+    layer->setKeypadEnabled(true);
+    layer->setAccelerometerEnabled(true);
+    scene->addChild(layer);
+    return layer;
+}
+
+bool listens(engine::Director& director, engine::Layer* layer) {
+    return director.touchDispatcher().hasDelegate(static_cast<engine::MultiTouchDelegate*>(layer)) ||
+           director.backKeyDelegates().contains(layer) || director.accelerometerDelegates().contains(layer);
+}
+
+TEST(Director, ATransitionCutShortTakesTheIncomingSceneOffTheStageToo) {
+    enum class Cut { ProgramEnds, AnotherSceneReplacesIt, AnotherTransitionReplacesIt };
+    for (Cut cut : {Cut::ProgramEnds, Cut::AnotherSceneReplacesIt, Cut::AnotherTransitionReplacesIt}) {
+        SCOPED_TRACE(static_cast<int>(cut));
+        testing_support::Harness harness;
+        engine::Director& director = harness.director();
+        engine::Retained<Lifecycle> first = engine::createAutoreleased<Lifecycle>();
+        engine::Retained<Lifecycle> incoming = engine::createAutoreleased<Lifecycle>();
+        engine::Retained<engine::Layer> incomingLayer = listeningLayer(incoming);
+        director.runWithScene(first);
+        director.replaceScene(engine::TransitionFade::create(0.5f, incoming));
+        harness.step(3);
+        ASSERT_TRUE(listens(director, incomingLayer));
+
+        engine::Retained<Lifecycle> third = engine::createAutoreleased<Lifecycle>();
+        switch (cut) {
+            case Cut::ProgramEnds: director.end(); break;
+            case Cut::AnotherSceneReplacesIt: director.replaceScene(third); break;
+            case Cut::AnotherTransitionReplacesIt:
+                director.replaceScene(engine::TransitionFade::create(0.2f, third));
+                harness.step(10);
+                break;
+        }
+        harness.step();
+        EXPECT_EQ(first->exits, 1);
+        EXPECT_EQ(incoming->exits, 1);
+        EXPECT_FALSE(incoming->isRunning());
+        EXPECT_FALSE(listens(director, incomingLayer));
+        if (cut != Cut::ProgramEnds) {
+            EXPECT_EQ(director.runningScene(), third);
+            EXPECT_EQ(third->enters, 1);
+            EXPECT_EQ(third->finishedEntering, 1);
+            EXPECT_TRUE(director.touchDispatcher().isEnabled());
+        }
+    }
+}
+
+TEST(Director, ALayerFreedWithoutLeavingTheStageGetsNoMoreEvents) {
+    testing_support::Harness harness;
+    engine::Director& director = harness.director();
+    director.runWithScene(engine::Scene::create());
+    engine::Scene* owner = engine::Scene::create();
+    engine::Layer* layer = listeningLayer(owner);
+    layer->onEnter();  // as if its scene were shown, which is then dropped without leaving
+    ASSERT_TRUE(listens(director, layer));
+    harness.step();  // the pool frees the scene and the layer with it
+    EXPECT_FALSE(listens(director, layer));
+    harness.tap({10, 10});
+    harness.backKey();
+    harness.shake();
+}
+
 TEST(Director, TouchesArriveInDesignPoints) {
     testing_support::Harness harness({1080, 1920});
     struct Catcher : engine::Layer {

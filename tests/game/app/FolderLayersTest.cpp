@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -24,20 +25,14 @@ int layerOf(const std::string& folder) {
     return found == kLayers.end() ? kScreensLayer : found->second;
 }
 
-// The folder of game/ that an #include line names, or "" for any other line. (Parsed by hand:
-// <regex> trips GCC's uninitialised-use warning in the sanitizer build.)
-std::string includedGameFolder(const std::string& line) {
-    std::size_t at = line.find_first_not_of(" \t");
-    if (at == std::string::npos || line[at] != '#') return "";
-    at = line.find_first_not_of(" \t", at + 1);
-    if (at == std::string::npos || line.compare(at, 7, "include") != 0) return "";
-    at = line.find_first_not_of(" \t", at + 7);
-    const std::string prefix = "\"game/";
-    if (at == std::string::npos || line.compare(at, prefix.size(), prefix) != 0) return "";
-    const std::size_t start = at + prefix.size();
-    std::size_t end = start;
-    while (end < line.size() && line[end] >= 'a' && line[end] <= 'z') ++end;
-    return end < line.size() && line[end] == '/' && end > start ? line.substr(start, end - start) : "";
+// The game folder a line's include names ("logic" for #include "game/logic/Coins.h"), "" for none.
+std::string includedFolder(const std::string& line) {
+    constexpr std::string_view kInclude = "#include \"game/";
+    const std::size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line.compare(start, kInclude.size(), kInclude) != 0) return "";
+    const std::size_t folder = start + kInclude.size();
+    const std::size_t slash = line.find('/', folder);
+    return slash == std::string::npos ? "" : line.substr(folder, slash - folder);
 }
 
 fs::path gameFolder() {
@@ -48,7 +43,6 @@ fs::path gameFolder() {
 TEST(FolderLayers, NoFolderOfTheGameIncludesOneBesideOrAboveIt) {
     const fs::path game = gameFolder();
     ASSERT_TRUE(fs::is_directory(game / "location")) << game;
-
     int files = 0;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(game)) {
         const std::string extension = entry.path().extension().string();
@@ -58,9 +52,8 @@ TEST(FolderLayers, NoFolderOfTheGameIncludesOneBesideOrAboveIt) {
         std::ifstream in(entry.path());
         std::string line;
         for (int number = 1; std::getline(in, line); ++number) {
-            const std::string target = includedGameFolder(line);
-            if (target.empty()) continue;
-            if (target == folder) continue;
+            const std::string target = includedFolder(line);
+            if (target.empty() || target == folder) continue;
             EXPECT_LT(layerOf(target), layerOf(folder))
                 << fs::relative(entry.path(), game) << ":" << number << " includes " << target << "/";
         }

@@ -34,6 +34,7 @@ const char* const kGoodPictures[] = {
 
 std::set<std::string> keysTheScreensLookUp() {
     std::set<std::string> keys{"Minigame_1", "NoEnergy_1", "LevelUpElement_1", "DailyRewardElement_1"};
+    addRange(keys, "SaveFailed_", 1, 2);  // the system message box of a save that fails
     addRange(keys, "Shop_", 1, 15);
     addRange(keys, "CoinShop_", 1, 11);
     for (const char* good : kGoodPictures) keys.insert(std::string("Shop_Good_") + good);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "game/app/SavedState.h"
 #include "game/logic/Coins.h"
 #include "game/logic/LevelData.h"
@@ -46,6 +48,23 @@ TEST_F(CoinsTest, SetTakesAnyValue) {
     EXPECT_EQ(coins.getCoinAmount(), -5);
     coins.set(5000000);
     EXPECT_EQ(coins.getCoinAmount(), 5000000);
+}
+
+TEST_F(CoinsTest, ABalanceOutOfBoundsOnDiskIsReadWithinThem) {
+    const std::pair<const char*, int> storedToRead[] = {
+        {"<integer>-500</integer>", 0},
+        {"<integer>5000000</integer>", Coins::UPPER_BOUND},
+        {"<integer>12345678901234567890123</integer>", Coins::UPPER_BOUND},
+        {"<integer>-12345678901234567890123</integer>", 0},
+        {"<integer>999999</integer>", Coins::UPPER_BOUND},
+    };
+    for (const auto& [stored, read] : storedToRead) {
+        std::ofstream(sandbox.folder() / "settings.plist")
+            << "<plist><dict><key>" << Coins::SETTINGS_KEY_COIN_AMOUNT << "</key>" << stored
+            << "</dict></plist>";
+        sandbox.restart();
+        EXPECT_EQ(Coins().getCoinAmount(), read) << stored;
+    }
 }
 
 TEST_F(CoinsTest, BalanceReachesTheStoreOnlyWhenSaved) {

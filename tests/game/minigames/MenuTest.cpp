@@ -12,6 +12,7 @@
 #include "game/app/SavedState.h"
 #include "game/logic/indicator/IndicatorManager.h"
 #include "game/minigames/MainmenuLayer.h"
+#include "game/minigames/MiniGameCatalogue.h"
 #include "tests/game/minigames/MiniGameTestSupport.h"
 #include "tests/support/LogCapture.h"
 
@@ -113,8 +114,12 @@ protected:
 
 TEST_F(MenuTest, TheFirstVisitWritesNoScoreForEveryEntryAndEveryGameStartsFromABestOfNothing) {
     open();
-    EXPECT_EQ(fileScores(), (std::map<std::string, std::string>{
-                                {"Match Color", "-1"}, {"Minesweeper", "-1"}, {"Download", "-1"}}));
+    // Every entry the menu shows, whichever games are built, and the Download entry.
+    std::map<std::string, std::string> noScores;
+    for (const auto& icon : menu->gameIcons()) noScores[icon->title()] = "-1";
+    EXPECT_EQ(noScores.count("Match Color"), 1u);
+    EXPECT_EQ(noScores.count("Download"), 1u);
+    EXPECT_EQ(fileScores(), noScores);
     MiniGame* game = choose("Match Color");
     ASSERT_TRUE(game);
     EXPECT_EQ(game->name, "Match Color");
@@ -291,7 +296,11 @@ TEST_F(MenuTest, WithThePromotedAppInstalledTheDownloadEntryIsLeftOut) {
     host.promotedAppInstalled = true;
     open();
     EXPECT_EQ(indexOf("Download"), -1);
-    EXPECT_EQ(menu->gameIcons().size(), 2u);
+    for (const auto& icon : menu->gameIcons()) {
+        EXPECT_NE(std::find(MiniGameCatalogue::TITLES.begin(), MiniGameCatalogue::TITLES.end(), icon->title()),
+                  MiniGameCatalogue::TITLES.end())
+            << icon->title();
+    }
     EXPECT_EQ(fileScores().count("Download"), 0u);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Clock.h"
 #include "engine/data/Array.h"
 #include "engine/data/Dictionary.h"
 #include "engine/data/FileUtils.h"
@@ -194,25 +195,39 @@ TEST_F(ShopDictionaryReaderTest, ColourMergeCreatesAColourDictionaryTheStoredIte
     EXPECT_EQ(*storedItem->dictionaryForKey(KEY_BASE_COLOR_DICTIONARY), *packagedColors);
 }
 
-class BrokenStoredCopyTest : public ShopDictionaryReaderTest,
-                             public testing::WithParamInterface<const char*> {};
-
-TEST_P(BrokenStoredCopyTest, PackagedCopyIsUsedAndTheBrokenFileKeptAside) {
-    store(GetParam(), "Hat.plist");
+TEST_F(ShopDictionaryReaderTest, EachBrokenStoredCopyIsKeptAsideUnderItsOwnNameAndThePackagedCopyUsed) {
+    engine::Clock::fix(1766486400);
     const fs::path original = sandbox.folder() / "Hat.plist";
-    const std::string brokenBytes = engine::FileUtils::shared().readFile(original.string()).value();
-    testing_support::LogCapture log;
+    const fs::path firstAside = sandbox.folder() / "Hat.plist.broken-1766486400";
+    const fs::path secondAside = sandbox.folder() / "Hat.plist.broken-1766486400-2";
+    for (const auto& [fixture, aside] :
+         {std::pair{"CutOff.plist", firstAside}, std::pair{"NotAPlist.plist", secondAside}}) {
+        SCOPED_TRACE(fixture);
+        store(fixture, "Hat.plist");
+        const std::string brokenBytes = engine::FileUtils::shared().readFile(original.string()).value();
+        testing_support::LogCapture log;
 
-    engine::Dictionary* catalogue = ShopWearableDictionaryReader("Hat.plist", "Hat.plist").readCCDictionary();
-    ASSERT_NE(catalogue, nullptr);
-    EXPECT_EQ(itemKeys(catalogue), (std::vector<std::string>{"hat_cap", "hat_crown"}));
-    EXPECT_FALSE(fs::exists(original));
-    EXPECT_EQ(engine::FileUtils::shared().readFile((sandbox.folder() / "Hat.plist.broken").string()),
-              brokenBytes);
-    EXPECT_TRUE(log.contains("kept aside"));
+        engine::Dictionary* catalogue = ShopWearableDictionaryReader("Hat.plist", "Hat.plist").readCCDictionary();
+        ASSERT_NE(catalogue, nullptr);
+        EXPECT_EQ(itemKeys(catalogue), (std::vector<std::string>{"hat_cap", "hat_crown"}));
+        EXPECT_FALSE(fs::exists(original));
+        EXPECT_EQ(engine::FileUtils::shared().readFile(aside.string()), brokenBytes);
+        EXPECT_TRUE(log.contains("kept aside as " + aside.string()));
+    }
+    EXPECT_TRUE(fs::exists(firstAside));  // the second never overwrites the first
+    engine::Clock::useSystemTime();
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, BrokenStoredCopyTest, testing::Values("CutOff.plist", "NotAPlist.plist"));
+TEST_F(ShopDictionaryReaderTest, APackagedCopyThatIsThereButUnreadableIsLoggedAsSuch) {
+    testing_support::LogCapture log;
+    EXPECT_EQ(ShopInteriorDictionaryReader("interior/CutOff.plist", "CutOff.plist").readCCDictionary(), nullptr);
+    EXPECT_TRUE(log.contains("shop catalogue shop/plist/interior/CutOff.plist in the package is unreadable: "));
+    EXPECT_FALSE(log.contains("missing"));
+
+    testing_support::LogCapture missing;
+    EXPECT_EQ(ShopInteriorDictionaryReader("interior/Gone.plist", "Gone.plist").readCCDictionary(), nullptr);
+    EXPECT_TRUE(missing.contains("shop catalogue shop/plist/interior/Gone.plist is missing from the package"));
+}
 
 TEST_F(ShopDictionaryReaderTest, MissingPackagedCopyFallsBackToTheStoredOne) {
     store("LampVersion1.plist", "Gone.plist");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -61,6 +62,41 @@ TEST_F(ProgramTest, ScriptScreenshotsAreSaved) {
         runProgram("--headless --script " + file("play.txt") + " --data-dir " + file("data"));
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(pngSize(file("mid.png")), std::make_pair(540, 960));
+}
+
+TEST_F(ProgramTest, QuittingDuringAMoveBetweenRoomsLeavesNoHandlerOfTheRoomBeingEntered) {
+    // The greeting's button, a meter that leads to another room, the back key while the move
+    // runs (it quits), then a touch, a back key and a shake that nobody may still be listening to.
+    writeScript("quit.txt", "tap 270 480\ntap 312 912\nback\ntap 270 480\nback\nshake\n");
+    const ProgramRun run =
+        runProgram("--headless --script " + file("quit.txt") + " --data-dir " + file("data"));
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
+TEST_F(ProgramTest, StartUpRemovesTheTemporaryFilesOfSavesCutShortByAKill) {
+    fs::create_directories(file("data"));
+    const std::string stale = file("data/.settings.plist.tmp-Ab12Cd");
+    std::ofstream(stale) << "<plist><dict><key>coins</key><integer>1";
+    fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    const ProgramRun run = runProgram("--headless --frames 1 --data-dir " + file("data"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_FALSE(fs::exists(stale));
+}
+
+TEST_F(ProgramTest, ASavedGameThatCannotBeWrittenIsToldOnceWhileEverySaveStillTries) {
+    fs::create_directories(file("data/settings.plist"));  // a folder in the file's place
+    writeScript("saves.txt", "tap 270 480\nbackground\nforeground\ntap 312 912\nwait 2\nbackground\n");
+    const ProgramRun run =
+        runProgram("--headless --lang en --script " + file("saves.txt") + " --data-dir " + file("data"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    auto count = [&](const std::string& text) {
+        std::size_t found = 0;
+        for (std::size_t at = run.output.find(text); at != std::string::npos; at = run.output.find(text, at + 1))
+            ++found;
+        return found;
+    };
+    EXPECT_EQ(count("message box \"Not saved\": Tobble cannot save your game right now."), 1u) << run.output;
+    EXPECT_GE(count("cannot write " + file("data/settings.plist")), 10u);
 }
 
 TEST_F(ProgramTest, AMalformedScriptLineStopsTheRunBeforeItStarts) {

@@ -229,8 +229,12 @@ public final class JvmDriver {
         tap(48, 912);
         frames(1.8);
         save(screenshots, hostVibrates ? "jvm-photo-screen.png" : "jvm-photo-screen-partial-host.png");
-        tap(135, 74);
-        frames(0.5);
+        // The buttons grow in only after the photo has drifted into place, which takes more
+        // frames on a busy machine: press save until the host has the picture.
+        for (int attempt = 0; attempt < 10 && HostCalls.of("SaveScreen").isEmpty(); attempt++) {
+            tap(135, 74);
+            frames(0.5);
+        }
         check(HostCalls.of("sendFlurryEvent").stream().anyMatch(call -> call.arguments[0].equals("EnterInPhoto")),
                 "the photo button is reported to analytics: " + HostCalls.all());
         List<HostCalls.Call> saved = HostCalls.of("SaveScreen");
