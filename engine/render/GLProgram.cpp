@@ -130,6 +130,13 @@ bool GLProgram::use() {
     return true;
 }
 
+bool GLProgram::rebuild() {
+    const std::uint64_t context = Renderer::contextId();
+    if (context == 0) return false;
+    if (program_ != 0 && programContext_ == context) glDeleteProgram(program_);
+    return build();
+}
+
 void GLProgram::setStandardUniforms(const float* mvp) const {
     if (mvpLocation_ >= 0) glUniformMatrix4fv(mvpLocation_, 1, GL_FALSE, mvp);
     if (textureLocation_ >= 0) glUniform1i(textureLocation_, 0);

@@ -44,6 +44,9 @@ public:
     // Makes this the current program, building it first in a new context. False when there is no
     // context or it does not build (logged once per context).
     bool use();
+    // Builds it again in the current context at once, as a new context would on first use; false
+    // when there is no context or it does not build (logged).
+    bool rebuild();
     // Sets "u_mvp" to the given column-major matrix and "u_texture" to unit 0; after use().
     void setStandardUniforms(const float* mvp) const;
     // -1 when the program has no such uniform or is not built in the current context.

@@ -42,8 +42,14 @@ Renderer::Renderer() {
 }
 
 Renderer::~Renderer() {
+    if (gContextId != contextId_) return;
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
+    gContextId = 0;
+}
+
+void Renderer::abandonContext() {
+    vertexBuffer_ = indexBuffer_ = 0;
     if (gContextId == contextId_) gContextId = 0;
 }
 

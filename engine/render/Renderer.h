@@ -63,6 +63,11 @@ public:
     // number belong to a context that is gone.
     static std::uint64_t contextId();
 
+    // The GL context went away with everything made in it (a phone drops it with its surface):
+    // this renderer forgets its GL objects without touching GL, and GL objects made under its
+    // context number are rebuilt in the next context instead of being deleted in it.
+    void abandonContext();
+
     // Clears the frame to black, draws the tree and sends everything out.
     void renderScene(Node& scene);
     // Counts of the last frame that renderScene drew.

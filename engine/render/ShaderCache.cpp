@@ -56,6 +56,10 @@ void ShaderCache::addProgram(GLProgram* program, const std::string& name) {
     if (program) programs_[name] = program;
 }
 
+void ShaderCache::reloadPrograms() {
+    for (const auto& [name, program] : programs_) program->rebuild();
+}
+
 void ShaderCache::reset() {
     programs_.clear();
     addBuiltInPrograms();

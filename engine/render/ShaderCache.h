@@ -27,6 +27,8 @@ public:
     void addProgram(GLProgram* program, const std::string& name);
     // Drops the programs added by hand and restores the built-in ones.
     void reset();
+    // After the GL context was lost: every program is built again in the current context.
+    void reloadPrograms();
 
 private:
     ShaderCache();

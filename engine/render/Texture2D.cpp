@@ -19,6 +19,14 @@ Texture2D::~Texture2D() {
     if (name_ != 0 && nameContext_ == Renderer::contextId()) glDeleteTextures(1, &name_);
 }
 
+void Texture2D::reload(Image* image) {
+    if (!image) return;
+    if (name_ != 0 && nameContext_ == Renderer::contextId()) glDeleteTextures(1, &name_);
+    image_ = image;
+    name_ = 0;
+    nameContext_ = 0;
+}
+
 Size Texture2D::contentSize() const { return pixelSize() / Director::shared().contentScaleFactor(); }
 
 std::uint32_t Texture2D::glName() {

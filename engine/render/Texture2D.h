@@ -24,6 +24,10 @@ public:
     Size contentSize() const;
     Image* image() const { return image_.get(); }
 
+    // Takes a fresh copy of its picture, such as one read again from the package after the GL
+    // context was lost; the GL texture is made again from it on next use.
+    void reload(Image* image);
+
     // The GL texture in the current context, made on first use; 0 when there is no context.
     std::uint32_t glName();
 

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "engine/core/Log.h"
 #include "engine/data/FileUtils.h"
 
 namespace engine {
@@ -40,5 +41,20 @@ void TextureCache::removeUnusedTextures() {
 }
 
 void TextureCache::removeAllTextures() { textures_.clear(); }
+
+void TextureCache::reloadAllTextures() {
+    for (const auto& [fullPath, texture] : textures_) {
+        Image* fresh = Image::createFromFile(fullPath);
+        if (fresh && fresh->width() == texture->pixelsWide() && fresh->height() == texture->pixelsHigh()) {
+            texture->reload(fresh);
+        } else {
+            // Sprites are cut to the size the picture had: the copy in memory stays.
+            logWarning("texture %s cannot be read again as it was: the kept copy is uploaded",
+                       fullPath.c_str());
+            texture->reload(texture->image());
+        }
+        texture->glName();
+    }
+}
 
 }  // namespace engine

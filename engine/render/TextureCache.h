@@ -25,6 +25,10 @@ public:
     // Drops the textures that only the cache holds.
     void removeUnusedTextures();
     void removeAllTextures();
+    // After the GL context was lost: every texture reads its picture again from its file (keeping
+    // the one it has when the file is unreadable or no longer of its size, logged) and is uploaded
+    // into the current context.
+    void reloadAllTextures();
     std::size_t count() const { return textures_.size(); }
 
 private:

@@ -2,22 +2,21 @@
 
 #include "game/logic/Coins.h"
 
-namespace {
+namespace bridge {
 
-void creditCoinPack(int coins) { logic::Coins::shared()->increase(coins); }
+void increaseCoins(int amount) { logic::Coins::shared()->increase(amount); }
 
-}  // namespace
-
-extern "C" {
-
-JNIEXPORT void JNICALL Java_com_pexund_Tobble_Tobble_increaseCoins(JNIEnv* /*env*/, jclass /*hostClass*/,
-                                                                   jint amount) {
-    logic::Coins::shared()->increase(amount);
+int coinsOf(CoinPack pack) {
+    switch (pack) {
+        case CoinPack::Dollar1: return 2000;
+        case CoinPack::Dollar3: return 6900;
+        case CoinPack::Dollar5: return 12500;
+        case CoinPack::Dollar12: return 33600;
+        case CoinPack::Dollar25: return 82500;
+    }
+    return 0;
 }
 
-JNIEXPORT void JNICALL Java_com_pexund_Tobble_Tobble_onBuyDollar1(JNIEnv*, jclass) { creditCoinPack(2000); }
-JNIEXPORT void JNICALL Java_com_pexund_Tobble_Tobble_onBuyDollar3(JNIEnv*, jclass) { creditCoinPack(6900); }
-JNIEXPORT void JNICALL Java_com_pexund_Tobble_Tobble_onBuyDollar5(JNIEnv*, jclass) { creditCoinPack(12500); }
-JNIEXPORT void JNICALL Java_com_pexund_Tobble_Tobble_onBuyDollar12(JNIEnv*, jclass) { creditCoinPack(33600); }
-JNIEXPORT void JNICALL Java_com_pexund_Tobble_Tobble_onBuyDollar25(JNIEnv*, jclass) { creditCoinPack(82500); }
-}
+void onCoinPackBought(CoinPack pack) { logic::Coins::shared()->increase(coinsOf(pack)); }
+
+}  // namespace bridge

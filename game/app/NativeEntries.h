@@ -1,19 +1,18 @@
 #pragma once
 
-#include <jni.h>
+// What the host's native entries do (the phone's host reaches them through its JNI glue, the
+// desktop host calls them directly). They change the wallet, so they run on the engine's thread.
+namespace bridge {
 
-// The functions the host calls into the library, under the JNI names of its class
-// com.pexund.Tobble.Tobble. They change the wallet, so the host calls them on the engine's thread.
-extern "C" {
+// Credits `amount` coins (rewarded videos and other gifts of the host); saved at the next save
+// point.
+void increaseCoins(int amount);
 
-// Credits `amount` coins (rewarded videos and other gifts of the host).
-JNIEXPORT void JNICALL Java_com_pexund_Tobble_Tobble_increaseCoins(JNIEnv* env, jclass hostClass,
-                                                                   jint amount);
+// The coin packs of the store, by their price in dollars.
+enum class CoinPack { Dollar1, Dollar3, Dollar5, Dollar12, Dollar25 };
+// 2000, 6900, 12500, 33600 and 82500 coins.
+int coinsOf(CoinPack pack);
+// A purchase the store has confirmed: the pack's coins are credited.
+void onCoinPackBought(CoinPack pack);
 
-// A coin pack the store has confirmed: 2000, 6900, 12500, 33600 and 82500 coins.
-JNIEXPORT void JNICALL Java_com_pexund_Tobble_Tobble_onBuyDollar1(JNIEnv* env, jclass hostClass);
-JNIEXPORT void JNICALL Java_com_pexund_Tobble_Tobble_onBuyDollar3(JNIEnv* env, jclass hostClass);
-JNIEXPORT void JNICALL Java_com_pexund_Tobble_Tobble_onBuyDollar5(JNIEnv* env, jclass hostClass);
-JNIEXPORT void JNICALL Java_com_pexund_Tobble_Tobble_onBuyDollar12(JNIEnv* env, jclass hostClass);
-JNIEXPORT void JNICALL Java_com_pexund_Tobble_Tobble_onBuyDollar25(JNIEnv* env, jclass hostClass);
-}
+}  // namespace bridge

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cstdio>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 
@@ -54,12 +55,52 @@ std::string percentEncoded(std::string_view text) {
     return encoded;
 }
 
+// A parameter kind is the index of its alternative in HostArgument.
+constexpr std::size_t kIntKind = 0, kStringKind = 1, kIntArrayKind = 2;
+static_assert(
+    std::is_same_v<std::variant_alternative_t<kIntKind, HostArgument>, std::int32_t> &&
+    std::is_same_v<std::variant_alternative_t<kStringKind, HostArgument>, std::string> &&
+    std::is_same_v<std::variant_alternative_t<kIntArrayKind, HostArgument>, std::span<const std::int32_t>>);
+
 }  // namespace
 
 std::string canonicalClassPath(std::string_view classPath) {
     std::string canonical(classPath);
     std::replace(canonical.begin(), canonical.end(), '.', '/');
     return canonical;
+}
+
+std::optional<HostSignature> parseHostSignature(std::string_view text) {
+    constexpr std::string_view kString = "Ljava/lang/String;";
+    if (text.empty() || text.front() != '(') return std::nullopt;
+    HostSignature signature;
+    std::size_t at = 1;
+    while (at < text.size() && text[at] != ')') {
+        const std::string_view rest = text.substr(at);
+        if (rest.starts_with("I")) {
+            signature.parameters.push_back(kIntKind);
+            at += 1;
+        } else if (rest.starts_with("[I")) {
+            signature.parameters.push_back(kIntArrayKind);
+            at += 2;
+        } else if (rest.starts_with(kString)) {
+            signature.parameters.push_back(kStringKind);
+            at += kString.size();
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (at + 2 != text.size() || (text[at + 1] != 'V' && text[at + 1] != 'Z')) return std::nullopt;
+    signature.result = text[at + 1];
+    return signature;
+}
+
+bool HostSignature::fits(std::span<const HostArgument> arguments) const {
+    if (arguments.size() != parameters.size()) return false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i].index() != parameters[i]) return false;
+    }
+    return true;
 }
 
 void setHost(Host* host) { gHost = host; }

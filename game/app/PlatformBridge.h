@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 // Calls from the game into its host: static methods of the host's activity class, named by class
 // path, method name and JNI signature. The phone reaches them through the Java VM, the desktop
@@ -30,6 +31,18 @@ struct HostMethod {
 // One argument: a Java int ("I"), a Java string made from UTF-8 text ("Ljava/lang/String;"), or a
 // Java int array filled from the buffer ("[I").
 using HostArgument = std::variant<std::int32_t, std::string, std::span<const std::int32_t>>;
+
+// What a JNI signature asks for, as far as the bridge carries it: parameters of the three kinds
+// above (as indices of HostArgument's alternatives) and a void ('V') or boolean ('Z') result.
+struct HostSignature {
+    std::vector<std::size_t> parameters;
+    char result = 'V';
+
+    // The arguments match the parameters in number and kind.
+    bool fits(std::span<const HostArgument> arguments) const;
+};
+// Nothing for a signature the bridge cannot carry.
+std::optional<HostSignature> parseHostSignature(std::string_view signature);
 
 class Host {
 public:

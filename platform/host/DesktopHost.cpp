@@ -161,20 +161,19 @@ void DesktopHost::addHandlers() {
     addVoidHandler("showVideoAd", [this] {
         showPanel("Rewarded video: +" + std::to_string(kRewardedVideoCoins) + " coins", [] {
             engine::logInfo("rewarded video watched: %d coins", kRewardedVideoCoins);
-            Java_com_pexund_Tobble_Tobble_increaseCoins(nullptr, nullptr, kRewardedVideoCoins);
+            bridge::increaseCoins(kRewardedVideoCoins);
         });
     });
     addVoidHandler("startUpdaterService", [this] { updaterService_->start(); });
 
-    const std::pair<const char*, Confirmation> coinPacks[] = {
-        {"buyDollar1", Java_com_pexund_Tobble_Tobble_onBuyDollar1},
-        {"buyDollar3", Java_com_pexund_Tobble_Tobble_onBuyDollar3},
-        {"buyDollar5", Java_com_pexund_Tobble_Tobble_onBuyDollar5},
-        {"buyDollar12", Java_com_pexund_Tobble_Tobble_onBuyDollar12},
-        {"buyDollar25", Java_com_pexund_Tobble_Tobble_onBuyDollar25},
+    using bridge::CoinPack;
+    const std::pair<const char*, CoinPack> coinPacks[] = {
+        {"buyDollar1", CoinPack::Dollar1},   {"buyDollar3", CoinPack::Dollar3},
+        {"buyDollar5", CoinPack::Dollar5},   {"buyDollar12", CoinPack::Dollar12},
+        {"buyDollar25", CoinPack::Dollar25},
     };
-    for (const auto& [method, confirmation] : coinPacks) {
-        addVoidHandler(method, [this, method, confirmation] { confirmPurchase(method, confirmation); });
+    for (const auto& [method, pack] : coinPacks) {
+        addVoidHandler(method, [this, method, pack] { confirmPurchase(method, pack); });
     }
 }
 
@@ -252,9 +251,9 @@ void DesktopHost::showPanel(const std::string& title, std::function<void()> afte
     });
 }
 
-void DesktopHost::confirmPurchase(const std::string& method, Confirmation confirmation) {
+void DesktopHost::confirmPurchase(const std::string& method, bridge::CoinPack pack) {
     engine::logInfo("store purchase %s: confirmed by the desktop store", method.c_str());
-    later([confirmation] { confirmation(nullptr, nullptr); });
+    later([pack] { bridge::onCoinPackBought(pack); });
 }
 
 void DesktopHost::later(std::function<void()> work) {

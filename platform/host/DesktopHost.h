@@ -66,8 +66,7 @@ private:
     void sharePicture(std::span<const std::int32_t> pixels, int width, int height);
     void shareText(const std::string& text);
     void showPanel(const std::string& title, std::function<void()> afterClosing);
-    using Confirmation = void (*)(JNIEnv*, jclass);
-    void confirmPurchase(const std::string& method, Confirmation confirmation);
+    void confirmPurchase(const std::string& method, bridge::CoinPack pack);
     // Runs `work` on the next frame.
     void later(std::function<void()> work);
 

@@ -44,6 +44,14 @@ GLContext::~GLContext() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
+std::unique_ptr<engine::Renderer> GLContext::loseContext() {
+    SDL_GL_DeleteContext(context_);
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) ADD_FAILURE() << "GLES2 context: " << SDL_GetError();
+    SDL_GL_MakeCurrent(window_, context_);
+    return std::move(renderer_);
+}
+
 engine::Color4B GLContext::pixel(int x, int y) const {
     std::uint8_t rgba[4] = {};
     glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);

@@ -28,6 +28,12 @@ public:
     bool isReady() const { return renderer_ != nullptr; }
     engine::Renderer& renderer() { return *renderer_; }
 
+    // What a phone does with its surface: the GL context is dropped and a new one made current,
+    // without a word to the engine. The renderer of the lost context is handed over (the director
+    // still holds it); adopt() takes the one that replaces it.
+    std::unique_ptr<engine::Renderer> loseContext();
+    void adopt(std::unique_ptr<engine::Renderer> renderer) { renderer_ = std::move(renderer); }
+
     // The pixel (x, y) of the last frame drawn, counted from the bottom-left corner.
     engine::Color4B pixel(int x, int y) const;
 

@@ -1,4 +1,3 @@
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include "engine/data/SettingsStore.h"
@@ -6,16 +5,10 @@
 #include "game/logic/Coins.h"
 #include "tests/support/SavedStateSandbox.h"
 
+// The exported JNI names of these entries are checked from a real JVM (tests/jvm).
 namespace {
 
-using CoinPackEntry = void (*)(JNIEnv*, jclass);
-using IncreaseCoinsEntry = void (*)(JNIEnv*, jclass, jint);
-
-// The host finds the entries by their exported names, so they are looked up the same way.
-template <typename Entry>
-Entry exported(const char* name) {
-    return reinterpret_cast<Entry>(::dlsym(RTLD_DEFAULT, name));
-}
+using bridge::CoinPack;
 
 class NativeEntriesTest : public testing::Test {
 protected:
@@ -23,46 +16,40 @@ protected:
     logic::Coins& coins = *logic::Coins::shared();
 };
 
-TEST_F(NativeEntriesTest, EveryCoinPackEntryCreditsItsPack) {
+TEST_F(NativeEntriesTest, EveryCoinPackCreditsItsCoins) {
     struct Case {
-        const char* name;
+        CoinPack pack;
         int coins;
     };
     const Case cases[] = {
-        {"Java_com_pexund_Tobble_Tobble_onBuyDollar1", 2000},
-        {"Java_com_pexund_Tobble_Tobble_onBuyDollar3", 6900},
-        {"Java_com_pexund_Tobble_Tobble_onBuyDollar5", 12500},
-        {"Java_com_pexund_Tobble_Tobble_onBuyDollar12", 33600},
-        {"Java_com_pexund_Tobble_Tobble_onBuyDollar25", 82500},
+        {CoinPack::Dollar1, 2000},   {CoinPack::Dollar3, 6900},   {CoinPack::Dollar5, 12500},
+        {CoinPack::Dollar12, 33600}, {CoinPack::Dollar25, 82500},
     };
     for (const Case& c : cases) {
-        const auto entry = exported<CoinPackEntry>(c.name);
-        ASSERT_NE(entry, nullptr) << c.name << " is not exported";
         coins.set(100);
-        entry(nullptr, nullptr);
-        EXPECT_EQ(coins.getCoinAmount(), 100 + c.coins) << c.name;
+        bridge::onCoinPackBought(c.pack);
+        EXPECT_EQ(bridge::coinsOf(c.pack), c.coins);
+        EXPECT_EQ(coins.getCoinAmount(), 100 + c.coins) << c.coins;
     }
 }
 
 TEST_F(NativeEntriesTest, IncreaseCoinsCreditsTheAmountUpToTheWalletsBound) {
-    const auto increaseCoins = exported<IncreaseCoinsEntry>("Java_com_pexund_Tobble_Tobble_increaseCoins");
-    ASSERT_NE(increaseCoins, nullptr);
     coins.set(200);
-    increaseCoins(nullptr, nullptr, 50);
+    bridge::increaseCoins(50);
     EXPECT_EQ(coins.getCoinAmount(), 250);
 
     coins.set(logic::Coins::UPPER_BOUND - 1000);
-    Java_com_pexund_Tobble_Tobble_onBuyDollar25(nullptr, nullptr);
+    bridge::onCoinPackBought(CoinPack::Dollar25);
     EXPECT_EQ(coins.getCoinAmount(), logic::Coins::UPPER_BOUND);
-    increaseCoins(nullptr, nullptr, 1);
+    bridge::increaseCoins(1);
     EXPECT_EQ(coins.getCoinAmount(), logic::Coins::UPPER_BOUND);
 }
 
 TEST_F(NativeEntriesTest, CreditedCoinsWaitForTheNextSavePoint) {
     coins.set(10);
     coins.saveData();
-    Java_com_pexund_Tobble_Tobble_onBuyDollar1(nullptr, nullptr);
-    Java_com_pexund_Tobble_Tobble_increaseCoins(nullptr, nullptr, 5);
+    bridge::onCoinPackBought(CoinPack::Dollar1);
+    bridge::increaseCoins(5);
     EXPECT_EQ(engine::SettingsStore::shared().getInteger(logic::Coins::SETTINGS_KEY_COIN_AMOUNT, -1), 10);
     EXPECT_EQ(coins.getCoinAmount(), 2015);
 }
