@@ -112,8 +112,11 @@ protected:
 
 TEST_F(MenuTest, TheFirstVisitWritesNoScoreForEveryEntryAndEveryGameStartsFromABestOfNothing) {
     open();
-    EXPECT_EQ(fileScores(), (std::map<std::string, std::string>{
-                                {"Match Color", "-1"}, {"Minesweeper", "-1"}, {"Download", "-1"}}));
+    // Every game built so far and the Download entry.
+    std::map<std::string, std::string> expected;
+    for (const auto& entry : menu->gameIcons()) expected[entry->title()] = "-1";
+    EXPECT_EQ(fileScores(), expected);
+    for (const char* title : {"Match Color", "Minesweeper", "Download"}) EXPECT_EQ(expected.count(title), 1u) << title;
     MiniGame* game = choose("Match Color");
     ASSERT_TRUE(game);
     EXPECT_EQ(game->name, "Match Color");
@@ -277,7 +280,8 @@ TEST_F(MenuTest, WithThePromotedAppInstalledTheDownloadEntryIsLeftOut) {
     host.promotedAppInstalled = true;
     open();
     EXPECT_EQ(indexOf("Download"), -1);
-    EXPECT_EQ(menu->gameIcons().size(), 2u);
+    for (const auto& entry : menu->gameIcons()) EXPECT_TRUE(entry->packageId.empty()) << entry->title();
+    EXPECT_EQ(indexOf("Match Color"), 2) << "the games keep their places";
     EXPECT_EQ(fileScores().count("Download"), 0u);
 }
 
