@@ -17,6 +17,7 @@
 #include "game/logic/indicator/IndicatorManager.h"
 #include "game/logic/indicator/IndicatorMonitor.h"
 #include "game/logic/shop/ShopItemManager.h"
+#include "game/minigames/EggsGame.h"
 #include "game/utility/Util.h"
 
 namespace tobble {
@@ -53,6 +54,7 @@ bool GameApplication::applicationDidFinishLaunching() {
 void GameApplication::applicationDidEnterBackground() {
     engine::Director::shared().stopAnimation();
     LivingRoomLayer::saveMiniGameState();
+    EggsGame::saveResults();
     logic::Coins::shared()->saveData();
     logic::LevelData::shared()->saveData();
     // A fresh profile reads what is stored and writes it back.

@@ -13,6 +13,7 @@
 #include "game/logic/indicator/Indicator.h"
 #include "game/logic/indicator/IndicatorManager.h"
 #include "game/logic/indicator/IndicatorMonitor.h"
+#include "game/minigames/EggsGame.h"
 #include "game/utility/Util.h"
 
 using common::indicator::IndicatorType;
@@ -180,8 +181,8 @@ void KitchenLayer::onBuyFoodItemClick() {
 
 void KitchenLayer::flowerTapHandler() {
     sendFlurryEvent("TapOnFlower");
-    // Until the egg game exists the kitchen stays.
-    engine::logWarning("kitchen: the flower's egg game is not built yet");
+    layer::LayerNavigationController::sharedController()->pushLayer(layer::LayerType::KITCHEN);
+    EggsGame::show();
 }
 
 void KitchenLayer::initTutorialData() {

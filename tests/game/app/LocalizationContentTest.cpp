@@ -34,6 +34,8 @@ std::set<std::string> keysTheScreensLookUp() {
     // The mini-games' names key their own texts, and so does the won Minesweeper's title.
     keys.insert({"Change Color", "Blow Bubble", "Match Color", "Fruit Cutter", "Slide Color", "Sudoku",
                  "Basketball", "Minesweeper", "Download", "Congratulations!"});
+    // The kitchen's egg game.
+    keys.insert({"Eggs_title", "Eggs_instruction", "Eggs_OK", "Eggs_put_on"});
     return keys;
 }
 
@@ -102,6 +104,8 @@ std::vector<Place> places() {
          1,
          0},
         {{"Congratulations!"}, "font/FoodTitle.fnt", 1, 0},
+        {{"Eggs_title", "Eggs_instruction"}, "font/FoodTitle.fnt", 1, 0},
+        {{"Eggs_OK", "Eggs_put_on"}, "font/FreeCoins.fnt", 1, 0},
     };
 }
 
