@@ -346,6 +346,8 @@ void EggsGame::OKHandler(engine::MenuItem* /*sender*/) {
 
 void EggsGame::shopHandler(engine::MenuItem* /*sender*/) {
     prize_.enable();
+    // Stored at once: nothing else saves the catalogue before the player might quit.
+    if (prize_.found()) logic::shop::ShopItemManager::shared()->saveAllData();
     keyBackClicked();
 }
 
