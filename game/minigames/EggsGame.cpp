@@ -256,7 +256,9 @@ void EggsGame::touchesBegan(const engine::TouchList& touches) {
 }
 
 void EggsGame::touchesEnded(const engine::TouchList& /*touches*/) {
-    if (!locked_) armed_ = true;
+    // A touch on the start panel does not let the egg under it be tapped.
+    const bool startPanelShown = lockPanel && lockPanel->isVisible();
+    if (!locked_ && !startPanelShown) armed_ = true;
 }
 
 void EggsGame::touchesCancelled(const engine::TouchList& touches) { touchesEnded(touches); }

@@ -87,8 +87,8 @@ TEST_F(EggsGameTest, TheFirstVisitStoresAThousandTapsAndACrackComesEveryHundred)
     EXPECT_EQ(stored(EggsGame::CurrentCountKey), "1000");
     EXPECT_EQ(stored(EggsGame::CurrentMaxCountKey), "1000");
     EXPECT_FALSE(game->armed()) << "the start panel comes first";
-    taps(1);
-    EXPECT_EQ(EggsGame::CurrentCount, 1000);
+    taps(2);
+    EXPECT_EQ(EggsGame::CurrentCount, 1000) << "a touch beside the panel's buttons does not reach the egg";
     game->playHandler(nullptr);
     EXPECT_FLOAT_EQ(game->tapsPerStage(), 100);
     taps(99);
