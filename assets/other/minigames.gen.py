@@ -37,33 +37,39 @@ def background2():
     return backdrop('#8fd8ff', '#c9a7ff', '#ffffff', 7)
 
 
+# The games' own backdrops are scaled to the screen's width and stand on its bottom edge: tall
+# enough for a 20:9 phone, their tops are cut on shorter screens.
+TALL = 1200
+
+
 def match_color_background():
-    """A soft purple playroom wall with a darker board area where the creatures stand."""
+    """A soft purple playroom wall sprinkled with faint stars, lighter in the middle where the
+    creatures stand."""
     paint = Paint()
-    body = rect(0, 0, 540, 960, paint.vertical('#5a4bbf', '#2f2a7a'))
-    for row in range(12):
+    body = rect(0, 0, 540, TALL, paint.vertical('#5a4bbf', '#2f2a7a'))
+    for row in range(TALL // 80):
         for column in range(7):
             x, y = 40 + column * 80 + (row % 2) * 40, 40 + row * 80
             body += path(star_path(x, y, 9, 4), '#ffffff', extra='opacity="0.12"')
-    body += path(rounded_rect_path(14, 110, 512, 836, 40), '#1e1a55', '#8f86ff', 4, 'fill-opacity="0.55"')
-    return svg(540, 960, body, paint.text())
+    body += ellipse(270, TALL - 480, 300, 420, paint.glow('#8f86ff', 0.35))
+    return svg(540, TALL, body, paint.text())
 
 
 def sapper_background():
     """A meadow seen from above: stripes of mown grass and a few flowers."""
     paint = Paint()
-    body = rect(0, 0, 540, 960, paint.vertical('#9be36a', '#4fae3a'))
+    body = rect(0, 0, 540, TALL, paint.vertical('#9be36a', '#4fae3a'))
     for i in range(8):
-        body += rect(i * 68, 0, 34, 960, '#ffffff', extra='opacity="0.06"')
+        body += rect(i * 68, 0, 34, TALL, '#ffffff', extra='opacity="0.06"')
     state = 11
-    for _ in range(40):
+    for _ in range(50):
         state = (state * 1103515245 + 12345) % 2 ** 31
         x = state % 540
         state = (state * 1103515245 + 12345) % 2 ** 31
-        y = state % 960
+        y = state % TALL
         colour = ['#ffffff', '#ffe066', '#ff8fb1'][state % 3]
         body += circle(x, y, 5, colour, ink('#3f9a2c'), 1.5) + circle(x, y, 2, '#ffb02e')
-    return svg(540, 960, body, paint.text())
+    return svg(540, TALL, body, paint.text())
 
 
 def top_bar():

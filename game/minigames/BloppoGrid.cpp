@@ -22,13 +22,6 @@ const std::vector<engine::Color3B>& BloppoGrid::GamePalette() {
     return palette;
 }
 
-const std::vector<engine::Color3B>& BloppoGrid::PreviewPalette() {
-    static const std::vector<engine::Color3B> palette = {{255, 70, 70}, {210, 0, 80},   {210, 208, 0},
-                                                         {50, 210, 0},  {255, 70, 232}, {83, 70, 255},
-                                                         {0, 210, 134}, {255, 255, 255}};
-    return palette;
-}
-
 BloppoGrid::BloppoGrid(engine::Vec2 centre, engine::Size size, int rows, int columns, int dpi,
                        std::vector<engine::Color3B> palette, int emptiedColour, RandomSource random)
     : createdRows_(std::max(rows, 1)),

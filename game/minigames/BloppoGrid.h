@@ -43,9 +43,8 @@ public:
     static constexpr int GAME_EMPTIED_COLOUR = 7;
     static constexpr int PREVIEW_EMPTIED_COLOUR = -1;
 
-    // The games' colours by index, and the menu's, which swap 4 and 5.
+    // The games' colours by index (the menu's previews use GameObject::Palette, which swaps 4 and 5).
     static const std::vector<engine::Color3B>& GamePalette();
-    static const std::vector<engine::Color3B>& PreviewPalette();
 
     // Cells fit `rows` × `columns` into `size` around `centre`, no wider than 0.6 inch at `dpi`.
     // `emptiedColour` is the index a creature keeps after falling out of its cell.

@@ -115,6 +115,7 @@ bool CommonLayer::init() {
     descriptionLabel = panelLabel("Description", 0.6f, 0.7f, 0.2f, 0.25f, {0.5f, 0.5f});
     bestLabel = panelLabel(localized("Minigame_4") + ": 1234", 0.5f, 0.45f, 1.0f, LABEL_HEIGHT, {0.5f, 0.5f});
     pauseScoreCaption = panelLabel(localized("Minigame_8") + ":", 0.29f, 0.7f, 0.3f, line, {1, 0.5f});
+    MiniGame::KeepRightAlignedFrom(pauseScoreCaption.get(), panel->contentSize().width * 0.06f);
     pauseScoreLabel = panelLabel("1234", 0.31f, 0.7f, 0.5f, line, {0, 0.5f});
     resultLabel = panelLabel(localized("Minigame_9") + ": 1234", 0.5f, 0.7f, 0.5f, line, {0.5f, 0.5f});
     pauseCoinsLabel = panelLabel("1234567890", 0.31f, 0.7f - line, 0.5f, line, {0, 0.5f});
@@ -161,7 +162,7 @@ void CommonLayer::SetIcon(GameObject* entry) {
 void CommonLayer::SetDecription() {
     state_ = START;
     DisableAll();
-    if (playLabel) playLabel->setString(localized("Minigame_1"));
+    showPlayText(localized("Minigame_1"));
     show(shareButton, true);
     show(playButton, true);
     show(settingsButton, false);
@@ -174,7 +175,7 @@ void CommonLayer::SetDecription() {
 void CommonLayer::SetPause() {
     state_ = PAUSED;
     DisableAll();
-    if (titleLabel) titleLabel->setString(localized("Minigame_7"));
+    ShowTitle(localized("Minigame_7"));
     show(pauseScoreCaption, showsScore);
     show(pauseScoreLabel, showsScore);
     show(pauseCoinsLabel, true);
@@ -193,8 +194,8 @@ void CommonLayer::SetPause() {
 void CommonLayer::SetGameOver() {
     state_ = OVER;
     DisableAll();
-    if (titleLabel) titleLabel->setString(gameOverTitle);
-    if (playLabel) playLabel->setString(localized("Minigame_6"));
+    ShowTitle(gameOverTitle);
+    showPlayText(localized("Minigame_6"));
     show(settingsButton, false);
     show(shareButton, true);
     const float line = LABEL_HEIGHT * 1.3f;
@@ -230,6 +231,18 @@ void CommonLayer::SetLandscapeOrientation(bool landscape) {
     }
     if (backButton) backButton->FitToObject(backButtonBack, 1.0f, false);
     if (closeButton) closeButton->FitToObject(closeButtonBack, 1.0f, false);
+}
+
+void CommonLayer::ShowTitle(const std::string& text) {
+    if (!titleLabel || !panel) return;
+    titleLabel->setString(text);
+    titleLabel->RelateToParent(panel.get(), 0.5f, 0.9f, 1.0f, LABEL_HEIGHT, false);
+}
+
+void CommonLayer::showPlayText(const std::string& text) {
+    if (!playLabel || !playButton) return;
+    playLabel->setString(text);
+    playLabel->RelateToParent(playButton.get(), 0.5f, 0.5f, 0.7f, 0.7f, false);
 }
 
 void CommonLayer::send(int message) {

@@ -39,6 +39,8 @@ public:
     void SetGameOver();
     void SetLandscapeOrientation(bool landscape);
     void DisableAll();
+    // A text kept inside its line of the panel, however long it is.
+    void ShowTitle(const std::string& text);
 
     void CloseHandler(engine::MenuItem* sender);
     void BackHandler(engine::MenuItem* sender);
@@ -67,6 +69,7 @@ public:
 
 private:
     void send(int message);
+    void showPlayText(const std::string& text);
     Label* panelLabel(const std::string& text, float x, float y, float w, float h, engine::Vec2 anchor);
 
     engine::Size visibleSize_;

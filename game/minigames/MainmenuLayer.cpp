@@ -111,6 +111,15 @@ MainmenuLayer* MainmenuLayer::shared() {
 
 MainmenuLayer* MainmenuLayer::create() { return engine::createAutoreleased<MainmenuLayer>(); }
 
+MainmenuLayer::~MainmenuLayer() {
+    // The head-up display outlives any menu: it must not keep showing one of these entries.
+    CommonLayer* display = CommonLayer::SharedLayer();
+    if (!display || !display->icon()) return;
+    for (const auto& entry : gameIcons_) {
+        if (entry.get() == display->icon()) display->SetIcon(nullptr);
+    }
+}
+
 bool MainmenuLayer::exists() { return gShared != nullptr; }
 
 bool MainmenuLayer::init() {
@@ -189,8 +198,12 @@ void MainmenuLayer::loadHighScores() {
             highScoresOut_ = highScores_->deepCopy();
             return;
         }
-        engine::logWarning("%s cannot be read: every game starts without a best score",
-                           highScoresPath_.c_str());
+        // Kept aside for whoever can mend it; the games start again without best scores.
+        engine::FileUtils& files = engine::FileUtils::shared();
+        const std::string aside = highScoresPath_ + ".unreadable";
+        const bool kept = files.writeFileAtomically(aside, files.readFile(highScoresPath_).value_or(""));
+        engine::logWarning("%s cannot be read: every game starts without a best score%s",
+                           highScoresPath_.c_str(), kept ? " (the old file is kept beside it)" : "");
     }
     highScoresOut_ = engine::Dictionary::create();
     for (const auto& entry : gameIcons_) highScoresOut_->set(entry->title(), NO_SCORE);
@@ -292,7 +305,7 @@ void MainmenuLayer::ChooseEntry(int index) {
             display->descriptionLabel->setString(game->description);
             display->descriptionLabel->RelateToParent(display->panel.get(), 0.6f, 0.7f, 0.6f, 0.25f, false);
         }
-        if (display->titleLabel) display->titleLabel->setString(shownName(game->name));
+        display->ShowTitle(shownName(game->name));
         display->SetIcon(entry);
         display->SetDecription();
     }

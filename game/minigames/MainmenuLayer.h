@@ -45,6 +45,7 @@ public:
     // Whether the shared menu was made yet (nothing to pause before).
     static bool exists();
     bool init() override;
+    ~MainmenuLayer() override;
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;

@@ -157,8 +157,10 @@ void MatchColor::touchesBegan(const engine::TouchList& touches) {
 
 void MatchColor::Tap(engine::Vec2 point) {
     if (hintLabel()) hintLabel()->setVisible(false);
-    if (phase_ != IDLE) return;
+    // Started before the phase is looked at: a game paused (by the background) while creatures
+    // pop or fall must go on at the next touch, or it would wait forever.
     if (remaining > 0) startUpdates();
+    if (phase_ != IDLE) return;
     BloppoGrid& board = *grid();
     board.ShiftEyes(point);
     BloppoIndex seed;
@@ -181,9 +183,9 @@ void MatchColor::Tap(engine::Vec2 point) {
             elapsed = std::max(0.0f, elapsed - BIG_GROUP_BONUS_SECONDS);
         }
     }
-    if (score > 1100) {
+    if (score > FASTEST_SCORE) {
         speedFactor_ = 1.2f;
-    } else if (score > 800) {
+    } else if (score > FASTER_SCORE) {
         speedFactor_ = 1.1f;
     }
     showScore();

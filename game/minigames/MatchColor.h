@@ -22,6 +22,9 @@ public:
     static constexpr int HINT_IDLE_FRAMES = 100;
     static constexpr int POPPED_COLOUR = 6;
     static constexpr float FALL_SPEED = 5;
+    // Past these scores the clock runs 10 % and 20 % faster.
+    static constexpr int FASTER_SCORE = 800;
+    static constexpr int FASTEST_SCORE = 1100;
     static constexpr const char* BACKGROUND = "other/MatchColorbackground.png";
     static constexpr const char* POP_SOUND = "sound/tap sound1.1(bubble).mp3";
     static constexpr const char* MUSIC = "sound/MiniGamesMusic.mp3";

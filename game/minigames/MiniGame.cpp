@@ -22,6 +22,13 @@ float MiniGame::barRatio(float visibleHeight, int dpi) {
     return static_cast<float>(dpi) * 0.35f * 1.2f / visibleHeight;
 }
 
+void MiniGame::KeepRightAlignedFrom(VisualObject<engine::Label>* caption, float leftEdge) {
+    if (!caption) return;
+    const float width = VisualObject<engine::Label>::GetRealSize(caption).width;
+    const float room = caption->position().x - leftEdge;
+    if (width > room && width > 0 && room > 0) caption->AddScale(room / width);
+}
+
 bool MiniGame::init() {
     if (!engine::Layer::init()) return false;
     visibleSize = engine::Director::shared().visibleSize();
@@ -58,6 +65,7 @@ bool MiniGame::init() {
     };
     scoreLabel_ = stripLabel("1234", STRIP_FONT, {0, 0.5f}, 0.21f, 0.97f, 0.3f, 0.05f);
     scoreTitle = stripLabel(localized("Minigame_8") + ":", STRIP_FONT, {1, 0.5f}, 0.19f, 0.97f, 0.3f, 0.05f);
+    KeepRightAlignedFrom(scoreTitle.get(), visibleSize.width * 0.02f);
     coinPicture = VisualObject<engine::Sprite>::Sprite(this, utility::fullPathForFilename(COIN_PICTURE));
     if (coinPicture) {
         coinPicture->setAnchorPoint({1, 0.5f});

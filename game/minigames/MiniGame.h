@@ -65,6 +65,9 @@ public:
 
     // The bar ratio of the strip: a tenth of the height on a tall screen, else 0.42 inch.
     static float barRatio(float visibleHeight, int dpi);
+    // A caption that ends at its position shrinks, when it must, to start no further left than
+    // `leftEdge` (in its parent's points), so that a long word stays on the screen or the panel.
+    static void KeepRightAlignedFrom(VisualObject<engine::Label>* caption, float leftEdge);
 
     // --- read and set by the menu
     std::string description = "Empty description";
@@ -85,6 +88,7 @@ public:
     VisualObject<engine::Label>* timerLabel() const { return timerLabel_.get(); }
     VisualObject<engine::Label>* scoreLabel() const { return scoreLabel_.get(); }
     VisualObject<engine::Label>* coinsLabel() const { return coinsLabel_.get(); }
+    engine::MenuItem* pauseButton() const { return pauseItem.get(); }
 
 protected:
     // The update runs while the game is played; games start it on their first touch.

@@ -66,10 +66,9 @@ public:
     engine::Node* owner() const { return owner_; }
 
 protected:
-    // The preview's clock: the phase it is in, the seconds spent in it, and where phases end.
+    // The preview's clock: the phase it is in and the seconds spent in it.
     int phase = 0;
     float phaseClock = 0;
-    std::vector<float> phaseBoundaries;
     // Where the preview centres on the button, in the button's own points.
     engine::Vec2 previewCentre;
 

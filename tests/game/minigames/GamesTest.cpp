@@ -93,6 +93,21 @@ TEST_F(MatchColorTest, TenPoppedGiveTenPointsAndThreeSecondsButTheClockNeverPass
     }
 }
 
+TEST_F(MatchColorTest, AGamePausedWhileCreaturesFallGoesOnAtTheNextTouch) {
+    BloppoGrid& grid = *game->grid();
+    for (int column = 0; column < 3; ++column) grid.at(0, column).colourIndex = 2;
+    game->Tap(cell(0, 0));
+    harness.step(3);
+    ASSERT_NE(game->phase(), MatchColor::IDLE);
+    game->unscheduleUpdate();  // as continuing after a pause leaves it
+    harness.wait(1);
+    ASSERT_NE(game->phase(), MatchColor::IDLE);
+    game->Tap(cell(5, 5));
+    harness.wait(1.5f);
+    EXPECT_EQ(game->phase(), MatchColor::IDLE);
+    EXPECT_EQ(game->score, 3);
+}
+
 TEST_F(MatchColorTest, TheFifthColourComesOnlyWithThePopThatPassesThreeHundredFifty) {
     BloppoGrid& grid = *game->grid();
     for (int column = 0; column < 3; ++column) grid.at(0, column).colourIndex = 2;
@@ -106,6 +121,23 @@ TEST_F(MatchColorTest, TheFifthColourComesOnlyWithThePopThatPassesThreeHundredFi
     game->Tap(cell(0, 0));
     EXPECT_EQ(game->score, 353);
     EXPECT_EQ(game->colours(), 5);
+}
+
+TEST_F(MatchColorTest, TheClockRunsFasterPastEightHundredAndElevenHundredPoints) {
+    BloppoGrid& grid = *game->grid();
+    const float speeds[] = {1.1f, 1.2f};
+    const int scores[] = {798, 1098};
+    for (int i = 0; i < 2; ++i) {
+        paintBoard();
+        for (int column = 0; column < 3; ++column) grid.at(0, column).colourIndex = 2;
+        game->score = scores[i];
+        game->Tap(cell(0, 0));
+        EXPECT_FLOAT_EQ(game->speedFactor(), speeds[i]);
+        harness.wait(2);
+    }
+    game->elapsed = 0;
+    harness.step(30);
+    EXPECT_NEAR(game->elapsed, 1.2f, 1e-3f) << "a second of frames counts 1.2 seconds";
 }
 
 TEST_F(MatchColorTest, TheLargestGroupPulsesAfterAHundredIdleFramesAndStopsAtThePop) {

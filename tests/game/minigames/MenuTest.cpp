@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <span>
 
@@ -137,6 +138,19 @@ TEST_F(MenuTest, AKeyMissingFromTheFileIsWrittenAsNoScoreWhenItsGameIsOpened) {
     EXPECT_EQ(fileScores()["Minesweeper"], "-1");
     EXPECT_EQ(fileScores()["Match Color"], "12");
     EXPECT_FALSE(display().bestLabel->isVisible()) << "Minesweeper keeps no score";
+}
+
+TEST_F(MenuTest, AnUnreadableFileIsKeptAsideAndTheGamesStartWithoutBestScores) {
+    std::ofstream(scoresFile()) << "<plist><dict><key>Match Color</key>";
+    testing_support::LogCapture log;
+    open();
+    EXPECT_TRUE(log.contains("cannot be read"));
+    EXPECT_EQ(fileScores()["Match Color"], "-1");
+    std::ifstream aside(scoresFile().string() + ".unreadable");
+    std::string kept;
+    std::getline(aside, kept);
+    EXPECT_EQ(kept, "<plist><dict><key>Match Color</key>");
+    EXPECT_EQ(choose("Match Color")->best, 0);
 }
 
 TEST_F(MenuTest, AnEqualScoreLeavesTheFileAndAHigherOneBecomesTheBestAtOnce) {
@@ -300,6 +314,60 @@ TEST_F(MenuTest, ATapChoosesAnEntryButADragScrolls) {
     ASSERT_NE(menu->currentGame(), nullptr) << "five points is still a tap";
     EXPECT_EQ(menu->currentGame()->name, "Minesweeper");
     EXPECT_TRUE(menu->currentGame()->landscape);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MenuTest, AGameWithoutAScoreShowsNoScoreLinesButItsCoinsOnEveryPanel) {
+    open();
+    CommonLayer& hud = display();
+    auto shown = [](const engine::Node* node) { return node && node->isVisible(); };
+    for (bool keepsScore : {true, false}) {
+        SCOPED_TRACE(keepsScore);
+        hud.SetDefault();
+        hud.showsScore = keepsScore;
+        hud.SetDecription();
+        EXPECT_EQ(shown(hud.bestLabel.get()), keepsScore);
+        EXPECT_TRUE(shown(hud.playButton.get()));
+        hud.SetPause();
+        EXPECT_EQ(shown(hud.pauseScoreLabel.get()), keepsScore);
+        EXPECT_TRUE(shown(hud.pauseCoinsLabel.get()));
+        EXPECT_FALSE(shown(hud.playButton.get()));
+        EXPECT_TRUE(shown(hud.continueButton.get()));
+        hud.SetGameOver();
+        EXPECT_EQ(shown(hud.resultLabel.get()), keepsScore);
+        EXPECT_TRUE(shown(hud.gameOverCoinsLabel.get()));
+        EXPECT_FALSE(shown(hud.continueButton.get()));
+        EXPECT_EQ(hud.playLabel->string(), "Play again");
+    }
+}
+
+TEST_F(MenuTest, EveryButtonOfTheHeadUpDisplayReportsItselfWithThePanelShown) {
+    struct Recorder : CommonReferee {
+        void MessageFromCommon(int message, int state) override { got.emplace_back(message, state); }
+        std::vector<std::pair<int, int>> got;
+    } recorder;
+    CommonLayer& hud = display();
+    hud.SetMainLayer(&recorder);
+    hud.SetPause();
+    hud.ContinueHandler(nullptr);
+    hud.RestartHandler(nullptr);
+    hud.ShareHandler(nullptr);
+    hud.SetGameOver();
+    hud.PlayHandler(nullptr);
+    hud.keyBackClicked();
+    hud.CloseHandler(nullptr);
+    hud.SettingsHandler(nullptr);
+    using R = CommonReferee;
+    EXPECT_EQ(recorder.got, (std::vector<std::pair<int, int>>{{R::CONTINUE, 1},
+                                                              {R::RESTART, 1},
+                                                              {R::SHARE, 1},
+                                                              {R::PLAY, 2},
+                                                              {R::BACK, 2},
+                                                              {R::CLOSE, 2},
+                                                              {R::SETTINGS, 2}}));
 }
 
 }  // namespace
