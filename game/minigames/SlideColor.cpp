@@ -221,12 +221,12 @@ void SlideColor::StopSlide() {
 
 void SlideColor::touchesBegan(const engine::TouchList& touches) {
     if (hintLabel()) hintLabel()->setVisible(false);
+    // Started before the phase is looked at: a game continued from a pause in the middle of a
+    // burst or a slide-back must go on at the next touch, or it would wait forever.
+    if (remaining > 0) startUpdates();
     if (phase_ != IDLE) return;
     if (touching_) StopSlide();
-    if (FindTouch(touches)) {
-        grid()->ShiftEyes(touchPoint_);
-        if (remaining > 0) startUpdates();
-    }
+    if (FindTouch(touches)) grid()->ShiftEyes(touchPoint_);
     touching_ = true;
     slidingRow_ = slidingColumn_ = false;
     shift_ = 0;

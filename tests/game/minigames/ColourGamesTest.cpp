@@ -182,6 +182,18 @@ TEST_F(SlideColorTest, FiveBurstGiveFivePointsAndTwoSecondsThenTheNewColoursMayB
     });
 }
 
+TEST_F(SlideColorTest, AGameContinuedInTheMiddleOfASlideBackGoesOnAtTheNextTouch) {
+    drag(3, 1, 1.2f, true);
+    ASSERT_EQ(game->phase(), SlideColor::SLIDING_BACK);
+    // The menu's continue leaves the game waiting for a touch, its frame update off.
+    game->unscheduleUpdate();
+    engine::Touch touch(0, centre(0, 0));
+    game->touchesBegan({&touch});
+    game->touchesEnded({&touch});
+    for (int frame = 0; frame < 25; ++frame) harness.step();
+    EXPECT_EQ(game->phase(), SlideColor::IDLE);
+}
+
 TEST_F(SlideColorTest, AColumnIsChosenWhenTheFingerMovesMoreUpThanAcross) {
     BloppoGrid& grid = *game->grid();
     std::vector<int> column;
