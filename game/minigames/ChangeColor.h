@@ -41,10 +41,10 @@ public:
     int secondCount() const { return secondCount_; }
     int firstAtStart() const { return firstAtStart_; }
     int secondAtStart() const { return secondAtStart_; }
-    // Recounts the board after its flags were set by hand.
-    void RecountBoard();
 
 private:
+    // Counts the creatures of the board showing each colour.
+    void RecountBoard();
     void showBoard();
     void solved(int points);
 

@@ -59,7 +59,8 @@ private:
     // The creatures of the chosen line, from its start (left or bottom).
     std::vector<Bloppo*> line();
     bool inLine(const BloppoIndex& index) const;
-    // The creatures of a whole line after a move: those that burst from what the move joined.
+    // After a move: groups it joined to creatures outside the line burst; any smaller group in the
+    // line sends it back.
     void judgeMove();
     void growIn(float dt);
 
