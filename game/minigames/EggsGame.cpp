@@ -200,7 +200,14 @@ void EggsGame::loadProgress() {
     engine::Dictionary* stored = nullptr;
     if (engine::FileUtils::shared().isFileExist(DictionaryPath)) {
         stored = engine::plist::dictionaryFromFile(DictionaryPath);
-        if (!stored) engine::logError("eggs: %s cannot be read, the first egg is offered", DictionaryPath.c_str());
+        if (!stored) {
+            // Kept aside for whoever can mend it; the first egg is offered again.
+            engine::FileUtils& files = engine::FileUtils::shared();
+            const bool kept = files.writeFileAtomically(DictionaryPath + ".unreadable",
+                                                        files.readFile(DictionaryPath).value_or(""));
+            engine::logError("eggs: %s cannot be read, the first egg is offered%s", DictionaryPath.c_str(),
+                             kept ? " (the old file is kept beside it)" : "");
+        }
     }
     if (!stored) {
         stored = engine::Dictionary::create();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "engine/data/Array.h"
@@ -120,6 +121,17 @@ TEST_F(EggsGameTest, AHalfBrokenEggComesBackWithItsCrackAndTheTapsOfItsStage) {
     game->removeFromParent();
     open();
     EXPECT_EQ(game->egg()->crackIndex(), -1) << "a design above 2 builds design 0, untouched";
+}
+
+TEST_F(EggsGameTest, AnUnreadableProgressFileIsKeptAsideAndTheFirstEggOffered) {
+    std::ofstream(dataPath()) << "<plist><dict><key>CurrentCount";
+    open();
+    EXPECT_EQ(EggsGame::CurrentMaxCount, 1000);
+    EXPECT_EQ(stored(EggsGame::CurrentCountKey), "1000");
+    std::ifstream aside(dataPath() + ".unreadable");
+    std::string text;
+    std::getline(aside, text);
+    EXPECT_EQ(text, "<plist><dict><key>CurrentCount");
 }
 
 TEST_F(EggsGameTest, ATouchCountsOnceHoweverManyFingersAndAMissUsesItUp) {
