@@ -34,7 +34,7 @@ void TouchDispatcher::addMultiTouchDelegate(MultiTouchDelegate* delegate, int pr
 void TouchDispatcher::addSingleTouchDelegate(SingleTouchDelegate* delegate, int priority,
                                              bool swallowsTouches) {
     if (!delegate || has(delegate)) return;
-    SingleEntry entry{delegate, priority, swallowsTouches, {}};
+    SingleEntry entry{delegate, priority, swallowsTouches, {}, {}};
     if (dispatching_) {
         pendingSingle_.push_back(std::move(entry));
     } else {
@@ -95,9 +95,12 @@ void TouchDispatcher::dispatchSingle(TouchPhase phase, TouchList& remaining) {
             } else {
                 auto claimed = std::find(entry.claimed.begin(), entry.claimed.end(), touch);
                 if (claimed != entry.claimed.end()) {
-                    swallowed = entry.swallows;
-                    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled)
+                    auto taken = std::find(entry.takenOver.begin(), entry.takenOver.end(), touch);
+                    swallowed = entry.swallows || taken != entry.takenOver.end();
+                    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
                         entry.claimed.erase(claimed);
+                        if (taken != entry.takenOver.end()) entry.takenOver.erase(taken);
+                    }
                     switch (phase) {
                         case TouchPhase::Moved: entry.delegate->touchMoved(touch); break;
                         case TouchPhase::Ended: entry.delegate->touchEnded(touch); break;
@@ -126,6 +129,42 @@ void TouchDispatcher::dispatchMulti(TouchPhase phase, const TouchList& touches) 
             case TouchPhase::Cancelled: delegate->touchesCancelled(touches); break;
         }
     }
+}
+
+bool TouchDispatcher::isClaimedByAnother(const SingleTouchDelegate* delegate, const Touch* touch) const {
+    return std::any_of(single_.begin(), single_.end(), [delegate, touch](const SingleEntry& entry) {
+        return entry.delegate != delegate && !entry.removed &&
+               std::find(entry.claimed.begin(), entry.claimed.end(), touch) != entry.claimed.end();
+    });
+}
+
+void TouchDispatcher::takeOverTouch(SingleTouchDelegate* keeper, Touch* touch) {
+    SingleEntry* keeperEntry = nullptr;
+    for (SingleEntry& entry : single_) {
+        if (entry.delegate == keeper && !entry.removed &&
+            std::find(entry.claimed.begin(), entry.claimed.end(), touch) != entry.claimed.end()) {
+            keeperEntry = &entry;
+        }
+    }
+    if (!keeperEntry) return;
+    if (std::find(keeperEntry->takenOver.begin(), keeperEntry->takenOver.end(), touch) ==
+        keeperEntry->takenOver.end()) {
+        keeperEntry->takenOver.push_back(touch);
+    }
+    Retained<Touch> keep(touch);
+    ++dispatching_;
+    for (std::size_t i = 0; i < single_.size(); ++i) {
+        SingleEntry& entry = single_[i];
+        if (entry.delegate == keeper || entry.removed) continue;
+        auto claimed = std::find(entry.claimed.begin(), entry.claimed.end(), touch);
+        if (claimed == entry.claimed.end()) continue;
+        entry.claimed.erase(claimed);
+        entry.delegate->touchCancelled(touch);
+    }
+    const TouchList cancelled{touch};
+    dispatchMulti(TouchPhase::Cancelled, cancelled);
+    --dispatching_;
+    if (!dispatching_) collectGarbage();
 }
 
 void TouchDispatcher::collectGarbage() {

@@ -31,12 +31,20 @@ public:
     // `touches` are the fingers that changed in this event.
     void dispatch(TouchPhase phase, const TouchList& touches);
 
+    // Gives a touch that `keeper` has claimed to it alone: every other delegate that follows the
+    // touch is told it was cancelled, and from now on the keeper swallows it. A scroll view does
+    // this once a finger starts to scroll, so a button pressed under the finger is not activated.
+    void takeOverTouch(SingleTouchDelegate* keeper, Touch* touch);
+    // True when a single-touch delegate other than `delegate` follows the touch.
+    bool isClaimedByAnother(const SingleTouchDelegate* delegate, const Touch* touch) const;
+
 private:
     struct SingleEntry {
         SingleTouchDelegate* delegate;
         int priority;
         bool swallows;
         std::vector<Touch*> claimed;
+        std::vector<Touch*> takenOver;  // claimed touches swallowed whatever `swallows` says
         bool removed = false;
     };
     struct MultiEntry {

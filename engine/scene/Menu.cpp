@@ -70,6 +70,9 @@ void Menu::alignItemsHorizontally(float padding) {
 }
 
 MenuItem* Menu::itemAt(Vec2 worldPoint) const {
+    for (const Node* ancestor = parent(); ancestor; ancestor = ancestor->parent()) {
+        if (!ancestor->showsChildrenAt(worldPoint)) return nullptr;
+    }
     // Later children are drawn over earlier ones.
     for (auto it = children().rbegin(); it != children().rend(); ++it) {
         auto* item = static_cast<MenuItem*>(*it);

@@ -37,7 +37,8 @@ public:
     void alignItemsVertically(float padding = kDefaultPadding);
     void alignItemsHorizontally(float padding = kDefaultPadding);
 
-    // The enabled, visible item under a world point; the topmost one when items overlap.
+    // The enabled, visible item under a world point; the topmost one when items overlap. None where
+    // an ancestor does not show its children.
     MenuItem* itemAt(Vec2 worldPoint) const;
     MenuItem* selectedItem() const { return selectedItem_; }
 

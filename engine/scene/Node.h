@@ -97,6 +97,9 @@ public:
     Vec2 convertToWorldSpace(Vec2 nodePoint) const { return nodeToWorldTransform().apply(nodePoint); }
     // The content rectangle in the parent's space.
     Rect boundingBox() const;
+    // False where this node cuts its children off (a scroll view outside its window): what is
+    // not shown there takes no touches there either.
+    virtual bool showsChildrenAt(Vec2 /*worldPoint*/) const { return true; }
 
     // --- running scene
     bool isRunning() const { return running_; }

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/data/PropertyList.h"
-#include "game/utility/Util.h"
+#include "game/app/PackageFiles.h"
 
 namespace localization {
 

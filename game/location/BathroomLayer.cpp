@@ -9,7 +9,9 @@
 #include "game/app/LayerNavigationController.h"
 #include "game/app/PlatformBridge.h"
 #include "game/app/SavedState.h"
+#include "game/location/ConsumableLesson.h"
 #include "game/location/InformationCloud.h"
+#include "game/location/RoomLayout.h"
 #include "game/logic/animation/AnimationPlayer.h"
 #include "game/logic/indicator/Indicator.h"
 #include "game/logic/indicator/IndicatorManager.h"
@@ -26,15 +28,6 @@ namespace {
 
 const layer::ScreenRegistration registration(layer::LayerType::BATHROOM,
                                              [] { return BathroomLayer::create(); });
-
-engine::Vec2 placeOf(engine::Node* places, int tag, engine::Vec2 fallback) {
-    engine::Node* place = places ? engine::SceneReader::nodeByTag(places, tag) : nullptr;
-    if (!place) {
-        engine::logWarning("%s: no node tagged %d", BathroomLayer::PLACES_FILE, tag);
-        return fallback;
-    }
-    return place->position();
-}
 
 // Dismisses the wish cloud when it shows the wish the player has just served.
 void dismissCloudFor(location::InformationCloud* cloud, int demand) {
@@ -61,14 +54,11 @@ bool BathroomLayer::init() {
     initElements(LAYOUT_FILE, {4002, 4006, 4004, 4005, 4001, 4003},
                  {"INTERIOR_BA_AID", "INTERIOR_BA_SHOWER", "INTERIOR_BA_SOAP", "INTERIOR_BA_TOILET",
                   "INTERIOR_BA_WALL"});
-
-    const engine::Size visible = engine::Director::shared().visibleSize();
-    engine::Retained<engine::Node> places = engine::SceneReader::readFile(PLACES_FILE);
-    location::ConsumablePager::Places at;
-    at.item = placeOf(places, TAG_SPRITE_POTION, {visible.width / 2, 84});
+    location::ConsumablePager::Places at = stockPlaces(
+        PLACES_FILE, {TAG_SPRITE_POTION, TAG_BUTTON_POTION_PAGER_LEFT, TAG_BUTTON_POTION_PAGER_RIGHT},
+        POTION_HEIGHT, 115);
+    for (int tag : {4002, TAG_SHOWER, TAG_SOAP, TAG_TOILET}) keepOnScreen(tag);
     at.itemZOrder = POTION_Z_ORDER;
-    at.leftArrow = placeOf(places, TAG_BUTTON_POTION_PAGER_LEFT, at.item + engine::Vec2{-115, 0});
-    at.rightArrow = placeOf(places, TAG_BUTTON_POTION_PAGER_RIGHT, at.item + engine::Vec2{115, 0});
     at.buyButton = at.item;
     at.buyButtonTag = TAG_BUTTON_BUY_ELIXIR;
     pager = std::make_unique<location::ConsumablePager>(this, Goods::CONSUMABLE_POTIONS, at, [this] {
@@ -77,11 +67,14 @@ bool BathroomLayer::init() {
     pager->build();
 
     const engine::Size window = engine::Director::shared().winSize();
-    characterNode->setPosition(0.5f * window.width, 0.3f * window.height);
+    const float lift = liftAboveStock(0.3f * window.height, at.item.y);
+    placeCharacter({0.5f * window.width, lift + 0.3f * window.height});
+    // On the pet's left: the shower head hangs on its right, and the cloud must not cover it. The
+    // cloud comes first: the tutorial's caption keeps off it.
+    initInformationCloud({CLOUD_X, lift + CLOUD_Y}, false, {getChildByTag(TAG_TOILET), shower(), soap()});
     if (!isTutorialCompleted()) initTutorialData();
     IndicatorMonitor::shared()->setIsCharacterSleeping(false);
     animationPlayer->playIdleAnimation();
-    initInformationCloud({420, 495}, true);
 
     if (engine::Sprite* item = soap()) soapHome = {item->position(), item->localZOrder(), item->rotation()};
     if (engine::Sprite* item = shower())
@@ -101,17 +94,7 @@ void BathroomLayer::onRoomEntry() {
     pager->build();
     // Until the tutorial is done the player gives only its gift.
     if (!isTutorialCompleted()) pager->hideArrows();
-    if (!mustHideCharacter) return;
-    const int demand = IndicatorMonitor::shared()->getCharacterDemand();
-    if (demand == IndicatorMonitor::DEMAND_NONE || demand == IndicatorMonitor::DEMAND_WASH ||
-        demand == IndicatorMonitor::DEMAND_TOILET || demand == IndicatorMonitor::DEMAND_SICK) {
-        mustHideCharacter = false;
-        location::InformationCloud::mustSetupVisibility = true;
-    } else {
-        characterNode->setVisible(false);
-        location::InformationCloud::mustSetupVisibility = false;
-    }
-    if (location::InformationCloud* cloud = getInformationCloud()) cloud->setupVisibility();
+    showOrHideCharacterOnEntry();
 }
 
 void BathroomLayer::onCharacterSoaped() { sCharacterWasShowered = true; }
@@ -234,7 +217,7 @@ void BathroomLayer::touchesEnded(const engine::TouchList& touches) {
             onPotionItemClickForTutorial();
         }
     }
-    characterNode->setEyePositionDefault();
+    if (characterNode) characterNode->setEyePositionDefault();
     isStroking = false;
     isSoapHeld = isShowerHeld = isPotionHeld = isFoodHeld = false;
 }
@@ -259,29 +242,9 @@ void BathroomLayer::onBuyElixirButtonClicked() {
 }
 
 void BathroomLayer::initTutorialData() {
-    const int stage = tutorialStage();
-    pager->clear();
-    pager->rotator().increaseConsumable(TUTORIAL_GIFT, TUTORIAL_POTION_INDEX);
-    pager->build();
-    pager->hideArrows();
-    if (stage != 1 && stage != 2) return;
-    savedstate::set(savedstate::TUTORIAL_STAGE, 2);
-    setMeter(IndicatorType::HEALTH, 0);
-    showIndicators(false, false, true, false);
-    if (engine::Sprite* potion = pager->item())
-        showTutorialArrow(potion->position() + engine::Vec2{50, 50}, 90);
-    addTutorialCaption("Tutorial_10", 0.5f, TAG_TUTORIAL_CAPTION, 255);
+    startConsumableLesson(location::consumableLessonOf(locationType), *pager);
 }
 
 void BathroomLayer::onPotionItemClickForTutorial() {
-    if (isTutorialCompleted()) return;
-    const int stage = tutorialStage();
-    if (stage != 2 && stage != 3) return;
-    savedstate::set(savedstate::TUTORIAL_STAGE, 3);
-    setMeter(IndicatorType::HEALTH, 100);
-    setMeter(IndicatorType::SATIETY, 0);
-    showIndicators(false, true, true, false);
-    showTutorialArrowUnderMeter(TAG_SATIETY_INDICATOR);
-    removeChildByTag(TAG_TUTORIAL_CAPTION);
-    addTutorialCaption("Tutorial_9", 0.5f, engine::kInvalidTag, 255);
+    finishConsumableLesson(location::consumableLessonOf(locationType));
 }

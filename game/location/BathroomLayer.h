@@ -30,10 +30,14 @@ public:
     static constexpr int TAG_BUTTON_POTION_PAGER_RIGHT = 10011;
     static constexpr int TAG_BUTTON_POTION_PAGER_LEFT = 10012;
     static constexpr int TAG_BUTTON_BUY_ELIXIR = 10025;
-    static constexpr int TAG_TUTORIAL_CAPTION = 1248762;
     static constexpr int HELD_Z_ORDER = 11;
     static constexpr int WATER_Z_ORDER = 10;
     static constexpr int POTION_Z_ORDER = 6;
+    // The potion's middle stands this far above the bottom of the visible area.
+    static constexpr float POTION_HEIGHT = 84;
+    // Where the wish cloud stands in the design.
+    static constexpr float CLOUD_X = 125;
+    static constexpr float CLOUD_Y = 495;
     static constexpr float HELD_SHOWER_ROTATION = -90;
     // The water leaves the held shower head this far from its centre.
     static constexpr engine::Vec2 WATER_OFFSET{-60, -15};

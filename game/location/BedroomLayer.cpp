@@ -41,15 +41,23 @@ bool BedroomLayer::init() {
     if (!bedroomScene) engine::logError("%s cannot be read: the lamp stands in the corner", SCENE_FILE);
     initElements();
     const engine::Size window = engine::Director::shared().winSize();
-    characterNode->setPosition(0.52f * window.width, 0.53f * window.height);
-    characterNode->setLocalZOrder(CHARACTER_Z_ORDER);
+    placeCharacter({0.52f * window.width, 0.53f * window.height});
     initLampItem();
+    // The lamp's touch area is kept on screen, and its pictures stand with it.
+    if (lampMenu_) {
+        const engine::Vec2 lampShift = keepOnScreen(lampMenu_, lampMenu_->getChildByTag(TAG_NODE_LAMP));
+        for (engine::Node* part :
+             {getChildByTag(TAG_LAMP_ON), getChildByTag(TAG_LAMP_OFF), getChildByTag(3008)}) {
+            if (part) part->setPosition(part->position() + lampShift);
+        }
+    }
     initShadeOverlaySprite();
     initTutorial();
     if (sHadShopOpened && sWasCharacterSleepingAtShopOpening)
         IndicatorMonitor::shared()->setIsCharacterSleeping(true);
     animationPlayer->playIdleAnimation();
-    initInformationCloud({85, 610});
+    // On the pet's right: on its left the tutorial's arrow points down at the lamp.
+    initInformationCloud({CLOUD_X, CLOUD_Y}, true, {lampMenu_});
     return true;
 }
 
@@ -162,19 +170,12 @@ void BedroomLayer::onRoomEntry() {
     }
     sWasCharacterSleepingAtShopOpening = false;
     sHadShopOpened = false;
-    if (mustHideCharacter && !isShadeShown()) {
-        const int demand = monitor->getCharacterDemand();
-        if (demand == IndicatorMonitor::DEMAND_NONE || demand == IndicatorMonitor::DEMAND_TIRED) {
-            mustHideCharacter = false;
-            location::InformationCloud::mustSetupVisibility = true;
-        } else {
-            characterNode->setVisible(false);
-            location::InformationCloud::mustSetupVisibility = false;
-        }
-        if (location::InformationCloud* cloud = getInformationCloud()) cloud->setupVisibility();
-        return;
+    // A pet put to sleep here was never away.
+    if (isShadeShown()) {
+        mustHideCharacter = false;
+    } else {
+        showOrHideCharacterOnEntry();
     }
-    if (isShadeShown()) mustHideCharacter = false;
 }
 
 void BedroomLayer::update(float dt) {

@@ -26,6 +26,9 @@ public:
     static constexpr const char* LAYOUT_FILE = "shop/interior/elements/bedroom/layout.json";
     static constexpr const char* LAMP_PICTURE = "locations/bedroom/Lamp.png";
     static constexpr int SHADE_Z_ORDER = 250;
+    // Where the wish cloud stands in the design.
+    static constexpr float CLOUD_X = 420;
+    static constexpr float CLOUD_Y = 690;
     // Energy comes back this much faster while the tutorial's pet sleeps.
     static constexpr float TUTORIAL_SLEEP_SPEED_UP = 120;
     static constexpr int TUTORIAL_SERVICE_UPDATE_PERIOD = 1000;

@@ -22,6 +22,8 @@ constexpr int kPanelZ = -1;
 constexpr int kStarZ = 2;
 constexpr int kButtonZ = 3;
 constexpr float kAmountRowScale = 0.7f;
+// The amount keeps this far inside the panel's sides.
+constexpr float kAmountRowPadding = 18;
 constexpr engine::Size kButtonSize{100, 50};
 
 // A whole number from `low` to `high`, both included.
@@ -159,7 +161,7 @@ void CelebrationElement::initLabels(const CelebrationLayout& layout, int coins, 
     const float signY = sign ? sign->position().y : layout.panelSize.height;
     row->setPosition(layout.amountRowX, signY - coinHeight + 5);
     row->setScale(kAmountRowScale);
-    addChild(row);
+    addChild(row, 0, AMOUNT_ROW_TAG);
 
     engine::Label* titleLabel = engine::Label::create(title, TEXT_FONT, 0, engine::TextAlignment::Center);
     if (!titleLabel) return;
@@ -169,6 +171,12 @@ void CelebrationElement::initLabels(const CelebrationLayout& layout, int coins, 
     const float titleWidth = titleLabel->contentSize().width;
     signBox->setContentSize({titleWidth + layout.titleMargin, layout.panelSize.height});
     signBox->setPosition(layout.panelLeftBase - titleWidth / 2 - 15, 0);
+    // A short title (the Russian level-up's) narrows the panel: the amount keeps inside it.
+    const float rowHalf = width * kAmountRowScale / 2;
+    const float lowest = signBox->position().x + kAmountRowPadding + rowHalf;
+    const float highest = signBox->position().x + signBox->contentSize().width - kAmountRowPadding - rowHalf;
+    row->setPosition(std::min(std::max(row->position().x, lowest), std::max(lowest, highest)),
+                     row->position().y);
 }
 
 void CelebrationElement::initOkButton(const CelebrationLayout& layout) {

@@ -42,6 +42,7 @@ public:
     static constexpr int STAR_FRAME_COUNT = 6;
     static constexpr float STAR_FRAME_SECONDS = 0.1f;
     static constexpr int SIGN_TAG = 10;
+    static constexpr int AMOUNT_ROW_TAG = 11;
     static constexpr const char* PANEL_PICTURE = "levelup/9patch.png";
     static constexpr const char* RAYS_PICTURE = "levelup/RaysOfLight.png";
     static constexpr const char* STAR_FRAME_PICTURE = "levelup/blink/Blink%04d.png";

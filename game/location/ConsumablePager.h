@@ -59,6 +59,9 @@ public:
     void pageLeft();
     void pageRight();
     void hideArrows();
+    // The arrows' menus on the room, null while not shown.
+    engine::Menu* leftArrow() const { return leftArrow_; }
+    engine::Menu* rightArrow() const { return rightArrow_; }
     // The shown item used once: one unit less and its effects on the meters and experience; when
     // that was the last unit, pages to a neighbour with a stock (left first) or shows the buy button.
     void useCurrent();

@@ -1,5 +1,7 @@
 #include "game/location/KitchenLayer.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/director/Director.h"
 #include "engine/scene/SceneReader.h"
@@ -8,7 +10,9 @@
 #include "game/app/LayerNavigationController.h"
 #include "game/app/PlatformBridge.h"
 #include "game/app/SavedState.h"
+#include "game/location/ConsumableLesson.h"
 #include "game/location/InformationCloud.h"
+#include "game/location/RoomLayout.h"
 #include "game/logic/animation/AnimationPlayer.h"
 #include "game/logic/indicator/Indicator.h"
 #include "game/logic/indicator/IndicatorManager.h"
@@ -33,15 +37,6 @@ double meterValue(IndicatorType type) {
     return meter ? meter->getValue() : 0;
 }
 
-float placeX(engine::Node* places, int tag, float fallback) {
-    engine::Node* place = places ? engine::SceneReader::nodeByTag(places, tag) : nullptr;
-    if (!place) {
-        engine::logWarning("%s: no node tagged %d", KitchenLayer::PLACES_FILE, tag);
-        return fallback;
-    }
-    return place->position().x;
-}
-
 }  // namespace
 
 KitchenLayer* KitchenLayer::create() { return engine::createAutoreleased<KitchenLayer>(); }
@@ -54,18 +49,16 @@ bool KitchenLayer::init() {
     if (!LocationLayer::init()) return false;
     initElements(LAYOUT_FILE, {2003, 2002, 2001},
                  {"INTERIOR_KN_FRIDGE", "INTERIOR_KN_FLOWER", "INTERIOR_KN_BACKGROUND"});
+    for (int tag : {2003, TAG_FLOWER}) keepOnScreen(tag);
 
-    const engine::Vec2 origin = engine::Director::shared().visibleOrigin();
-    const engine::Size visible = engine::Director::shared().visibleSize();
-    engine::Retained<engine::Node> places = engine::SceneReader::readFile(PLACES_FILE);
-    location::ConsumablePager::Places at;
-    at.item = {placeX(places, TAG_PLACE_FOOD, visible.width / 2), origin.y + kFoodHeight};
+    location::ConsumablePager::Places at = stockPlaces(
+        PLACES_FILE, {TAG_PLACE_FOOD, TAG_PLACE_LEFT_ARROW, TAG_PLACE_RIGHT_ARROW}, kFoodHeight, 120);
     at.itemZOrder = 255;
-    at.leftArrow = {placeX(places, TAG_PLACE_LEFT_ARROW, at.item.x - 120), at.item.y};
-    at.rightArrow = {placeX(places, TAG_PLACE_RIGHT_ARROW, at.item.x + 120), at.item.y};
     // The button stands level with the level bar, which only a finished tutorial shows.
     engine::Node* levelBar = getChildByTag(TAG_LEVEL_BAR);
-    at.buyButton = {at.item.x, levelBar ? levelBar->position().y : at.item.y};
+    // On long phones the level bar is drawn smaller: the button's bottom stays on screen.
+    const float lowest = location::visibleArea().minY() + MARGIN + BUY_FOOD_HALF_HEIGHT;
+    at.buyButton = {at.item.x, std::max(lowest, levelBar ? levelBar->position().y : at.item.y)};
     at.buyButtonTag = TAG_BUTTON_BUY_FOOD;
     pager = std::make_unique<location::ConsumablePager>(this, Goods::CONSUMABLE_FOOD, at, [this] {
         return utility::Util::createMenuItem(
@@ -73,12 +66,14 @@ bool KitchenLayer::init() {
     });
 
     const engine::Size window = engine::Director::shared().winSize();
-    characterNode->setPosition(0.6f * window.width, 0.35f * window.height);
+    const float lift = liftAboveStock(0.35f * window.height, at.item.y);
+    placeCharacter({0.6f * window.width, lift + 0.35f * window.height});
+    // The cloud first: the tutorial's caption keeps off it.
+    initInformationCloud({160, lift + 545}, false, {getChildByTag(2003), getChildByTag(TAG_FLOWER)});
     if (!isTutorialCompleted()) initTutorialData();
     IndicatorMonitor::shared()->setIsCharacterSleeping(false);
     animationPlayer->playIdleAnimation();
     pager->build();
-    initInformationCloud({160, 545});
     return true;
 }
 
@@ -88,16 +83,7 @@ void KitchenLayer::onRoomEntry() {
     pager->build();
     // Until the tutorial is done the player feeds only its gift.
     if (!isTutorialCompleted()) pager->hideArrows();
-    if (!mustHideCharacter) return;
-    const int demand = IndicatorMonitor::shared()->getCharacterDemand();
-    if (demand == IndicatorMonitor::DEMAND_NONE || demand == IndicatorMonitor::DEMAND_HUNGRY) {
-        mustHideCharacter = false;
-        location::InformationCloud::mustSetupVisibility = true;
-    } else {
-        characterNode->setVisible(false);
-        location::InformationCloud::mustSetupVisibility = false;
-    }
-    if (location::InformationCloud* cloud = getInformationCloud()) cloud->setupVisibility();
+    showOrHideCharacterOnEntry();
 }
 
 void KitchenLayer::update(float dt) {
@@ -144,7 +130,7 @@ void KitchenLayer::touchesEnded(const engine::TouchList& touches) {
         }
         if (characterRectContainsPoint(touch->location())) dropFoodOnCharacter();
     }
-    characterNode->setEyePositionDefault();
+    if (characterNode) characterNode->setEyePositionDefault();
     isStroking = false;
     isSoapHeld = isShowerHeld = isPotionHeld = isFoodHeld = false;
 }
@@ -186,30 +172,9 @@ void KitchenLayer::flowerTapHandler() {
 }
 
 void KitchenLayer::initTutorialData() {
-    const int stage = tutorialStage();
-    pager->clear();
-    pager->rotator().increaseConsumable(TUTORIAL_GIFT, TUTORIAL_FOOD_INDEX);
-    pager->build();
-    pager->hideArrows();
-    if (stage != 3 && stage != 4) return;
-    savedstate::set(savedstate::TUTORIAL_STAGE, 4);
-    setMeter(IndicatorType::SATIETY, 0);
-    showIndicators(false, true, true, false);
-    if (engine::Sprite* food = pager->item()) {
-        showTutorialArrow({food->position().x - 70, food->position().y + 35}, 0);
-    }
-    addTutorialCaption("Tutorial_5", 0.7f, TAG_TUTORIAL_CAPTION, 255);
+    startConsumableLesson(location::consumableLessonOf(locationType), *pager);
 }
 
 void KitchenLayer::onFoodItemClickForTutorial() {
-    if (isTutorialCompleted()) return;
-    const int stage = tutorialStage();
-    if (stage != 4 && stage != 5) return;
-    savedstate::set(savedstate::TUTORIAL_STAGE, 5);
-    setMeter(IndicatorType::SATIETY, 100);
-    setMeter(IndicatorType::ENERGY, 0);
-    showIndicators(false, true, true, true);
-    showTutorialArrowUnderMeter(TAG_ENERGY_INDICATOR);
-    removeChildByTag(TAG_TUTORIAL_CAPTION);
-    addTutorialCaption("Tutorial_4", 0.6f, engine::kInvalidTag, 255);
+    finishConsumableLesson(location::consumableLessonOf(locationType));
 }

@@ -13,7 +13,6 @@ class KitchenLayer : public LocationLayer {
 public:
     static constexpr int TAG_NODE_FOOD = location::ConsumablePager::TAG_ITEM;
     static constexpr int TAG_BUTTON_BUY_FOOD = 12354;
-    static constexpr int TAG_TUTORIAL_CAPTION = 34252;
     static constexpr int TAG_PLACE_FOOD = 10010;
     static constexpr int TAG_PLACE_RIGHT_ARROW = 10017;
     static constexpr int TAG_PLACE_LEFT_ARROW = 10018;
@@ -21,12 +20,13 @@ public:
     // The satiety from which the pet refuses food.
     static constexpr double FULL_SATIETY = 99.0;
     // The tutorial's gift: two of this food on every visit until the tutorial is done.
-    static constexpr int TUTORIAL_FOOD_INDEX = 10;
+    static constexpr int TUTORIAL_FOOD_INDEX = 12;
     static constexpr int TUTORIAL_GIFT = 2;
 
     static constexpr const char* PLACES_FILE = "locations/starKitchenEmpty/StarKitchen_empty.json";
     static constexpr const char* LAYOUT_FILE = "shop/interior/elements/kitchen/layout.json";
     static constexpr const char* BUY_FOOD_PICTURE = "locations/starKitchenEmpty/ButFood.png";
+    static constexpr float BUY_FOOD_HALF_HEIGHT = 48;
 
     static KitchenLayer* create();
     KitchenLayer();

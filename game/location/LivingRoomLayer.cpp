@@ -11,6 +11,7 @@
 #include "game/app/LocalizationManager.h"
 #include "game/app/SavedState.h"
 #include "game/location/InformationCloud.h"
+#include "game/logic/PetState.h"
 #include "game/logic/animation/AnimationPlayer.h"
 #include "game/logic/indicator/IndicatorManager.h"
 #include "game/logic/indicator/IndicatorMonitor.h"
@@ -25,11 +26,6 @@ namespace {
 
 const layer::ScreenRegistration kRegistration(LayerType::LIVING_ROOM,
                                               [] { return LivingRoomLayer::create(); });
-
-std::function<void()>& miniGameStateSaver() {
-    static std::function<void()> saver;
-    return saver;
-}
 
 constexpr engine::Color4B kShadeColour{0, 15, 37, 191};
 
@@ -53,28 +49,19 @@ bool LivingRoomLayer::init() {
     initElements(LAYOUT_FILE, {1004, 1001, 1003, 1005, 1002},
                  {"INTERIOR_LR_GAME", "INTERIOR_LR_FLOOR", "INTERIOR_LR_PAINTING", "INTERIOR_LR_COUCH",
                   "INTERIOR_LR_WALL"});
+    keepOnScreen(TAG_TV);
     const engine::Size window = engine::Director::shared().winSize();
-    characterNode->setPosition(0.5f * window.width, 0.3f * window.height);
+    placeCharacter({0.5f * window.width, 0.3f * window.height});
     initTutorial();
     IndicatorMonitor::shared()->setIsCharacterSleeping(false);
     animationPlayer->playIdleAnimation();
-    initInformationCloud({105, 485});
+    initInformationCloud({105, 485}, false, {getChildByTag(TAG_TV)});
     return true;
 }
 
 void LivingRoomLayer::onRoomEntry() {
     LocationLayer::onRoomEntry();
-    if (!mustHideCharacter) return;
-    const int demand = IndicatorMonitor::shared()->getCharacterDemand();
-    if (demand == IndicatorMonitor::DEMAND_NONE || demand == IndicatorMonitor::DEMAND_BORED ||
-        tutorialStage() == 0) {
-        mustHideCharacter = false;
-        location::InformationCloud::mustSetupVisibility = true;
-    } else {
-        characterNode->setVisible(false);
-        location::InformationCloud::mustSetupVisibility = false;
-    }
-    if (location::InformationCloud* cloud = getInformationCloud()) cloud->setupVisibility();
+    showOrHideCharacterOnEntry();
 }
 
 // --- the television
@@ -106,12 +93,10 @@ bool LivingRoomLayer::showMinigameLayer(engine::Layer* layer) {
     return built;
 }
 
-void LivingRoomLayer::saveMiniGameState() {
-    if (miniGameStateSaver()) miniGameStateSaver()();
-}
+void LivingRoomLayer::saveMiniGameState() { logic::saveMiniGameState(); }
 
 void LivingRoomLayer::setMiniGameStateSaver(std::function<void()> saver) {
-    miniGameStateSaver() = std::move(saver);
+    logic::setMiniGameStateSaver(std::move(saver));
 }
 
 // --- tutorial
@@ -136,9 +121,7 @@ void LivingRoomLayer::showGreetingsLayer() {
     panel->setCascadeOpacityEnabled(false);
     addChild(panel, 256, TAG_GREETING);
 
-    const std::string text = localization::LocalizationManager::shared()->getLocalizedString("Tutorial_1");
-    if (engine::Label* caption =
-            engine::Label::create(text, CAPTION_FONT, 0, engine::TextAlignment::Center)) {
+    if (engine::Node* caption = createCaption("Tutorial_1")) {
         caption->setPosition(0.5f * visible.width, 0.7f * visible.height);
         panel->addChild(caption, 257);
     }
@@ -148,7 +131,8 @@ void LivingRoomLayer::showGreetingsLayer() {
         engine::MenuItemSprite::create(normal, greetingButtonPicture(), greetingButtonPicture(),
                                        [this](engine::MenuItem* sender) { onTutorialOkButton(sender); });
     engine::Menu* menu = engine::Menu::create({button});
-    menu->setPosition(0.5f * visible.width, 0.3f * visible.height);
+    // Between the greeting and the pet's head, not on its face.
+    menu->setPosition(0.5f * visible.width, GREETING_BUTTON_HEIGHT * visible.height);
     panel->addChild(menu, 257);
 }
 

@@ -19,6 +19,8 @@ public:
     static constexpr const char* GREETING_BUTTON_PICTURE = "shop/temp_goods/ButShopFreeCoins.png";
     static constexpr const char* GREETING_BUTTON_FONT = "fonts/WhiteOk.fnt";
     static constexpr double MINI_GAME_METER_START = 60;
+    // The greeting's OK button stands at this share of the visible height.
+    static constexpr float GREETING_BUTTON_HEIGHT = 0.5f;
 
     static LivingRoomLayer* create();
     LivingRoomLayer() : LocationLayer(layer::LayerType::LIVING_ROOM) {}

@@ -1,27 +1,35 @@
 #include "game/location/LocationLayer.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/action/Action.h"
+#include "engine/action/IntervalActions.h"
 #include "engine/core/Log.h"
 #include "engine/director/Director.h"
 #include "engine/input/PanGestureRecognizer.h"
 #include "engine/input/SwipeGestureRecognizer.h"
 #include "engine/input/TapGestureRecognizer.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/SceneReader.h"
 #include "engine/scene/Sprite.h"
 #include "game/animation/PuppetNode.h"
 #include "game/app/LocalizationManager.h"
 #include "game/app/PlatformBridge.h"
 #include "game/app/SavedState.h"
+#include "game/location/ConsumableLesson.h"
+#include "game/location/ConsumablePager.h"
 #include "game/location/DailyRewardElement.h"
 #include "game/location/InformationCloud.h"
 #include "game/location/LevelUpElement.h"
-#include "game/location/LivingRoomLayer.h"
+#include "game/location/RoomLayout.h"
+#include "game/location/RoomTable.h"
 #include "game/location/TransitionController.h"
 #include "game/logic/CharacterData.h"
 #include "game/logic/Coins.h"
 #include "game/logic/LevelData.h"
+#include "game/logic/PetState.h"
 #include "game/logic/animation/AnimationPlayer.h"
 #include "game/logic/indicator/IndicatorManager.h"
 #include "game/logic/indicator/IndicatorMonitor.h"
@@ -70,7 +78,20 @@ engine::Rect contentBox(const engine::Node* node) {
 
 bool strictlyInside(float value, float low, float high) { return low < value && value < high; }
 
-int roomTag(layer::LayerType type) { return 100 + static_cast<int>(type); }
+// The stock corner's arrows are this wide and keep this far from the bottom bar's buttons.
+constexpr float kStockArrowWidth = 64;
+constexpr float kStockMargin = 6;
+// A caption's text keeps this far inside its backing.
+constexpr float kCaptionPadding = 12;
+// The top bar and its margins reach this far down from the top of the screen at the most.
+constexpr float kTopBarReach = 100;
+// The waiting pet's halo grows this much and back in twice this time.
+constexpr float kHintPulseScale = 1.15f;
+constexpr float kHintPulseSeconds = 0.5f;
+// Half the height of the stock row's tallest picture, the buy buttons.
+constexpr float kStockRowHalfHeight = 48;
+// The pet's position stands at least this high above the stock item's.
+constexpr float kCharacterAboveStock = 200;
 
 }  // namespace
 
@@ -85,11 +106,11 @@ bool LocationLayer::init() {
     if (!engine::Layer::init()) return false;
     setAnchorPoint({0, 0});
     setPosition(0, 0);
-    setTag(roomTag(locationType));
+    setTag(location::roomInfo(locationType)->tag);
     logic::animation::AnimationPlayer::sIsCharacterSoapy = false;
     animationPlayer = std::make_unique<logic::animation::AnimationPlayer>();
     initGestureRecognizer();
-    if (!initCharacter()) return false;
+    initCharacter();
     scheduleUpdate(UPKEEP_PRIORITY);
     initArrowForTutorial();
     initTopMenu();
@@ -100,14 +121,7 @@ bool LocationLayer::init() {
     return true;
 }
 
-int LocationLayer::lastLocationValue() const {
-    switch (locationType) {
-        case layer::LayerType::BATHROOM: return 3;
-        case layer::LayerType::BEDROOM: return 2;
-        case layer::LayerType::KITCHEN: return 4;
-        default: return 1;
-    }
-}
+int LocationLayer::lastLocationValue() const { return location::roomInfo(locationType)->lastLocation; }
 
 bool LocationLayer::isTutorialCompleted() { return savedstate::get(savedstate::TUTORIAL_COMPLETED); }
 
@@ -131,10 +145,13 @@ void LocationLayer::initGestureRecognizer() {
     add(engine::PanGestureRecognizer::create(), TAG_PAN_RECOGNIZER);
 }
 
-bool LocationLayer::initCharacter() {
+void LocationLayer::initCharacter() {
     characterNode =
         Puppet::PuppetNode::create(utility::fullPathForFilename(CHARACTER_FILE), 0, animationPlayer.get());
-    if (!characterNode) return false;
+    if (!characterNode) {
+        engine::logError("%s cannot be loaded: the room opens without the pet", CHARACTER_FILE);
+        return;
+    }
     addChild(characterNode);
     for (const char* name : kHiddenCharacterSprites) characterNode->setShowSprite(name, false);
     for (const char* name : kBodyColourSprites) {
@@ -148,7 +165,10 @@ bool LocationLayer::initCharacter() {
     characterNode->setLocalZOrder(CHARACTER_Z_ORDER);
     characterNode->setTag(TAG_CHARACTER);
     utility::Util::updateCharacterSize(characterNode);
-    return true;
+}
+
+void LocationLayer::placeCharacter(engine::Vec2 position) {
+    if (characterNode) characterNode->setPosition(position);
 }
 
 void LocationLayer::initArrowForTutorial() {
@@ -185,9 +205,20 @@ bool LocationLayer::initElements(const std::string& layoutFile, const std::vecto
     return true;
 }
 
-void LocationLayer::initInformationCloud(engine::Vec2 menuPosition, bool mirrored) {
+void LocationLayer::initInformationCloud(engine::Vec2 menuPosition, bool mirrored,
+                                         std::initializer_list<const engine::Node*> keepClearOf) {
     location::InformationCloud* cloud = location::InformationCloud::create(menuPosition, mirrored);
-    if (cloud) addChild(cloud, CHARACTER_Z_ORDER, location::InformationCloud::TAG);
+    if (!cloud) return;
+    addChild(cloud, CHARACTER_Z_ORDER, location::InformationCloud::TAG);
+    // A cloud over a thing to touch would take the touch meant for it.
+    for (const engine::Node* node : keepClearOf) {
+        if (!node) continue;
+        const engine::Rect box = location::inset(location::screenBox(node), -MARGIN);
+        const engine::Rect shown = location::screenBox(cloud->getMenuItemSprite());
+        if (location::overlap(box, shown))
+            cloud->setPosition(cloud->position() + engine::Vec2{0, box.maxY() - shown.minY()});
+    }
+    keepOnScreen(cloud, cloud->getMenuItemSprite());
 }
 
 location::InformationCloud* LocationLayer::getInformationCloud() const {
@@ -196,14 +227,41 @@ location::InformationCloud* LocationLayer::getInformationCloud() const {
 
 engine::Node* LocationLayer::addTutorialCaption(const std::string& textKey, float heightFraction, int tag,
                                                 int zOrder) {
-    const std::string text = localization::LocalizationManager::shared()->getLocalizedString(textKey);
-    engine::Label* caption = engine::Label::create(text, CAPTION_FONT, 0, engine::TextAlignment::Center);
+    engine::Node* caption = createCaption(textKey);
     if (!caption) return nullptr;
-    const engine::Vec2 origin = engine::Director::shared().visibleOrigin();
-    const engine::Size visible = engine::Director::shared().visibleSize();
-    caption->setPosition(origin.x + visible.width / 2, origin.y + heightFraction * visible.height);
+    const engine::Rect visible = location::visibleArea();
+    caption->setPosition(visible.midX(), visible.minY() + heightFraction * visible.size.height);
     addChild(caption, zOrder, tag);
+    // A caption over the wish cloud would hide the wish (which may come up later): it stands above
+    // the cloud, or below it where there is no room above.
+    if (const location::InformationCloud* cloud = getInformationCloud()) {
+        const engine::Rect wish = location::inset(location::screenBox(cloud->getMenuItemSprite()), -MARGIN);
+        const engine::Rect box = location::screenBox(caption);
+        if (location::overlap(box, wish)) {
+            const bool roomAbove = wish.maxY() + box.size.height < visible.maxY() - kTopBarReach;
+            const float dy = roomAbove ? wish.maxY() - box.minY() : wish.minY() - box.maxY();
+            caption->setPosition(caption->position() + engine::Vec2{0, dy});
+        }
+    }
+    keepOnScreen(caption, caption);
     return caption;
+}
+
+engine::Node* LocationLayer::createCaption(const std::string& textKey) {
+    const std::string text = localization::LocalizationManager::shared()->getLocalizedString(textKey);
+    engine::Label* label = engine::Label::create(text, CAPTION_FONT, 0, engine::TextAlignment::Center);
+    if (!label) return nullptr;
+    // Wrapped to the screen where a line would run off it (long phones, longer Russian lines).
+    const float widest = location::visibleArea().size.width - 2 * (MARGIN + kCaptionPadding);
+    if (label->contentSize().width > widest) label->setWidth(widest);
+    engine::Scale9Sprite* backing =
+        engine::Scale9Sprite::create(utility::fullPathForFilename(CAPTION_BACKING));
+    if (!backing) return label;
+    const engine::Size size = label->contentSize();
+    backing->setContentSize({size.width + 2 * kCaptionPadding, size.height + 2 * kCaptionPadding});
+    label->setPosition(backing->contentSize().width / 2, backing->contentSize().height / 2);
+    backing->addChild(label);
+    return backing;
 }
 
 logic::indicator::Indicator* LocationLayer::meter(common::indicator::IndicatorType type) {
@@ -243,6 +301,110 @@ void LocationLayer::showTutorialArrow(engine::Vec2 position, float rotation) {
     tutorialArrow->setPosition(position + shift);
 }
 
+engine::Vec2 LocationLayer::keepOnScreen(int tag) {
+    engine::Node* node = getChildByTag(tag);
+    return node ? keepOnScreen(node, node) : engine::Vec2{};
+}
+
+engine::Vec2 LocationLayer::keepOnScreen(engine::Node* node, const engine::Node* shown) {
+    engine::Rect area = location::inset(location::visibleArea(), MARGIN);
+    for (int bar : {TAG_PHOTO_BUTTON, TAG_FUN_INDICATOR, TAG_SATIETY_INDICATOR, TAG_HEALTH_INDICATOR,
+                    TAG_ENERGY_INDICATOR, TAG_COIN_BUTTON}) {
+        if (const engine::Node* element = getChildByTag(bar)) {
+            const float below = element->boundingBox().minY() - MARGIN;
+            if (below < area.maxY()) area.size.height = below - area.minY();
+        }
+    }
+    engine::Vec2 shift = location::shiftInto(location::screenBox(shown), area);
+    std::vector<engine::Rect> below;
+    for (int bar : {TAG_LEVEL_BAR, TAG_SHOP_BUTTON}) {
+        if (const engine::Node* element = getChildByTag(bar)) below.push_back(element->boundingBox());
+    }
+    if (stockRow) below.push_back(*stockRow);
+    for (const engine::Rect& obstacle : below) {
+        engine::Rect box = location::screenBox(shown);
+        box.origin += shift;
+        shift += location::shiftClearOf(box, location::inset(obstacle, -MARGIN));
+    }
+    node->setPosition(node->position() + shift);
+    return shift;
+}
+
+float LocationLayer::liftAboveStock(float characterY, float itemY) {
+    return std::max(0.0f, itemY + kCharacterAboveStock - characterY);
+}
+
+location::ConsumablePager::Places LocationLayer::stockPlaces(const char* placesFile, StockTags tags,
+                                                             float height, float arrowDistance) {
+    engine::Retained<engine::Node> places = engine::SceneReader::readFile(placesFile);
+    const auto placeX = [&](int tag, float fallback) {
+        engine::Node* place = places ? engine::SceneReader::nodeByTag(places, tag) : nullptr;
+        if (place) return place->position().x;
+        engine::logWarning("%s: no node tagged %d", placesFile, tag);
+        return fallback;
+    };
+    const engine::Rect visible = location::visibleArea();
+    const float itemX = placeX(tags.item, visible.midX());
+    float left = placeX(tags.leftArrow, itemX - arrowDistance);
+    float right = placeX(tags.rightArrow, itemX + arrowDistance);
+
+    const engine::Node* levelBar = getChildByTag(TAG_LEVEL_BAR);
+    const engine::Node* shop = getChildByTag(TAG_SHOP_BUTTON);
+    const float gapLeft = (levelBar ? levelBar->boundingBox().maxX() : visible.minX()) + kStockMargin;
+    const float gapRight = (shop ? shop->boundingBox().minX() : visible.maxX()) - kStockMargin;
+    const float half = kStockArrowWidth / 2;
+    float shift = 0;
+    if (right - left + kStockArrowWidth > gapRight - gapLeft) {
+        const float reach = (gapRight - gapLeft) / 2 - half;
+        shift = (gapLeft + gapRight) / 2 - itemX;
+        left = itemX - reach;
+        right = itemX + reach;
+    } else if (left - half < gapLeft) {
+        shift = gapLeft - (left - half);
+    } else if (right + half > gapRight) {
+        shift = gapRight - (right + half);
+    }
+    location::ConsumablePager::Places at;
+    const float y = visible.minY() + height;
+    at.item = {itemX + shift, y};
+    at.leftArrow = {left + shift, y};
+    at.rightArrow = {right + shift, y};
+    stockRow = engine::Rect{at.leftArrow.x - half, y - kStockRowHalfHeight,
+                            at.rightArrow.x - at.leftArrow.x + kStockArrowWidth, 2 * kStockRowHalfHeight};
+    return at;
+}
+
+void LocationLayer::startConsumableLesson(const location::ConsumableLesson& lesson,
+                                          location::ConsumablePager& pager) {
+    pager.clear();
+    pager.rotator().increaseConsumable(lesson.giftCount, lesson.giftIndex);
+    pager.build();
+    pager.hideArrows();
+    const int stage = tutorialStage();
+    if (stage != lesson.stage && stage != lesson.stage + 1) return;
+    savedstate::set(savedstate::TUTORIAL_STAGE, lesson.stage + 1);
+    setMeter(lesson.need, 0);
+    const auto& [fun, satiety, health, energy] = lesson.metersDuring;
+    showIndicators(fun, satiety, health, energy);
+    if (engine::Sprite* item = pager.item())
+        showTutorialArrow(item->position() + lesson.arrowOffset, lesson.arrowRotation);
+    addTutorialCaption(lesson.caption, lesson.captionHeight, TAG_TUTORIAL_CAPTION, 255);
+}
+
+void LocationLayer::finishConsumableLesson(const location::ConsumableLesson& lesson) {
+    if (isTutorialCompleted()) return;
+    const int stage = tutorialStage();
+    if (stage != lesson.stage + 1 && stage != lesson.stage + 2) return;
+    savedstate::set(savedstate::TUTORIAL_STAGE, lesson.stage + 2);
+    setMeter(lesson.need, 100);
+    setMeter(lesson.nextNeed, 0);
+    const auto& [fun, satiety, health, energy] = lesson.metersAfter;
+    showIndicators(fun, satiety, health, energy);
+    showTutorialArrowUnderMeter(location::roomServingNeed(lesson.nextNeed)->meterTag);
+    removeChildByTag(TAG_TUTORIAL_CAPTION);
+    addTutorialCaption(lesson.nextCaption, lesson.nextCaptionHeight, TAG_TUTORIAL_CAPTION, 255);
+}
+
 void LocationLayer::showIndicators(bool fun, bool satiety, bool health, bool energy) {
     const std::pair<int, bool> shown[] = {{TAG_FUN_INDICATOR, fun},
                                           {TAG_SATIETY_INDICATOR, satiety},
@@ -277,9 +439,40 @@ void LocationLayer::onRoomEntry() {
     if (logic::CharacterData::daysSinceLastReward() >= 1) showDailyRewardElement();
 }
 
+void LocationLayer::showOrHideCharacterOnEntry() {
+    if (!mustHideCharacter) return;
+    const int demand = IndicatorMonitor::shared()->getCharacterDemand();
+    if (location::petShowsOnEntry(locationType, demand, tutorialStage())) {
+        mustHideCharacter = false;
+        location::InformationCloud::mustSetupVisibility = true;
+    } else {
+        if (characterNode) characterNode->setVisible(false);
+        location::InformationCloud::mustSetupVisibility = false;
+        showWhereCharacterWaits(demand);
+    }
+    if (location::InformationCloud* cloud = getInformationCloud()) cloud->setupVisibility();
+}
+
+void LocationLayer::showWhereCharacterWaits(int demand) {
+    removeChildByTag(TAG_WAITING_HINT);
+    const location::RoomInfo* waits = location::roomServing(demand);
+    engine::Node* meter = waits ? getChildByTag(waits->meterTag) : nullptr;
+    if (!meter || !meter->isVisible()) return;
+    engine::Sprite* halo = engine::Sprite::create(utility::fullPathForFilename(WAITING_HINT_PICTURE));
+    if (!halo) return;
+    halo->setPosition(meter->position());
+    halo->setScale(barScale);
+    addChild(halo, BARS_Z_ORDER - 1, TAG_WAITING_HINT);
+    halo->runAction(engine::RepeatForever::create(
+        engine::Sequence::create({engine::ScaleTo::create(kHintPulseSeconds, barScale * kHintPulseScale),
+                                  engine::ScaleTo::create(kHintPulseSeconds, barScale)})));
+}
+
 // --- upkeep
 
 void LocationLayer::update(float dt) {
+    // Coins paid by a pop-up, a purchase or the host show at once.
+    if (coinBalance && shownCoinBalance != logic::Coins::shared()->getCoinAmount()) showCoinBalance();
     updateAccumulator += dt;
     if (updateAccumulator <= UPKEEP_SECONDS && updateAccumulator >= 0.001f) return;
     updateAccumulator = 0;
@@ -324,7 +517,8 @@ void LocationLayer::showDailyRewardElement() {
 // --- gestures
 
 void LocationLayer::didRecognizeGesture(const engine::Gesture& gesture) {
-    characterNode->setEyePositionDefault();
+    // With no pet there is nothing to stroke, tap or swipe over; swipes still change rooms.
+    if (characterNode) characterNode->setEyePositionDefault();
     if (isShowingDialog) return;
     if (const auto* swipe = std::get_if<engine::SwipeGesture>(&gesture)) {
         handleSwipe(*swipe);
@@ -337,9 +531,10 @@ void LocationLayer::didRecognizeGesture(const engine::Gesture& gesture) {
 
 void LocationLayer::handleSwipe(const engine::SwipeGesture& swipe) {
     if (!isTutorialCompleted()) return;
-    const float h = characterNode->contentSize().height;
-    const float y0 = characterNode->position().y;
-    if (strictlyInside(swipe.startLocation.y, y0 - h / 4, y0 + h / 4)) {
+    if (characterNode &&
+        strictlyInside(swipe.startLocation.y,
+                       characterNode->position().y - characterNode->contentSize().height / 4,
+                       characterNode->position().y + characterNode->contentSize().height / 4)) {
         if (swipe.direction == engine::kSwipeDirectionRight) fastRightSwipeHandler();
         if (swipe.direction == engine::kSwipeDirectionLeft) fastLeftSwipeHandler();
         return;
@@ -366,10 +561,11 @@ void LocationLayer::shakeHandler() { animationPlayer->playDizzyAnimation(); }
 
 void LocationLayer::fastRightSwipeHandler() {
     if (locationType == layer::LayerType::BEDROOM) return;
-    if (characterNode->isVisible()) animationPlayer->playLeftToRightAnimation();
+    if (characterNode && characterNode->isVisible()) animationPlayer->playLeftToRightAnimation();
 }
 
 bool LocationLayer::characterMiddleContains(engine::Vec2 point) const {
+    if (!characterNode) return false;
     const engine::Size size = characterNode->contentSize();
     const engine::Vec2 at = characterNode->position();
     return strictlyInside(point.x, at.x - size.width / 4, at.x + size.width / 4) &&
@@ -377,7 +573,7 @@ bool LocationLayer::characterMiddleContains(engine::Vec2 point) const {
 }
 
 bool LocationLayer::isCharacterAwakeAndShown() const {
-    return !IndicatorMonitor::shared()->isCharacterSleeping() && characterNode->isVisible();
+    return characterNode && !IndicatorMonitor::shared()->isCharacterSleeping() && characterNode->isVisible();
 }
 
 bool LocationLayer::characterRectContainsPoint(engine::Vec2 point) const {
@@ -416,15 +612,15 @@ void LocationLayer::didAccelerate(const engine::Acceleration& acceleration) {
 
 void LocationLayer::touchesBegan(const engine::TouchList& touches) {
     waitingForFoodState = 0;
-    characterNode->setEyePositionForTouches(touches);
+    if (characterNode) characterNode->setEyePositionForTouches(touches);
 }
 
 void LocationLayer::touchesMoved(const engine::TouchList& touches) {
-    characterNode->setEyePositionForTouches(touches);
+    if (characterNode) characterNode->setEyePositionForTouches(touches);
 }
 
 void LocationLayer::touchesEnded(const engine::TouchList& /*touches*/) {
-    characterNode->setEyePositionDefault();
+    if (characterNode) characterNode->setEyePositionDefault();
     if (isStroking) {
         isStroking = false;
         animationPlayer->playIdleAnimation();
@@ -433,7 +629,7 @@ void LocationLayer::touchesEnded(const engine::TouchList& /*touches*/) {
 }
 
 void LocationLayer::touchesCancelled(const engine::TouchList& /*touches*/) {
-    characterNode->setEyePositionDefault();
+    if (characterNode) characterNode->setEyePositionDefault();
     clearHeldFlags();
 }
 
@@ -449,41 +645,55 @@ void LocationLayer::processTapForActions(engine::Vec2 point) {
     if (tv && tv->parent() != this) processTapForNode(point, tv);
 }
 
-void LocationLayer::processTapForNode(engine::Vec2 point, engine::Node* node) {
+std::optional<engine::Rect> LocationLayer::touchArea(const engine::Node* node) const {
     const int tag = node->tag();
-    const engine::Rect box = contentBox(node);
+    const engine::Size size = node->contentSize();
+    const engine::Vec2 at = node->position();
     if (tag >= TAG_PHOTO_BUTTON && tag <= TAG_SHOP_BUTTON) {
-        const bool isMeter = tag >= TAG_FUN_INDICATOR && tag <= TAG_ENERGY_INDICATOR;
-        if (box.containsPoint(point) && (!isMeter || node->isVisible())) runRoomBarAction(tag);
-    } else if (tag == TAG_CHARACTER) {
-        const engine::Size size = node->contentSize();
+        // The bars may be drawn smaller on long phones: their box is what the player sees.
+        return node->boundingBox();
+    }
+    if (tag == TAG_CHARACTER) {
         const engine::Vec2 anchor = node->anchorPoint();
-        const engine::Rect hit{node->position().x - size.width * 0.7f * anchor.x,
-                               node->position().y - size.height * 0.8f * anchor.y, size.width / 2,
-                               size.height / 2};
-        if (hit.containsPoint(point)) characterTapHandler();
-    } else if (tag == TAG_TV) {
+        return engine::Rect{at.x - size.width * 0.7f * anchor.x, at.y - size.height * 0.8f * anchor.y,
+                            size.width / 2, size.height / 2};
+    }
+    if (tag == TAG_TV) {
         engine::Retained<engine::Sprite> picture =
             engine::Sprite::create(utility::fullPathForFilename(TV_PICTURE));
-        const engine::Size size = picture ? picture->contentSize() : engine::Size{};
-        const engine::Rect hit{node->position().x - size.width / 2, node->position().y - size.height / 2,
-                               size.width, size.height};
-        if (hit.containsPoint(point)) tvNodeHandler();
+        const engine::Size tv = picture ? picture->contentSize() : engine::Size{};
+        return engine::Rect{at.x - tv.width / 2, at.y - tv.height / 2, tv.width, tv.height};
+    }
+    if (tag == TAG_FLOWER) {
+        const engine::Rect box = contentBox(node);
+        return engine::Rect{box.origin, {box.size.width, box.size.height / 2}};
+    }
+    if (tag == TAG_TOILET && dynamic_cast<const engine::Sprite*>(node)) {
+        return engine::Rect{at.x - size.width / 2, at.y - size.height / 2, size.width, size.height};
+    }
+    return std::nullopt;
+}
+
+void LocationLayer::processTapForNode(engine::Vec2 point, engine::Node* node) {
+    const std::optional<engine::Rect> area = touchArea(node);
+    if (!area || !area->containsPoint(point)) return;
+    const int tag = node->tag();
+    if (tag >= TAG_PHOTO_BUTTON && tag <= TAG_SHOP_BUTTON) {
+        const bool isMeter = tag >= TAG_FUN_INDICATOR && tag <= TAG_ENERGY_INDICATOR;
+        if (!isMeter || node->isVisible()) runRoomBarAction(tag);
+    } else if (tag == TAG_CHARACTER) {
+        characterTapHandler();
+    } else if (tag == TAG_TV) {
+        tvNodeHandler();
     } else if (tag == TAG_FLOWER) {
-        const bool inLowerHalf = point.x >= box.minX() && point.x <= box.maxX() && point.y >= box.minY() &&
-                                 point.y <= box.minY() + box.size.height / 2;
-        if (inLowerHalf) flowerTapHandler();
+        flowerTapHandler();
     } else if (tag == TAG_TOILET) {
-        if (!dynamic_cast<engine::Sprite*>(node)) return;
-        const engine::Size size = node->contentSize();
-        const engine::Rect hit{node->position().x - size.width / 2, node->position().y - size.height / 2,
-                               size.width, size.height};
-        if (hit.containsPoint(point)) toiletNodeHandler();
+        toiletNodeHandler();
     }
 }
 
 void LocationLayer::characterTapHandler() {
-    if (!characterNode->isVisible()) return;
+    if (!characterNode || !characterNode->isVisible()) return;
     sendFlurryEvent("TapOnCharacter");
     animationPlayer->playTapAnimation();
 }
@@ -491,10 +701,6 @@ void LocationLayer::characterTapHandler() {
 // --- back key
 
 void LocationLayer::keyBackClicked() {
-    LivingRoomLayer::saveMiniGameState();
-    logic::Coins::shared()->saveData();
-    logic::LevelData::shared()->saveData();
-    logic::CharacterData().saveData();
-    logic::indicator::IndicatorManager::shared()->saveData();
+    logic::savePetState();
     engine::Director::shared().end();
 }

@@ -1,6 +1,7 @@
 // The room bars of LocationLayer: the meters, coins, level and the photo, coin-shop and shop
 // buttons, and where tapping them leads.
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/action/Action.h"
@@ -17,6 +18,7 @@
 #include "game/app/PlatformBridge.h"
 #include "game/location/InformationCloud.h"
 #include "game/location/LocationLayer.h"
+#include "game/location/RoomTable.h"
 #include "game/location/TransitionController.h"
 #include "game/logic/Coins.h"
 #include "game/logic/indicator/IndicatorManager.h"
@@ -37,6 +39,11 @@ constexpr const char* kPhotoPicture = "hud/ButFoto.png";
 constexpr const char* kCoinButtonPicture = "hud/PictCoinsPlus.png";
 constexpr const char* kShopButtonPicture = "hud/ButShop.png";
 constexpr const char* kMoneyFont = "fonts/Money.fnt";
+// The balance in the coin button: its middle this high in the button, at this scale, and never
+// closer to the button's sides than the padding.
+constexpr float kBalanceHeight = 20;
+constexpr float kBalanceScale = 0.6f;
+constexpr float kBalancePadding = 6;
 constexpr const char* kPhotoSound = "sound/foto.mp3";
 constexpr float kScreenshotDelay = 0.1f;
 
@@ -57,9 +64,8 @@ engine::Sprite* meterSprite(IndicatorType type) {
 }
 
 // The meters are shared by every screen: the room takes them from the screen that had them.
-void adoptMeter(engine::Node* room, engine::Sprite* sprite, engine::Vec2 position, int tag) {
+void adoptMeter(engine::Node* room, engine::Sprite* sprite, int tag) {
     sprite->removeFromParent(false);
-    sprite->setPosition(position);
     sprite->setVisible(true);
     room->addChild(sprite, LocationLayer::BARS_Z_ORDER, tag);
 }
@@ -82,43 +88,64 @@ void LocationLayer::initTopMenu() {
     const float top = origin.y + visible.height - kMargin;
     const bool completed = isTutorialCompleted();
 
-    // The meters line up after the photo button's place, also while the button is not shown.
-    engine::Sprite* photo = engine::Sprite::create(utility::fullPathForFilename(kPhotoPicture));
-    const engine::Size photoSize = photo ? photo->contentSize() : engine::Size{};
-    const float photoX = origin.x + kMargin + photoSize.width / 2;
-    if (photo && completed) {
-        photo->setPosition(photoX, top - photoSize.height / 2);
-        addChild(photo, BARS_Z_ORDER, TAG_PHOTO_BUTTON);
-    }
-
-    float rightEdge = photoX + photoSize.width / 2 + kFirstMeterGap;
     const std::pair<IndicatorType, int> meters[] = {{IndicatorType::FUN, TAG_FUN_INDICATOR},
                                                     {IndicatorType::SATIETY, TAG_SATIETY_INDICATOR},
                                                     {IndicatorType::HEALTH, TAG_HEALTH_INDICATOR},
                                                     {IndicatorType::ENERGY, TAG_ENERGY_INDICATOR}};
+    // The meters line up after the photo button's place, also while the button is not shown.
+    engine::Sprite* photo = engine::Sprite::create(utility::fullPathForFilename(kPhotoPicture));
+    engine::Sprite* coins =
+        completed ? engine::Sprite::create(utility::fullPathForFilename(kCoinButtonPicture)) : nullptr;
+    const float photoWidth = photo ? photo->contentSize().width : 0;
+    const float coinsWidth = coins ? coins->contentSize().width : 0;
+    float rowWidth = kMargin + photoWidth + kFirstMeterGap + kMargin + coinsWidth + kMargin;
+    for (const auto& [type, tag] : meters) {
+        if (engine::Sprite* sprite = meterSprite(type)) rowWidth += kMargin + sprite->contentSize().width;
+    }
+    // A screen narrower than the design row (long phones) shows the whole row smaller.
+    barScale = std::min(1.0f, visible.width / rowWidth);
+    const auto place = [&](engine::Sprite* sprite, float centreX) {
+        sprite->setScale(barScale);
+        sprite->setPosition(centreX, top - barScale * sprite->contentSize().height / 2);
+    };
+
+    const float photoX = origin.x + barScale * (kMargin + photoWidth / 2);
+    if (photo && completed) {
+        place(photo, photoX);
+        addChild(photo, BARS_Z_ORDER, TAG_PHOTO_BUTTON);
+    }
+    float rightEdge = photoX + barScale * (photoWidth / 2 + kFirstMeterGap);
     for (const auto& [type, tag] : meters) {
         engine::Sprite* sprite = meterSprite(type);
         if (!sprite) continue;
-        const engine::Size size = sprite->contentSize();
-        const float x = rightEdge + kMargin + size.width / 2;
-        adoptMeter(this, sprite, {x, top - size.height / 2}, tag);
-        rightEdge = x + size.width / 2;
+        const float half = barScale * sprite->contentSize().width / 2;
+        adoptMeter(this, sprite, tag);
+        place(sprite, rightEdge + barScale * kMargin + half);
+        rightEdge = sprite->position().x + half;
     }
 
-    if (!completed) return;
-    engine::Sprite* coins = engine::Sprite::create(utility::fullPathForFilename(kCoinButtonPicture));
     if (!coins) return;
-    const engine::Size size = coins->contentSize();
-    coins->setPosition(origin.x + visible.width - kMargin - size.width / 2, top - size.height / 2);
-    char balance[16];
-    std::snprintf(balance, sizeof balance, "%d", logic::Coins::shared()->getCoinAmount());
-    if (engine::Label* label = engine::Label::create(balance, kMoneyFont)) {
-        label->setAnchorPoint({0.5f, 0.5f});
-        label->setPosition(size.width / 2, 20);
-        label->setScale(0.6f);
-        coins->addChild(label);
+    place(coins, origin.x + visible.width - barScale * (kMargin + coinsWidth / 2));
+    coinBalance = engine::Label::create("", kMoneyFont);
+    if (coinBalance) {
+        coinBalance->setAnchorPoint({0.5f, 0.5f});
+        coinBalance->setPosition(coinsWidth / 2, kBalanceHeight);
+        coins->addChild(coinBalance);
+        showCoinBalance();
     }
     addChild(coins, BARS_Z_ORDER, TAG_COIN_BUTTON);
+}
+
+void LocationLayer::showCoinBalance() {
+    if (!coinBalance) return;
+    shownCoinBalance = logic::Coins::shared()->getCoinAmount();
+    char balance[16];
+    std::snprintf(balance, sizeof balance, "%d", shownCoinBalance);
+    coinBalance->setString(balance);
+    // Up to 999999 in the badge: a long balance is written smaller rather than past its edges.
+    const float room = coinBalance->parent()->contentSize().width - 2 * kBalancePadding;
+    const float width = coinBalance->contentSize().width;
+    coinBalance->setScale(width * kBalanceScale > room ? room / width : kBalanceScale);
 }
 
 void LocationLayer::initBottomMenu() {
@@ -126,16 +153,17 @@ void LocationLayer::initBottomMenu() {
     const engine::Vec2 origin = engine::Director::shared().visibleOrigin();
     const engine::Size visible = engine::Director::shared().visibleSize();
     if (engine::Sprite* levelBar = meterSprite(IndicatorType::LEVEL)) {
-        const engine::Size size = levelBar->contentSize();
-        adoptMeter(this, levelBar,
-                   {origin.x + kMargin + size.width / 2, origin.y + kMargin + size.height / 2},
-                   TAG_LEVEL_BAR);
+        const engine::Size size = levelBar->contentSize() * barScale;
+        adoptMeter(this, levelBar, TAG_LEVEL_BAR);
+        levelBar->setScale(barScale);
+        levelBar->setPosition(origin.x + kMargin + size.width / 2, origin.y + kMargin + size.height / 2);
     }
     engine::Sprite* shop = engine::Sprite::create(utility::fullPathForFilename(kShopButtonPicture));
     if (!shop) return;
     const engine::Size size = shop->contentSize();
-    shop->setPosition(origin.x + visible.width - kMargin - size.width / 2,
-                      origin.y + kMargin + size.height / 2);
+    shop->setScale(barScale);
+    shop->setPosition(origin.x + visible.width - kMargin - barScale * size.width / 2,
+                      origin.y + kMargin + barScale * size.height / 2);
     if (hasNewItemsInShop()) {
         if (engine::Sprite* star =
                 engine::Sprite::create(utility::fullPathForFilename(utility::Util::NEW_ITEM_STAR_PICTURE))) {
@@ -177,20 +205,17 @@ void LocationLayer::runRoomBarAction(int tag) {
     }
 }
 
-void LocationLayer::playfulnessIndicatorHandler() {
-    if (isTutorialCompleted() || tutorialStage() == 7) goToRoom(LayerType::LIVING_ROOM);
-}
+void LocationLayer::playfulnessIndicatorHandler() { followMeterTo(LayerType::LIVING_ROOM); }
 
-void LocationLayer::satiationIndicatorHandler() {
-    if (isTutorialCompleted() || tutorialStage() == 3) goToRoom(LayerType::KITCHEN);
-}
+void LocationLayer::satiationIndicatorHandler() { followMeterTo(LayerType::KITCHEN); }
 
-void LocationLayer::healthIndicatorHandler() {
-    if (isTutorialCompleted() || tutorialStage() == 1) goToRoom(LayerType::BATHROOM);
-}
+void LocationLayer::healthIndicatorHandler() { followMeterTo(LayerType::BATHROOM); }
 
-void LocationLayer::energyIndicatorHandler() {
-    if (isTutorialCompleted() || tutorialStage() == 5) goToRoom(LayerType::BEDROOM);
+void LocationLayer::energyIndicatorHandler() { followMeterTo(LayerType::BEDROOM); }
+
+void LocationLayer::followMeterTo(LayerType room) {
+    if (isTutorialCompleted() || tutorialStage() == location::roomInfo(room)->meterTutorialStage)
+        goToRoom(room);
 }
 
 void LocationLayer::goToRoom(LayerType room) {
@@ -228,13 +253,15 @@ void LocationLayer::levelBarIndicatorTapHandler() {
 
 void LocationLayer::photoButtonHandler() {
     isTakingPhoto = true;
-    characterNode->setEyePositionDefault();
-    characterNode->Pause();
+    if (characterNode) {
+        characterNode->setEyePositionDefault();
+        characterNode->Pause();
+    }
     engine::AudioEngine::shared().playEffect(utility::fullPathForFilename(kPhotoSound));
     runAction(engine::Sequence::create({engine::DelayTime::create(kScreenshotDelay),
                                         engine::CallFunc::create([this] { createScreenshot(); })}));
     isTakingPhoto = false;
-    characterNode->Resume();
+    if (characterNode) characterNode->Resume();
 }
 
 void LocationLayer::createScreenshot() { photo::createScreenshot(locationType); }

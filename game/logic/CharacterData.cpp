@@ -6,7 +6,6 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "game/utility/Util.h"
 
 namespace logic {
 
@@ -49,8 +48,8 @@ void CharacterData::saveData() const { savedstate::set(savedstate::CHARACTER_NAM
 int CharacterData::daysSinceLastReward() {
     const int lastGiven = savedstate::get(savedstate::LAST_TIME_DAILY_REWARD_GIVEN);
     if (lastGiven == -1) return 1;
-    const std::int64_t days =
-        dayNumber(utility::Util::getTime()) - dayNumber(engine::Clock::localTime(lastGiven));
+    const std::int64_t days = dayNumber(engine::Clock::localTime(engine::Clock::now())) -
+                              dayNumber(engine::Clock::localTime(lastGiven));
     return static_cast<int>(std::min<std::int64_t>(std::llabs(days), INT32_MAX));
 }
 

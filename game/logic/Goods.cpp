@@ -6,9 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/data/FileUtils.h"
 #include "engine/data/PropertyList.h"
+#include "game/app/PackageFiles.h"
 #include "game/logic/LevelData.h"
 #include "game/logic/indicator/IndicatorManager.h"
-#include "game/utility/Util.h"
 
 const std::string Goods::ImagePath = "shop/temp_goods/";
 
@@ -56,7 +56,7 @@ std::string Goods::CategoryName(int category) {
 }
 
 Goods::Goods(const char* directory, const char* fileName)
-    : unlockPath_(utility::Util::getWritablePath() + fileName) {
+    : unlockPath_(utility::writableFolder() + fileName) {
     const std::string cataloguePath = std::string(directory) + fileName;
     catalogue_ = engine::plist::dictionaryFromFile(utility::fullPathForFilename(cataloguePath));
     if (!catalogue_) {

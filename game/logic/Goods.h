@@ -8,6 +8,8 @@
 #include "engine/data/Dictionary.h"
 #include "game/logic/VisibleElements.h"
 
+class ShopItem;
+
 // The catalogue of food, drinks and potions: one package property list, read whole by every
 // screen that needs it, plus a small file in the writable folder that remembers which goods the
 // player unlocked before reaching their level.
@@ -54,6 +56,9 @@ public:
     // first record, row r ≥ 1 shows record r − 1. Null when the category is out of range or the
     // row is negative or beyond the category's size.
     VisibleElements* GetRowDescription(const int& category, const int& row) const;
+    // The shop row of a table row (as GetRowDescription; row 0 builds the spacer), for a player of
+    // level `extra`. Null where GetRowDescription finds no record.
+    std::unique_ptr<ShopItem> GetGood(const int& category, const int& row, const int& extra) const;
     // Marks the good at the one-based `row` of the category as unlocked, in the unlock file (read
     // by the next Goods built; this one keeps its records). Out-of-range arguments do nothing.
     void UnlockItem(int category, int row);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/data/PropertyList.h"
-#include "game/utility/Util.h"
+#include "game/app/PackageFiles.h"
 
 namespace logic {
 

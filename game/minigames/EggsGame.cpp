@@ -8,7 +8,6 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/animation/PuppetNode.h"
-#include "game/app/GameLibrary.h"
 #include "game/app/LayerNavigationController.h"
 #include "game/app/LocalizationManager.h"
 #include "game/logic/LevelData.h"
@@ -26,8 +25,8 @@ constexpr float kSparkleFrameSeconds = 0.1f;
 constexpr int kPanelZ = 1;
 constexpr int kCharacterZ = 10;
 constexpr int kMenuZ = 1000;
-constexpr engine::Size kRoomDesign{tobble::GameApplication::DESIGN_WIDTH,
-                                   tobble::GameApplication::DESIGN_HEIGHT};
+// The rooms' design size, which the screen gives back on leaving.
+constexpr engine::Size kRoomDesign{540, 960};
 
 // Sprites of the pet's file that only the rooms' wardrobe shows, and those of the body colour.
 const char* const kHiddenCharacterSprites[] = {

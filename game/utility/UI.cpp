@@ -1,6 +1,8 @@
 #include "game/utility/UI.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/director/Director.h"
@@ -20,6 +22,7 @@ constexpr float kIndicatorFirstLeft = 92.4f;
 constexpr float kIndicatorSpacing = 10;
 constexpr float kGreyButtonTopMargin = 20;
 constexpr float kGreyButtonExtraDrop = 2.5f;
+constexpr float kCoinsButtonSide = 79;
 
 engine::Sprite* picture(const char* name) { return engine::Sprite::create(fullPathForFilename(name)); }
 
@@ -65,21 +68,39 @@ void UI::addIndicators(engine::Node* node) {
     if (!node) return;
     using common::indicator::IndicatorType;
     const engine::Director& director = engine::Director::shared();
-    const float top = director.visibleOrigin().y + director.visibleSize().height - kEdgeMargin;
-    float previousRight = kIndicatorFirstLeft - kIndicatorSpacing;
+    const engine::Vec2 origin = director.visibleOrigin();
+    const engine::Size visible = director.visibleSize();
+    const float top = origin.y + visible.height - kEdgeMargin;
+    std::vector<engine::Sprite*> meters;
+    float metersWidth = 0;
     for (IndicatorType type : common::indicator::NEED_INDICATOR_TYPES) {
         engine::Sprite* meter =
             logic::indicator::IndicatorManager::shared()->getIndicatorForType(type)->getSprite();
+        meters.push_back(meter);
+        if (meter) metersWidth += meter->contentSize().width;
+    }
+    // On screens narrower than the design the row moves left and closes up, so that it stays clear
+    // of the coins button at the top right; on the design's width it stands where it always did.
+    const float gaps = static_cast<float>(meters.size() - 1);
+    const float rightLimit = origin.x + visible.width - kEdgeMargin - kCoinsButtonSide - kEdgeMargin;
+    float left = std::min(kIndicatorFirstLeft, rightLimit - metersWidth - gaps * kIndicatorSpacing);
+    left = std::max(left, origin.x + kEdgeMargin);
+    const float spacing = std::clamp((rightLimit - left - metersWidth) / gaps, 0.0f, kIndicatorSpacing);
+    float previousRight = left - spacing;
+    for (std::size_t index = 0; index < meters.size(); ++index) {
+        engine::Sprite* meter = meters[index];
         if (!meter) continue;
         if (meter->parent()) {
-            engine::logWarning("meter %d was still on another screen", static_cast<int>(type));
+            engine::logWarning("meter %zu was still on another screen", index);
             meter->removeFromParent(false);
         }
+        // A room may have drawn the meters smaller to fit a long phone's screen.
+        meter->setScale(1);
         const engine::Size size = meter->contentSize();
-        const float x = previousRight + kIndicatorSpacing + size.width / 2;
+        const float x = previousRight + spacing + size.width / 2;
         meter->setPosition(x, top - size.height / 2);
         previousRight = x + size.width / 2;
-        node->addChild(meter, INDICATOR_Z_ORDER, FIRST_INDICATOR_TAG + static_cast<int>(type));
+        node->addChild(meter, INDICATOR_Z_ORDER, FIRST_INDICATOR_TAG + static_cast<int>(index));
     }
 }
 

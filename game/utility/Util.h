@@ -6,6 +6,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/scene/MenuItem.h"
+#include "game/app/PackageFiles.h"
 
 namespace engine {
 class Array;
@@ -18,9 +19,6 @@ class PuppetNode;
 }
 
 namespace utility {
-
-// The engine's full path of a package file; every picture, font and data file is opened through it.
-std::string fullPathForFilename(const std::string& name);
 
 void anchorToCenter(engine::Node* node);
 void anchorToBottomLeft(engine::Node* node);
@@ -40,8 +38,7 @@ public:
     // The current local calendar time (from the engine's clock).
     static std::tm getTime();
 
-    // The writable folder, ending in "/". The engine is asked up to 30 times until its answer is an
-    // existing folder; the answer is then reused for as long as that folder exists.
+    // The writable folder (writableFolder).
     static const std::string& getWritablePath();
 
     // 0xRRGGBB to a colour with alpha 255; bits above 23 are ignored.

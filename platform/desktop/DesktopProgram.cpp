@@ -11,7 +11,7 @@
 #include "engine/data/FileUtils.h"
 #include "engine/director/Director.h"
 #include "engine/render/FrameCapture.h"
-#include "game/app/GameLibrary.h"
+#include "game/main/GameLibrary.h"
 
 namespace desktop {
 namespace {

@@ -1,5 +1,6 @@
 #include "platform/host/DesktopHost.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include "engine/data/FileUtils.h"
 #include "engine/director/Director.h"
 #include "engine/render/FrameCapture.h"
+#include "game/shop/ShopCoinsListLayer.h"
 
 namespace host {
 namespace {
@@ -17,7 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kHostClass = bridge::kHostClassSlashed;
-constexpr const char* kLaterTimerKey = "desktop-host-later";
 
 // The picture arrives turned by 180 degrees (its first pixel is the screen's bottom-right one), as
 // alpha, red, green and blue in one integer; each of its rows is a screen row from the bottom up,
@@ -158,12 +159,7 @@ void DesktopHost::addHandlers() {
 
     addVoidHandler("showOfferWall", [this] { showPanel("Offer wall", nullptr); });
     addVoidHandler("showVideoInterstitial", [this] { showPanel("Video advertisement", nullptr); });
-    addVoidHandler("showVideoAd", [this] {
-        showPanel("Rewarded video: +" + std::to_string(kRewardedVideoCoins) + " coins", [] {
-            engine::logInfo("rewarded video watched: %d coins", kRewardedVideoCoins);
-            bridge::increaseCoins(kRewardedVideoCoins);
-        });
-    });
+    addVoidHandler("showVideoAd", [this] { showRewardedVideo(); });
     addVoidHandler("startUpdaterService", [this] { updaterService_->start(); });
 
     using bridge::CoinPack;
@@ -173,7 +169,7 @@ void DesktopHost::addHandlers() {
         {"buyDollar25", CoinPack::Dollar25},
     };
     for (const auto& [method, pack] : coinPacks) {
-        addVoidHandler(method, [this, method, pack] { confirmPurchase(method, pack); });
+        addVoidHandler(method, [this, method, pack] { offerPurchase(method, pack); });
     }
 }
 
@@ -239,33 +235,49 @@ void DesktopHost::shareText(const std::string& text) {
     }
 }
 
+bool DesktopHost::isPanelUp(const std::string& asked) const {
+    if (!panel_ && !storePanel_ && !videoPanel_) return false;
+    engine::logInfo("\"%s\" asked for while another panel is up; not shown", asked.c_str());
+    return true;
+}
+
 void DesktopHost::showPanel(const std::string& title, std::function<void()> afterClosing) {
-    if (panel_) {
-        engine::logInfo("\"%s\" asked for while \"%s\" is up; not shown", title.c_str(),
-                        panel_->title().c_str());
-        return;
-    }
+    if (isPanelUp(title)) return;
     panel_ = HostPanel::show(title, [this, afterClosing] {
         panel_ = nullptr;
         if (afterClosing) afterClosing();
     });
 }
 
-void DesktopHost::confirmPurchase(const std::string& method, bridge::CoinPack pack) {
-    engine::logInfo("store purchase %s: confirmed by the desktop store", method.c_str());
-    later([pack] { bridge::onCoinPackBought(pack); });
+void DesktopHost::showRewardedVideo() {
+    if (isPanelUp("showVideoAd")) return;
+    recordAnalytics("video", "showVideoAd");
+    videoPanel_ = RewardedVideoPanel::show(kRewardedVideoCoins, [this](bool skipped) {
+        videoPanel_ = nullptr;
+        recordAnalytics("video", skipped ? "skipped" : "watched");
+        engine::logInfo("rewarded video over: %d coins", kRewardedVideoCoins);
+        bridge::increaseCoins(kRewardedVideoCoins);
+    });
 }
 
-void DesktopHost::later(std::function<void()> work) {
-    pending_.push_back(std::move(work));
-    engine::Director::shared().scheduler().schedule(
-        this, kLaterTimerKey,
-        [this](float) {
-            std::vector<std::function<void()>> due;
-            due.swap(pending_);
-            for (const auto& work : due) work();
-        },
-        0, 0, 0, false);
+void DesktopHost::offerPurchase(const std::string& method, bridge::CoinPack pack) {
+    if (isPanelUp(method)) return;
+    // The pack's price and picture as the coin list shows them.
+    const auto row = std::find_if(std::begin(shop::ShopCoinsListLayer::PACKS), std::end(shop::ShopCoinsListLayer::PACKS),
+                                  [pack](const shop::CoinPackRow& each) { return each.pack == pack; });
+    StorePanel::Offer offer{method, "", bridge::coinsOf(pack), 0};
+    if (row != std::end(shop::ShopCoinsListLayer::PACKS)) {
+        offer.picture = shop::CoinsItem::ImagePath + row->picture;
+        offer.price = row->price;
+    }
+    recordAnalytics("purchase", method + " offered");
+    // The panel's buttons run on the engine's thread, as the phone's host must call back.
+    storePanel_ = StorePanel::show(offer, [this, method, pack](bool bought) {
+        storePanel_ = nullptr;
+        recordAnalytics("purchase", method + (bought ? " bought" : " cancelled"));
+        engine::logInfo("store purchase %s: %s", method.c_str(), bought ? "bought" : "cancelled");
+        if (bought) bridge::onCoinPackBought(pack);
+    });
 }
 
 }  // namespace host

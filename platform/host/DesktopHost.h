@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/app/NativeEntries.h"
+#include "game/main/NativeEntries.h"
 #include "platform/host/HostPanel.h"
 #include "platform/host/HostRegistry.h"
+#include "platform/host/RewardedVideoPanel.h"
+#include "platform/host/StorePanel.h"
 #include "platform/host/UpdaterService.h"
 
 namespace host {
@@ -19,10 +21,12 @@ namespace host {
 // game calls has a handler here. Vibration and analytics go to the log (analytics also as JSON
 // lines in the data folder); screenshots for the gallery become PNG files in the pictures folder;
 // shared pictures and texts become files in the share folder; web addresses and the installed-app
-// check are logged and answer false; advertisements and the rewarded video show a short panel in
-// the game; coin-pack purchases are confirmed at once; the updater service keeps the pet living.
-// Everything runs on the engine's thread; the game's callbacks are made from a later frame, never
-// from inside the call that caused them.
+// check are logged and answer false; advertisements show a short panel in the game; the rewarded
+// video plays a short stand-in and then credits its coins; a coin pack opens the store's purchase
+// panel, whose buy button confirms the purchase through the pack's native entry and whose cancel
+// credits nothing; the updater service keeps the pet living.
+// Everything runs on the engine's thread; the game's callbacks are made from a later frame (a
+// panel's button or timer), never from inside the call that caused them.
 class DesktopHost : public engine::Ref {
 public:
     struct Folders {
@@ -51,8 +55,10 @@ public:
     HostRegistry& registry() { return registry_; }
     UpdaterService& updaterService() { return *updaterService_; }
     const Folders& folders() const { return folders_; }
-    // The panel on screen, or null.
+    // The advertisement panel on screen, or null.
     HostPanel* panel() const { return panel_; }
+    StorePanel* storePanel() const { return storePanel_; }
+    RewardedVideoPanel* videoPanel() const { return videoPanel_; }
 
 private:
     void addHandlers();
@@ -66,15 +72,18 @@ private:
     void sharePicture(std::span<const std::int32_t> pixels, int width, int height);
     void shareText(const std::string& text);
     void showPanel(const std::string& title, std::function<void()> afterClosing);
-    void confirmPurchase(const std::string& method, bridge::CoinPack pack);
-    // Runs `work` on the next frame.
-    void later(std::function<void()> work);
+    // One panel at a time: a panel asked for while another is up is not shown (logged).
+    bool isPanelUp(const std::string& asked) const;
+    void showRewardedVideo();
+    void offerPurchase(const std::string& method, bridge::CoinPack pack);
 
     Folders folders_;
     HostRegistry registry_;
     engine::Retained<UpdaterService> updaterService_;
-    HostPanel* panel_ = nullptr;  // owned by the scene; cleared when it closes
-    std::vector<std::function<void()>> pending_;
+    // Owned by the scene; cleared when they close.
+    HostPanel* panel_ = nullptr;
+    StorePanel* storePanel_ = nullptr;
+    RewardedVideoPanel* videoPanel_ = nullptr;
     std::map<std::string, std::int64_t> timedEventStarts_;
     bool started_ = false;
 };

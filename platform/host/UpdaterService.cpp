@@ -7,20 +7,22 @@
 #include "engine/core/Log.h"
 #include "engine/data/SettingsStore.h"
 #include "engine/director/Director.h"
+#include "game/app/SavedState.h"
+#include "game/logic/indicator/MeterRange.h"
 
 namespace host {
 namespace {
 
 // The keys the game shares with the service.
-constexpr const char* kFunKey = "FUN_INDICATOR_DOUBLE";
-constexpr const char* kSatietyKey = "SATIETY_INDICATOR_DOUBLE";
-constexpr const char* kHealthKey = "HEALTH_INDICATOR_DOUBLE";
-constexpr const char* kEnergyKey = "ENERGY_INDICATOR_DOUBLE";
-constexpr const char* kDirtinessKey = "DIRTINESS_STATE";
-constexpr const char* kRestroomWantKey = "INDICATOR_MONITOR_SETTINGS_KEY_RESTROOM_WANT";
-constexpr const char* kSleepingKey = "INDICATOR_MONITOR_SETTINGS_KEY_IS_CHARACTER_SLEEPING";
-constexpr const char* kSleepCoefficientKey = "INDICATOR_MONITOR_SETTINGS_KEY_SLEEP_COEFFICIENT";
-constexpr const char* kPeriodKey = "UPDATER_SERVICE_UPDATE_PERIOD";
+constexpr const char* kFunKey = savedstate::FUN_INDICATOR.name;
+constexpr const char* kSatietyKey = savedstate::SATIETY_INDICATOR.name;
+constexpr const char* kHealthKey = savedstate::HEALTH_INDICATOR.name;
+constexpr const char* kEnergyKey = savedstate::ENERGY_INDICATOR.name;
+constexpr const char* kDirtinessKey = savedstate::DIRTINESS_STATE.name;
+constexpr const char* kRestroomWantKey = savedstate::RESTROOM_WANT.name;
+constexpr const char* kSleepingKey = savedstate::IS_CHARACTER_SLEEPING.name;
+constexpr const char* kSleepCoefficientKey = savedstate::SLEEP_COEFFICIENT.name;
+constexpr const char* kPeriodKey = savedstate::SERVICE_UPDATE_PERIOD.name;
 
 constexpr const char* kWakeTimerKey = "updater-service-wake";
 
@@ -42,8 +44,8 @@ constexpr int kDirtiest = 2;
 // The toilet, four hours after the last visit.
 constexpr double kToiletSeconds = 4 * kSecondsPerHour;
 
-constexpr float kDefaultSleepCoefficient = 10;
-constexpr int kDefaultPeriodMilliseconds = 30000;
+constexpr float kDefaultSleepCoefficient = savedstate::SLEEP_COEFFICIENT.defaultValue;
+constexpr int kDefaultPeriodMilliseconds = savedstate::SERVICE_UPDATE_PERIOD.defaultValue;
 constexpr int kShortestPeriodMilliseconds = 100;
 constexpr int kLongestPeriodMilliseconds = 3600 * 1000;
 
@@ -57,15 +59,12 @@ struct PetNeeds {
     double sleepCoefficient;
 };
 
-double clampedMeter(double value) { return std::clamp(value, 0.0, 100.0); }
+double clampedMeter(double value) { return logic::indicator::storedMeterValue(value); }
 
 double storedMeter(engine::SettingsStore& store, const char* key) {
-    const double value = store.getDouble(key, 100.0);
-    if (!std::isfinite(value)) {
-        engine::logWarning("%s is not a number; the pet's need starts again at 100", key);
-        return 100;
-    }
-    return clampedMeter(value);
+    const double value = store.getDouble(key, logic::indicator::METER_MAXIMUM);
+    if (std::isnan(value)) engine::logWarning("%s is not a number; the pet's need starts again at 100", key);
+    return logic::indicator::storedMeterValue(value);
 }
 
 double storedSeconds(engine::SettingsStore& store, const char* key, double longest) {

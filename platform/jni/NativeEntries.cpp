@@ -1,7 +1,7 @@
 // The library's exported entries for the phone's Java host: the load hook, the renderer's and the
 // activity's calls (class com.pexund.Tobble.TobbleRenderer) and the host class's own
 // (com.pexund.Tobble.Tobble). The host makes every call on its GL thread, the engine's thread.
-#include "game/app/NativeEntries.h"
+#include "game/main/NativeEntries.h"
 
 #include <jni.h>
 

@@ -5,7 +5,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/data/FileUtils.h"
 #include "engine/render/ContextRecovery.h"
-#include "game/app/GameLibrary.h"
+#include "game/main/GameLibrary.h"
 
 namespace phone {
 namespace {

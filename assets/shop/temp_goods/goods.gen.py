@@ -4,7 +4,7 @@
 The table below is the catalogue: category, name, picture, the five effects, price, unlock price
 and unlock level. Goods are numbered in table order from 1; the room carousels and shop lists show
 each category in that order. Two places depend on positions: the kitchen's tutorial gives two of
-the eleventh food (the fifth fruit, Banana) and the bathroom's tutorial two of the second potion
+the thirteenth food (the fifth fruit, Banana, after the eight drinks) and the bathroom's tutorial two of the second potion
 (the healing potion); the low-energy screen shows the energy potion's picture, PotionEnergy.png.
 
 Balance: a meal fills 25 to 45 satiety, a snack or fruit 12 to 22, a drink 8 to 15; vegetables and
@@ -70,6 +70,22 @@ GOODS = [
     (POTIONS, 'Giggle potion', 'PotionFun', 45, 0, 10, 5, 3, 30, 3),
     (POTIONS, 'Sleepy tea', 'PotionTea', 5, 6, 15, 35, 3, 28, 5),
     (POTIONS, 'Super potion', 'PotionSuper', 20, 10, 80, 40, 6, 90, 10),
+    # Added later, after every good above, so that the item numbers the saved unlocks name stay.
+    (DRINKS, 'Apple juice', 'AppleJuice', 4, 10, 8, 5, 2, 9, 3),
+    (DRINKS, 'Milkshake', 'Milkshake', 16, 16, 2, 6, 3, 18, 7),
+    (FRUITS, 'Cherries', 'Cherries', 8, 10, 8, 4, 2, 9, 2),
+    (FRUITS, 'Pineapple', 'Pineapple', 8, 18, 10, 6, 3, 14, 5),
+    (FRUITS, 'Watermelon', 'Watermelon', 12, 22, 8, 4, 3, 16, 8),
+    (VEGETABLES, 'Peas', 'Peas', 0, 16, 14, 4, 2, 9, 2),
+    (SWEETS, 'Cookie', 'Cookie', 16, 8, 0, 4, 1, 7, 1),
+    (SWEETS, 'Chocolate bar', 'ChocolateBar', 26, 8, 0, 10, 2, 15, 3),
+    (SWEETS, 'Jelly beans', 'JellyBeans', 22, 4, 0, 6, 2, 12, 5),
+    (FAST_FOOD, 'Sandwich', 'Sandwich', 6, 30, 6, 6, 3, 16, 2),
+    (SPECIALS, 'Spaghetti', 'Spaghetti', 12, 40, 6, 12, 4, 32, 9),
+    (SPECIALS, 'Vegetable soup', 'Soup', 4, 30, 20, 6, 4, 28, 11),
+    (SPECIALS, 'Rainbow jelly', 'RainbowJelly', 30, 20, 5, 10, 5, 45, 13),
+    # Its bubbles fill the tummy with air: the pet is less full afterwards.
+    (POTIONS, 'Fizzy potion', 'PotionFizzy', 15, -10, 25, 10, 3, 26, 4),
 ]
 
 
@@ -625,6 +641,132 @@ def star_symbol(p):
     return path(star_path(55, 80, 15, 6.5), '#ffffff', '#b0780a', 2.4)
 
 
+def apple_juice():
+    p = Paint()
+    apple_slice = (path('M64,20 C70,10 88,12 90,26 C91,34 84,40 77,38 C72,37 66,32 64,20 Z', p.lit('#ff4b4b'), ink('#ff4b4b'), 2.4)
+                   + path('M67,21 C72,14 85,16 86,26 C86,31 82,35 77,34 C73,33 69,29 67,21 Z', '#fff6d8'))
+    return svg(SIZE, SIZE, glass(p, '#ffd23a', 0.7, '#ff5a7a') + apple_slice, p.text())
+
+
+def milkshake():
+    p = Paint()
+    cream = (path('M28,26 C28,14 40,10 48,14 C52,6 66,6 70,14 C78,10 88,16 84,28 Z', p.lit('#ffffff', 0.2), '#c8a0b0', 2.6)
+             + circle(58, 8, 6, p.lit('#ff3b5c'), ink('#ff3b5c'), 2))
+    return svg(SIZE, SIZE, glass(p, '#ff9ac8', 0.78, '#4fc3f7') + cream, p.text())
+
+
+def cherries():
+    p = Paint()
+    stems = path('M40,62 C44,40 54,24 66,16 M72,66 C70,44 68,28 66,16', 'none', '#5a8a2a', 3.5)
+    return svg(SIZE, SIZE, ground_shadow(56, 100, 38, 5) + stems + leaf(p, 66, 16, 22, -10)
+               + round_fruit(p, '#e0203a', 38, 76, 20, 19, False) + round_fruit(p, '#e0203a', 72, 80, 20, 19, False),
+               p.text())
+
+
+def pineapple():
+    p = Paint()
+    leaves = ''.join(leaf(p, 55, 40, 30, angle, '#4fb52e') for angle in (-130, -105, -80, -55))
+    body = ellipse(55, 72, 26, 30, p.lit('#ffc23a'), ink('#ffc23a'), 3)
+    grid = ''.join(path('M%g,46 L%g,100' % (34 + i * 10, 24 + i * 14), 'none', darker('#ffc23a', 0.3), 1.6,
+                        'opacity="0.7"') for i in range(5))
+    clip = p.clip(ellipse(55, 72, 25, 29, '#000'))
+    return svg(SIZE, SIZE, ground_shadow(55, 102, 28, 4) + leaves + body + group(grid, clip=clip)
+               + shine(44, 62, 5, 10, 20), p.text())
+
+
+def watermelon():
+    p = Paint()
+    rind = path('M12,56 A43,43 0 0 0 98,56 Z', p.lit('#4fb52e'), ink('#4fb52e'), 3)
+    flesh = path('M18,56 A37,37 0 0 0 92,56 Z', p.lit('#ff4b5c', 0.3), None)
+    seeds = ''.join(ellipse(x, y, 1.8, 3, '#3a1a10') for x, y in ((36, 66), (50, 74), (64, 72), (76, 64), (56, 62), (42, 78)))
+    return svg(SIZE, SIZE, ground_shadow(55, 102, 40, 5) + group(rind + flesh + seeds + path('M18,56 H92', 'none', '#fff0e0', 3),
+                                                                 'translate(0 4)'), p.text())
+
+
+def peas():
+    p = Paint()
+    pod = path('M14,70 C30,40 80,34 98,44 C88,70 40,86 14,70 Z', p.lit('#6ccf3a'), ink('#6ccf3a'), 3)
+    inside = path('M22,66 C36,48 76,44 90,48 C80,64 44,76 22,66 Z', darker('#6ccf3a', 0.25))
+    beans = ''.join(circle(x, y, 7.5, p.lit('#9ae85a'), ink('#6ccf3a'), 2) for x, y in ((34, 62), (50, 58), (66, 54), (80, 51)))
+    return svg(SIZE, SIZE, ground_shadow(56, 96, 40, 5) + pod + inside + beans + path('M98,44 C102,38 100,32 96,30', 'none', STEM, 3),
+               p.text())
+
+
+def cookie():
+    p = Paint()
+    dough = '#d9a05a'
+    chips = ''.join(circle(x, y, 4, '#5a3214') for x, y in ((40, 52), (62, 46), (70, 66), (48, 72), (56, 60), (34, 66)))
+    return svg(SIZE, SIZE, ground_shadow(55, 98, 36, 5) + circle(55, 60, 34, p.lit(dough), ink(dough), 3) + chips
+               + shine(40, 42, 8, 5, -30), p.text())
+
+
+def chocolate_bar():
+    p = Paint()
+    wrapper = path('M24,58 L86,58 L90,100 L20,100 Z', p.lit('#e03d7c'), ink('#e03d7c'), 3)
+    bar = rect(26, 20, 58, 46, p.lit('#7a4220', 0.3), ink('#7a4220'), 3, 5)
+    squares = ''.join(rect(31 + 18 * c, 25 + 13 * r, 14, 9, lighter('#7a4220', 0.12), darker('#7a4220', 0.2), 1.4, 2)
+                      for c in range(3) for r in range(3))
+    return svg(SIZE, SIZE, ground_shadow(55, 102, 36, 4) + bar + squares + wrapper
+               + path(star_path(55, 80, 10, 4.5), '#ffd21f', '#a34a00', 1.8), p.text())
+
+
+def jelly_beans():
+    p = Paint()
+    colours = ('#ff4b6e', '#ffd21f', '#7ed957', '#4fc3f7', '#b08af0', '#ff9a3c', '#ff6fa8')
+    spots = ((34, 78, 20), (52, 84, -15), (70, 78, 30), (44, 64, -30), (62, 66, 10), (80, 90, -5), (28, 92, 40))
+    beans = ''.join(group(ellipse(0, 0, 11, 7, p.lit(c), ink(c), 2.2) + shine(-3, -2, 3, 1.6, 0, 0.7),
+                          'translate(%g %g) rotate(%g)' % (x, y, a)) for c, (x, y, a) in zip(colours, spots))
+    return svg(SIZE, SIZE, ground_shadow(55, 100, 38, 5) + beans, p.text())
+
+
+def sandwich():
+    p = Paint()
+    bread = '#f0c27a'
+    body = (path('M14,74 L55,40 L96,74 Z', p.lit(bread), ink(bread), 3)
+            + path('M16,74 Q34,66 55,72 Q76,78 94,70 L96,80 L14,80 Z', p.lit('#7ed957'), ink('#7ed957'), 2.4)
+            + rect(14, 78, 82, 8, p.lit('#ff6a5a'), ink('#ff6a5a'), 2.4, 3)
+            + rect(14, 86, 82, 12, p.lit(bread), ink(bread), 3, 5))
+    return svg(SIZE, SIZE, ground_shadow(55, 102, 40, 4) + body, p.text())
+
+
+def bowl(p, colour, content):
+    return (ground_shadow(55, 102, 38, 4) + content
+            + path('M12,56 H98 C98,84 80,98 55,98 C30,98 12,84 12,56 Z', p.lit(colour), ink(colour), 3)
+            + shine_arc('M22,64 C24,76 32,86 42,90', 3.5, 0.6))
+
+
+def spaghetti():
+    p = Paint()
+    noodles = ''.join(path('M%g,56 C%g,30 %g,30 %g,56' % (22 + i * 12, 26 + i * 12, 40 + i * 12, 44 + i * 12), 'none',
+                           '#ffd66a', 4) for i in range(5))
+    sauce = ellipse(56, 40, 22, 10, p.lit('#e0302a'), ink('#e0302a'), 2.4) + circle(50, 36, 6, p.lit('#8a4a2a'), ink('#8a4a2a'), 2)
+    return svg(SIZE, SIZE, bowl(p, '#4fc3f7', noodles + sauce), p.text())
+
+
+def soup():
+    p = Paint()
+    broth = ellipse(55, 56, 42, 10, p.lit('#ffb13c', 0.3), ink('#ffb13c'), 2.4)
+    bits = (circle(40, 55, 4, '#ff7a3a') + circle(62, 53, 4, '#7ed957') + circle(72, 57, 3.5, '#ff7a3a')
+            + circle(50, 58, 3, '#7ed957'))
+    steam = ''.join(path('M%g,40 C%g,32 %g,28 %g,18' % (x, x - 5, x + 5, x), 'none', '#ffffff', 3, 'opacity="0.8"')
+                    for x in (42, 56, 70))
+    return svg(SIZE, SIZE, steam + bowl(p, '#ff6fa8', '') + broth + bits, p.text())
+
+
+def rainbow_jelly():
+    p = Paint()
+    layers = ('#ff4b6e', '#ffb13c', '#ffe04a', '#7ed957', '#4fc3f7')
+    body = ''.join(rect(26, 36 + i * 12, 58, 13, p.lit(c, 0.3), None, radius=3) for i, c in enumerate(layers))
+    shape = path('M26,36 C26,28 84,28 84,36 V96 H26 Z', 'none', '#8a4a9a', 3)
+    return svg(SIZE, SIZE, ground_shadow(55, 100, 36, 5) + rect(18, 92, 74, 8, '#ffffff', '#a8c8d8', 2.4, 4) + body + shape
+               + circle(55, 26, 7, p.lit('#ff3b5c'), ink('#ff3b5c'), 2) + shine_arc('M32,44 L32,86', 3.5, 0.6),
+               p.text())
+
+
+def bubbles(p):
+    return ''.join(circle(x, y, r, 'none', '#ffffff', 2) for x, y, r in ((46, 84, 6), (62, 76, 4.5), (56, 92, 3.5), (68, 88, 3)))
+
+
 PICTURES = {
     'Water': water, 'Milk': milk, 'OrangeJuice': orange_juice, 'Cocoa': cocoa, 'Lemonade': lemonade,
     'Smoothie': smoothie,
@@ -638,6 +780,10 @@ PICTURES = {
     'PotionEnergy': potion('#ffae00', bolt), 'PotionHealth': potion('#ff3b4e', cross),
     'PotionSyrup': potion('#4fa3f7', drop_symbol, shape='square'), 'PotionFun': potion('#ff6fc8', smile),
     'PotionTea': potion('#7e6bd9', moon, '#8a6a4a', 'square'), 'PotionSuper': potion('#7ed957', star_symbol, '#ffc21a'),
+    'AppleJuice': apple_juice, 'Milkshake': milkshake, 'Cherries': cherries, 'Pineapple': pineapple,
+    'Watermelon': watermelon, 'Peas': peas, 'Cookie': cookie, 'ChocolateBar': chocolate_bar, 'JellyBeans': jelly_beans,
+    'Sandwich': sandwich, 'Spaghetti': spaghetti, 'Soup': soup, 'RainbowJelly': rainbow_jelly,
+    'PotionFizzy': potion('#4fd9c8', bubbles, '#8a6ff0'),
 }
 
 

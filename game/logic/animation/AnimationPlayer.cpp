@@ -5,39 +5,38 @@
 #include "engine/core/Log.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneReader.h"
 #include "game/animation/PuppetNode.h"
 #include "game/logic/LevelData.h"
 #include "game/logic/indicator/IndicatorMonitor.h"
-#include "game/utility/Util.h"
 
 namespace logic::animation {
 
 bool AnimationPlayer::sIsCharacterSoapy = false;
+
+const std::vector<std::string> AnimationPlayer::SECTIONS_ENDING_INTERACTION{"PickHim",
+                                                                            "JumpToLegs",
+                                                                            "LetGo",
+                                                                            "PurPur02_to_01",
+                                                                            "KitchenWaitngForFood",
+                                                                            "KitchenWaitingForFoodBlink",
+                                                                            "Left-to-right_firstTime",
+                                                                            "Left-to-Right_ThirdTime",
+                                                                            "RollingAway",
+                                                                            "BathClean",
+                                                                            "BathSpin",
+                                                                            "BathWashAway"};
+const std::vector<std::string> AnimationPlayer::PURR_SECTIONS{"PurPur00", "PurPur01", "PurPur02",
+                                                              "PurPur02_to_01"};
 
 namespace {
 
 // The bedroom's room layer.
 constexpr int kBedroomTag = 101;
 
-// Sections whose end finishes an interaction.
-const std::vector<std::string> kSectionsEndingInteraction{"PickHim",
-                                                          "JumpToLegs",
-                                                          "LetGo",
-                                                          "PurPur02_to_01",
-                                                          "KitchenWaitngForFood",
-                                                          "KitchenWaitingForFoodBlink",
-                                                          "Left-to-right_firstTime",
-                                                          "Left-to-Right_ThirdTime",
-                                                          "RollingAway",
-                                                          "BathClean",
-                                                          "BathSpin",
-                                                          "BathWashAway"};
-// Purring ends as soon as idle animation is asked for.
-const std::vector<std::string> kPurrSections{"PurPur00", "PurPur01", "PurPur02", "PurPur02_to_01"};
-
 bool isInBedroom() {
     engine::Node* scene = engine::Director::shared().runningScene();
-    return scene && utility::Util::getChildByTag(kBedroomTag, scene) != nullptr;
+    return scene && engine::SceneReader::nodeByTag(scene, kBedroomTag) != nullptr;
 }
 
 bool isSleeping() { return indicator::IndicatorMonitor::shared()->isCharacterSleeping(); }
@@ -54,7 +53,7 @@ void AnimationPlayer::checkMustBlockInteractiveAnimationState(const std::vector<
 }
 
 void AnimationPlayer::playIdleAnimation() {
-    checkMustBlockInteractiveAnimationState(kPurrSections, "");
+    checkMustBlockInteractiveAnimationState(PURR_SECTIONS, "");
     if (mustBlock_) return;
     queue_ = provider_.getIdleAnimationSequence();
     playNextSection();
@@ -67,7 +66,7 @@ void AnimationPlayer::OnAnimSectionEnd(int /*animId*/, std::string label) {
     if (isInBedroom()) {
         while (queue_->front() == "LookLeft") queue_ = provider_.getIdleAnimationSequence();
     }
-    checkMustBlockInteractiveAnimationState(kSectionsEndingInteraction, std::move(label));
+    checkMustBlockInteractiveAnimationState(SECTIONS_ENDING_INTERACTION, std::move(label));
     playNextSection();
 }
 

@@ -22,6 +22,10 @@ class AnimationPlayer : public Puppet::PuppetNodeListener {
 public:
     // Set and cleared by the bathroom; the idle rules read it.
     static bool sIsCharacterSoapy;
+    // Sections whose end finishes an interaction.
+    static const std::vector<std::string> SECTIONS_ENDING_INTERACTION;
+    // Purring ends as soon as idle animation is asked for.
+    static const std::vector<std::string> PURR_SECTIONS;
 
     AnimationPlayer() = default;
     AnimationPlayer(const AnimationPlayer&) = delete;

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/data/SettingsStore.h"
+#include "game/app/SavedState.h"
+#include "game/logic/indicator/MeterRange.h"
 
 namespace logic::indicator {
 
@@ -21,8 +22,12 @@ IndicatorSprite* Indicator::createSprite(engine::Node* icon) {
 
 double Indicator::getValue() {
     value_ = getPersistedValue(minimum_, maximum_);
-    show();
     return value_;
+}
+
+void Indicator::refresh() {
+    getValue();
+    show();
 }
 
 void Indicator::setValue(double value) {
@@ -35,18 +40,13 @@ void Indicator::increase(double amount) { setValue(value_ + amount); }
 void Indicator::decrease(double amount) { setValue(value_ - amount); }
 
 void Indicator::saveValue() const {
-    engine::SettingsStore& store = engine::SettingsStore::shared();
-    store.setDouble(key_, value_);
-    store.flush();
+    savedstate::set(savedstate::Key<double>{key_.c_str(), maximum_}, value_);
 }
 
 double Indicator::getPersistedValue(double minimum, double maximum) const {
-    const double stored = engine::SettingsStore::shared().getDouble(key_, maximum);
-    if (std::isnan(stored)) {
-        engine::logWarning("meter %s holds no number; it reads as empty", key_.c_str());
-        return minimum;
-    }
-    return std::max(minimum, std::min(maximum, stored));
+    const double stored = savedstate::get(savedstate::Key<double>{key_.c_str(), maximum});
+    if (std::isnan(stored)) engine::logWarning("meter %s holds no number; it reads as full", key_.c_str());
+    return storedMeterValue(stored, minimum, maximum);
 }
 
 double Indicator::clamped(double value) const {

@@ -16,15 +16,18 @@ public:
     Indicator(const Indicator&) = delete;
     Indicator& operator=(const Indicator&) = delete;
 
-    // Reads the store afresh, shows the value and returns it; never writes.
+    // Reads the store afresh and returns the value; it neither writes nor draws.
     double getValue();
+    // Reads the store afresh and shows the value on the sprite, the meter's view.
+    void refresh();
     // Each keeps the value within the range, shows it and stores it. increase and decrease start
     // from the value last read or written, not from a fresh read.
     void setValue(double value);
     void increase(double amount);
     void decrease(double amount);
     void saveValue() const;
-    // The stored value (a meter never stored reads as `maximum`) within the range.
+    // The stored value within the range (storedMeterValue: a meter never stored, or holding no
+    // number, reads as `maximum`).
     double getPersistedValue(double minimum, double maximum) const;
 
     IndicatorSprite* createSprite(engine::Node* icon);

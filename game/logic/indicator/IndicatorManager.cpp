@@ -4,9 +4,9 @@
 
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "game/app/PackageFiles.h"
 #include "game/app/SavedState.h"
 #include "game/logic/LevelData.h"
-#include "game/utility/Util.h"
 
 namespace logic::indicator {
 
@@ -17,7 +17,7 @@ namespace {
 engine::Node* createIcon(IndicatorType type) {
     engine::Sprite* icon =
         engine::Sprite::create(utility::fullPathForFilename(IndicatorManager::iconPictureForType(type)));
-    utility::anchorToBottomLeft(icon);
+    if (icon) icon->setAnchorPoint({0, 0});
     return icon;
 }
 
@@ -26,7 +26,7 @@ engine::Node* createLevelLabel() {
         engine::Label::create(std::to_string(LevelData::shared()->getLevel()),
                               IndicatorManager::LEVEL_LABEL_FONT, 0, engine::TextAlignment::Center);
     if (!label) return nullptr;
-    utility::anchorToCenter(label);
+    label->setAnchorPoint({0.5f, 0.5f});
     label->setPosition(38, 38);
     label->setTag(IndicatorManager::LEVEL_LABEL_TAG);
     return label;

@@ -5,6 +5,7 @@
 
 #include "game/logic/indicator/Indicator.h"
 #include "game/logic/indicator/IndicatorType.h"
+#include "game/logic/indicator/MeterRange.h"
 
 namespace logic::indicator {
 
@@ -12,8 +13,8 @@ namespace logic::indicator {
 // the meters' pictures.
 class IndicatorManager {
 public:
-    static constexpr double MINIMUM_VALUE = 0.0;
-    static constexpr double MAXIMUM_VALUE = 100.0;
+    static constexpr double MINIMUM_VALUE = METER_MINIMUM;
+    static constexpr double MAXIMUM_VALUE = METER_MAXIMUM;
     // The level label inside the level meter.
     static constexpr int LEVEL_LABEL_TAG = 6535;
     static constexpr const char* LEVEL_LABEL_FONT = "fonts/level.fnt";

@@ -6,7 +6,6 @@
 #include "engine/scene/Label.h"
 #include "game/logic/LevelData.h"
 #include "game/logic/indicator/IndicatorManager.h"
-#include "game/utility/Util.h"
 
 namespace logic::indicator {
 
@@ -54,7 +53,7 @@ void IndicatorMonitor::update(float dt) {
 }
 
 void IndicatorMonitor::refresh() {
-    for (IndicatorType type : common::indicator::ALL_INDICATOR_TYPES) meter(type)->getValue();
+    for (IndicatorType type : common::indicator::ALL_INDICATOR_TYPES) meter(type)->refresh();
     updateLevelProgress();
     checkIndicators();
 }
@@ -68,8 +67,7 @@ void IndicatorMonitor::updateLevelProgress() {
     levelMeter->setValue(next == current ? 100.0
                                          : static_cast<double>((exp - current) / (next - current) * 100));
 
-    engine::Node* found =
-        utility::Util::getChildByTag(IndicatorManager::LEVEL_LABEL_TAG, levelMeter->getSprite());
+    engine::Node* found = levelMeter->getSprite()->getChildByTag(IndicatorManager::LEVEL_LABEL_TAG);
     if (auto* label = dynamic_cast<engine::Label*>(found))
         label->setString(std::to_string(levels->getLevel()));
 }

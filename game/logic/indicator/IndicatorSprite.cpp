@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/render/TextureCache.h"
-#include "game/utility/Util.h"
+#include "game/app/PackageFiles.h"
 
 namespace logic::indicator {
 

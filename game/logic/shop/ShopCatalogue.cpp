@@ -1,12 +1,12 @@
 #include "game/logic/shop/ShopCatalogue.h"
 
 #include "engine/data/Dictionary.h"
-#include "game/utility/Util.h"
+#include "game/app/PackageFiles.h"
 
 namespace logic::shop {
 
 std::string storedCataloguePath(const std::string& storedName) {
-    std::string path = utility::Util::getWritablePath();
+    std::string path = utility::writableFolder();
     if (path.empty() || path.back() != '/') path += '/';
     return path + storedName;
 }

@@ -8,8 +8,8 @@
 #include "engine/data/Dictionary.h"
 #include "engine/data/FileUtils.h"
 #include "engine/data/PropertyList.h"
+#include "game/app/PackageFiles.h"
 #include "game/logic/shop/ShopCatalogue.h"
-#include "game/utility/Util.h"
 
 namespace logic::shop {
 

@@ -24,6 +24,10 @@ struct TouchLog : engine::Layer {
     }
     void touchMoved(engine::Touch*) override { log->push_back(name() + " moved"); }
     void touchEnded(engine::Touch*) override { log->push_back(name() + " ended"); }
+    void touchCancelled(engine::Touch*) override { log->push_back(name() + " cancelled"); }
+    void touchesCancelled(const engine::TouchList& touches) override {
+        log->push_back(name() + " all cancelled " + std::to_string(touches.size()));
+    }
     void touchesBegan(const engine::TouchList& touches) override {
         log->push_back(name() + " all began " + std::to_string(touches.size()));
         if (onBegan) onBegan();
@@ -74,6 +78,43 @@ TEST(TouchDispatch, UnclaimedOrUnswallowedTouchesGoOnByPriority) {
     EXPECT_EQ(stage.log, (std::vector<std::string>{"picky began", "watcher began", "room all began 1",
                                                    "picky began", "watcher began", "room all began 1",
                                                    "watcher ended", "room all ended 1"}));
+}
+
+// Notes the touch it sees first, without claiming it.
+struct TouchCatcher : engine::Layer {
+    engine::Touch* seen = nullptr;
+    bool touchBegan(engine::Touch* touch) override {
+        seen = touch;
+        return false;
+    }
+};
+
+// A scroll view watches a touch without swallowing it; once the finger scrolls it takes the touch
+// over: the button below is told it was cancelled, and nobody else sees the rest of it.
+TEST(TouchDispatch, ATakenOverTouchIsCancelledForEveryoneElseAndSwallowedFromThenOn) {
+    Stage stage;
+    stage.add("room", Mode::AllAtOnce, 0)->claims = false;
+    stage.add("button", Mode::OneByOne, -128, /*swallows=*/false);
+    TouchLog* scroller = stage.add("scroller", Mode::OneByOne, -129, /*swallows=*/false);
+    auto* catcher = engine::createAutoreleased<TouchCatcher>();
+    catcher->setTouchMode(Mode::OneByOne);
+    catcher->setTouchPriority(-200);
+    catcher->setTouchEnabled(true);
+    stage.scene->addChild(catcher);
+    engine::TouchDispatcher& dispatcher = stage.harness.director().touchDispatcher();
+
+    stage.harness.touchDown({10, 10});
+    ASSERT_NE(catcher->seen, nullptr);
+    EXPECT_EQ(stage.log, (std::vector<std::string>{"scroller began", "button began", "room all began 1"}));
+    EXPECT_TRUE(dispatcher.isClaimedByAnother(scroller, catcher->seen));
+    stage.log.clear();
+    dispatcher.takeOverTouch(scroller, catcher->seen);
+    EXPECT_EQ(stage.log, (std::vector<std::string>{"button cancelled", "room all cancelled 1"}));
+    EXPECT_FALSE(dispatcher.isClaimedByAnother(scroller, catcher->seen));
+    stage.log.clear();
+    stage.harness.touchMove({30, 30});
+    stage.harness.touchUp({30, 30});
+    EXPECT_EQ(stage.log, (std::vector<std::string>{"scroller moved", "scroller ended"}));
 }
 
 TEST(TouchDispatch, DelegatesRemovedDuringDispatchGetNothingMore) {

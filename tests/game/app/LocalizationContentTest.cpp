@@ -20,10 +20,23 @@ void addRange(std::set<std::string>& keys, const std::string& prefix, int first,
     for (int i = first; i <= last; ++i) keys.insert(prefix + std::to_string(i));
 }
 
+// The goods, by their picture's name: a shop row shows "Shop_Good_" and that name.
+const char* const kGoodPictures[] = {
+    "Water",        "Milk",         "OrangeJuice", "Cocoa",         "Lemonade",     "Smoothie",     "Apple",
+    "Pear",         "Orange",       "Plum",        "Banana",        "Strawberries", "Grapes",       "Carrot",
+    "Tomato",       "Cucumber",     "Corn",        "Broccoli",      "Pumpkin",      "Candy",        "Lollipop",
+    "Cupcake",      "Donut",        "IceCream",    "ChocolateCake", "Fries",        "HotDog",       "Pizza",
+    "Burger",       "Taco",         "Pancakes",    "Sushi",         "Salad",        "GoldenApple",  "BirthdayCake",
+    "PotionEnergy", "PotionHealth", "PotionSyrup", "PotionFun",     "PotionTea",    "PotionSuper",  "AppleJuice",
+    "Milkshake",    "Cherries",     "Pineapple",   "Watermelon",    "Peas",         "Cookie",       "ChocolateBar",
+    "JellyBeans",   "Sandwich",     "Spaghetti",   "Soup",          "RainbowJelly", "PotionFizzy",
+};
+
 std::set<std::string> keysTheScreensLookUp() {
     std::set<std::string> keys{"Minigame_1", "NoEnergy_1", "LevelUpElement_1", "DailyRewardElement_1"};
     addRange(keys, "Shop_", 1, 15);
-    addRange(keys, "CoinShop_", 1, 3);
+    addRange(keys, "CoinShop_", 1, 11);
+    for (const char* good : kGoodPictures) keys.insert(std::string("Shop_Good_") + good);
     addRange(keys, "Locked_", 1, 3);
     addRange(keys, "Minigame_", 4, 12);
     addRange(keys, "Minigame_description_", 1, 8);
@@ -40,8 +53,8 @@ std::set<std::string> keysTheScreensLookUp() {
 }
 
 // Texts that screens use as a printf format with one integer.
-const std::set<std::string> kIntegerFormats{"LevelUpElement_1", "Locked_2", "Menu_1", "Menu_2",
-                                            "Menu_3",           "Menu_4",   "Menu_5", "Menu_6"};
+const std::set<std::string> kIntegerFormats{"LevelUpElement_1", "Locked_2", "Menu_1",     "Menu_2",     "Menu_3",
+                                            "Menu_4",           "Menu_5",   "Menu_6",     "CoinShop_5", "CoinShop_10"};
 
 bool hasCyrillic(const std::u32string& text) {
     for (char32_t c : text) {
@@ -64,6 +77,12 @@ struct Place {
 std::vector<std::string> range(const std::string& prefix, int first, int last) {
     std::vector<std::string> keys;
     for (int i = first; i <= last; ++i) keys.push_back(prefix + std::to_string(i));
+    return keys;
+}
+
+std::vector<std::string> goodNames() {
+    std::vector<std::string> keys;
+    for (const char* good : kGoodPictures) keys.push_back(std::string("Shop_Good_") + good);
     return keys;
 }
 
@@ -97,6 +116,15 @@ std::vector<Place> places() {
          1,
          0},
         {range("Minigame_description_", 1, 8), "font/FoodTitle.fnt", 1, 0},
+        // The desktop host's store and video panels, 440 points wide.
+        {{"CoinShop_4", "CoinShop_9"}, "fonts/Tutorial.fnt", 1, 400},
+        {{"CoinShop_5"}, "shop/temp_goods/CoinAmount.fnt", 1, 400, 82500},
+        {{"CoinShop_6"}, "font/UnlockNowFor.fnt", 1, 260},
+        {{"CoinShop_7", "CoinShop_11"}, "font/IllWait.fnt", 1, 400},
+        {{"CoinShop_8"}, "font/LockedDescriptionSmall.fnt", 0.6f, 420},
+        {{"CoinShop_10"}, "font/UnlockNowFor.fnt", 0.8f, 340, 50},
+        // A row's title is scaled into its box.
+        {goodNames(), "shop/temp_goods/FoodTitle.fnt", 1, 0},
         {{"Minigame_10", "Minigame_11"}, "font/Tutorial.fnt", 1, 0},
         {{"Change Color", "Blow Bubble", "Match Color", "Fruit Cutter", "Slide Color", "Sudoku", "Basketball",
           "Minesweeper", "Download"},

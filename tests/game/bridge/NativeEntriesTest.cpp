@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/SettingsStore.h"
-#include "game/app/NativeEntries.h"
+#include "game/main/NativeEntries.h"
 #include "game/logic/Coins.h"
 #include "tests/support/SavedStateSandbox.h"
 
@@ -45,12 +45,14 @@ TEST_F(NativeEntriesTest, IncreaseCoinsCreditsTheAmountUpToTheWalletsBound) {
     EXPECT_EQ(coins.getCoinAmount(), logic::Coins::UPPER_BOUND);
 }
 
-TEST_F(NativeEntriesTest, CreditedCoinsWaitForTheNextSavePoint) {
+// A paid pack must survive a crash right after it: the credit is stored at once.
+TEST_F(NativeEntriesTest, CreditedCoinsAreStoredAtOnce) {
     coins.set(10);
     coins.saveData();
     bridge::onCoinPackBought(CoinPack::Dollar1);
+    EXPECT_EQ(engine::SettingsStore::shared().getInteger(logic::Coins::SETTINGS_KEY_COIN_AMOUNT, -1), 2010);
     bridge::increaseCoins(5);
-    EXPECT_EQ(engine::SettingsStore::shared().getInteger(logic::Coins::SETTINGS_KEY_COIN_AMOUNT, -1), 10);
+    EXPECT_EQ(engine::SettingsStore::shared().getInteger(logic::Coins::SETTINGS_KEY_COIN_AMOUNT, -1), 2015);
     EXPECT_EQ(coins.getCoinAmount(), 2015);
 }
 

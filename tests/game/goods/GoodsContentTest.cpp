@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/data/FileUtils.h"
+#include "game/location/KitchenLayer.h"
 #include "game/logic/Goods.h"
 #include "tests/support/SavedStateSandbox.h"
 
@@ -48,8 +49,9 @@ TEST_F(GoodsContentTest, EveryCategoryOffersAtLeastFiveGoodsWithPicturesAndUniqu
 }
 
 TEST_F(GoodsContentTest, TheTutorialsGiftsExist) {
-    ASSERT_GT(foods().size(), 10u);
-    EXPECT_GT(foods()[10]->satiety, 0);  // the kitchen gives two of the eleventh food
+    ASSERT_GT(foods().size(), static_cast<std::size_t>(KitchenLayer::TUTORIAL_FOOD_INDEX));
+    // The kitchen gives two bananas, also now that more drinks stand before the fruits.
+    EXPECT_EQ(foods()[KitchenLayer::TUTORIAL_FOOD_INDEX]->name, "Banana");
     ASSERT_NE(catalogue.GetDescription(Goods::CATEGORY_POTIONS, 1), nullptr);
     EXPECT_GE(catalogue.GetDescription(Goods::CATEGORY_POTIONS, 1)->health,
               40);  // cures the tutorial's sick pet

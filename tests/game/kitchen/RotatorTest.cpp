@@ -24,16 +24,18 @@ protected:
 };
 
 TEST_F(RotatorTest, TypesKeepTheirCategoriesInCatalogueOrder) {
-    ASSERT_EQ(food->containerSize(), 35);
+    ASSERT_EQ(food->containerSize(), 48);
     EXPECT_EQ(food->getConsumableData(0)->name, "Water");
-    EXPECT_EQ(food->getConsumableData(10)->name, "Banana");
-    EXPECT_EQ(food->getConsumableData(34)->category, Goods::CATEGORY_SPECIALS);
-    EXPECT_EQ(food->getSettingsKey(10), "CONSUMABLE_FOOD_FRUITS_Banana");
-    EXPECT_EQ(food->getSettingsKey(35), "");
-    EXPECT_EQ(food->getConsumableData(35), nullptr);
+    // The goods added after the first ones stand at the end of their categories.
+    EXPECT_EQ(food->getConsumableData(7)->name, "Milkshake");
+    EXPECT_EQ(food->getConsumableData(12)->name, "Banana");
+    EXPECT_EQ(food->getConsumableData(47)->category, Goods::CATEGORY_SPECIALS);
+    EXPECT_EQ(food->getSettingsKey(12), "CONSUMABLE_FOOD_FRUITS_Banana");
+    EXPECT_EQ(food->getSettingsKey(48), "");
+    EXPECT_EQ(food->getConsumableData(48), nullptr);
 
     auto potions = Rotator::createWithConsumableType(Goods::CONSUMABLE_POTIONS);
-    ASSERT_EQ(potions->containerSize(), 6);
+    ASSERT_EQ(potions->containerSize(), 7);
     EXPECT_EQ(potions->getSettingsKey(1), "CONSUMABLE_POTIONS_Healing potion");
     EXPECT_NE(potions->getConsumablePicturePath().find("shop/temp_goods/PotionEnergy.png"),
               std::string::npos);
@@ -53,9 +55,9 @@ TEST_F(RotatorTest, SteppingStopsAtTheEnds) {
     EXPECT_EQ(food->getConsumableIndex(), 0);
     food->setToLast();
     EXPECT_FALSE(food->nextConsumable());
-    EXPECT_EQ(food->getConsumableIndex(), 34);
+    EXPECT_EQ(food->getConsumableIndex(), 47);
     EXPECT_TRUE(food->previousConsumable());
-    EXPECT_EQ(food->getConsumableIndex(), 33);
+    EXPECT_EQ(food->getConsumableIndex(), 46);
     food->setToIndex(-4);
     EXPECT_EQ(food->getConsumableIndex(), 0);
 }
@@ -68,7 +70,7 @@ TEST_F(RotatorTest, UsableSearchSkipsEmptyItems) {
         int previous;
     };
     for (Case c :
-         {Case{0, 2, 0}, Case{2, 5, 2}, Case{3, 5, 2}, Case{5, 20, 2}, Case{20, 20, 5}, Case{34, 34, 20}}) {
+         {Case{0, 2, 0}, Case{2, 5, 2}, Case{3, 5, 2}, Case{5, 20, 2}, Case{20, 20, 5}, Case{47, 47, 20}}) {
         food->setToIndex(c.current);
         EXPECT_EQ(food->getNextUsableConsumableIndex(), c.next) << "from " << c.current;
         EXPECT_EQ(food->getPreviousUsableConsumableIndex(), c.previous) << "from " << c.current;
@@ -85,13 +87,13 @@ TEST_F(RotatorTest, CountsStayWithinTheStockBoundsAndAreStoredAtOnce) {
     };
     for (Case c : {Case{0, 2, 2}, Case{98, 1, 99}, Case{98, 5, 99}, Case{1, -1, 0}, Case{1, -5, 0},
                    Case{150, 0, 99}, Case{-3, 1, 1}}) {
-        setCounts({{10, c.stored}});
-        food->setToIndex(10);
+        setCounts({{12, c.stored}});
+        food->setToIndex(12);
         food->increaseConsumable(c.change);
         EXPECT_EQ(food->consumableCount(), c.expected) << c.stored << " + " << c.change;
-        setCounts({{10, c.stored}});
-        food->decreaseConsumable(-c.change, 10);
-        EXPECT_EQ(food->consumableCount(10), c.expected) << c.stored << " - " << -c.change;
+        setCounts({{12, c.stored}});
+        food->decreaseConsumable(-c.change, 12);
+        EXPECT_EQ(food->consumableCount(12), c.expected) << c.stored << " - " << -c.change;
     }
     sandbox.restart();
     EXPECT_EQ(engine::SettingsStore::shared().getInteger("CONSUMABLE_FOOD_FRUITS_Banana", -1), 1);

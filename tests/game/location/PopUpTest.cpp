@@ -1,8 +1,11 @@
 #include <cmath>
 
+#include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
+#include "game/app/LocalizationManager.h"
 #include "game/location/DailyRewardElement.h"
 #include "game/location/LevelUpElement.h"
+#include "game/location/RoomLayout.h"
 #include "tests/game/location/RoomTestSupport.h"
 
 namespace room_test {
@@ -23,6 +26,12 @@ engine::Vec2 okButton(location::CelebrationElement* element, engine::Vec2 inElem
 
 int coins() { return logic::Coins::shared()->getCoinAmount(); }
 
+std::string badge(const LocationLayer* room) {
+    engine::Node* button = room->getChildByTag(LocationLayer::TAG_COIN_BUTTON);
+    auto* label = button ? dynamic_cast<engine::Label*>(button->children().at(0)) : nullptr;
+    return label ? label->string() : "(no badge)";
+}
+
 }  // namespace
 
 TEST_F(RoomTest, ALevelUpShowsItsPopUpAndPaysOnce) {
@@ -38,6 +47,8 @@ TEST_F(RoomTest, ALevelUpShowsItsPopUpAndPaysOnce) {
     EXPECT_EQ(host.count("showVideoInterstitial"), 1);
     harness.wait(2);
     EXPECT_EQ(coins(), before + 60);
+
+    EXPECT_EQ(badge(room()), std::to_string(before + 60)) << "the badge shows the pay with the pop-up";
 
     harness.tap(okButton(element, {200, 50}));
     EXPECT_EQ(popUp<location::LevelUpElement>(room()), nullptr);
@@ -95,6 +106,8 @@ TEST_P(DailyReward, PaysOnANewDayAfterTheTutorialUnlessALevelUpComesFirst) {
     if (!element) return;
     // The gift is in the wallet from the moment it shows; closing it changes nothing.
     EXPECT_EQ(coins(), savedstate::COIN_AMOUNT.defaultValue + c.paid);
+    harness.step();
+    EXPECT_EQ(badge(room()), std::to_string(coins())) << "the badge shows the gift with the pop-up";
     harness.tap(okButton(element, {250, 50}));
     EXPECT_FALSE(LocationLayer::isShowingDialog);
     EXPECT_EQ(coins(), before);
@@ -183,4 +196,52 @@ TEST_F(RoomTest, ATappedCloudPuffsAwayAndStaysAwayWhileItsWishChanges) {
     }
 }
 
+}  // namespace room_test
+
+namespace room_test {
+namespace {
+
+class PopUpInLanguage : public RoomTest, public testing::WithParamInterface<localization::LanguageType> {
+protected:
+    ~PopUpInLanguage() override {
+        localization::LocalizationManager::shared()->initWithLanguageType(
+            localization::LanguageType::ENGLISH);
+    }
+};
+
+// The amount row, the title and the OK button stand inside the panel, which the title narrows.
+void expectInsideItsPanel(location::CelebrationElement* element, const char* what) {
+    ASSERT_NE(element, nullptr) << what;
+    const engine::Rect panel = location::screenBox(element->panel());
+    const engine::Node* row = element->getChildByTag(location::CelebrationElement::AMOUNT_ROW_TAG);
+    ASSERT_NE(row, nullptr) << what;
+    EXPECT_EQ(location::shiftInto(location::screenBox(row), panel), (engine::Vec2{0, 0}))
+        << what << ": the amount sticks out of the panel";
+    EXPECT_EQ(location::shiftInto(panel, location::visibleArea()), (engine::Vec2{0, 0}))
+        << what << " on screen";
+}
+
+TEST_P(PopUpInLanguage, BothPopUpsKeepTheirAmountInsideTheirPanel) {
+    setUpFinishedTutorial();
+    launch();
+    // The start-up takes the device's language; the player's is set after it.
+    localization::LocalizationManager::shared()->initWithLanguageType(GetParam());
+    savedstate::set(savedstate::LAST_TIME_DAILY_REWARD_GIVEN, kNow - kDay);
+    layer::LayerNavigationController::doTransitionToLayer(room(), LayerType::KITCHEN, false);
+    harness.step(2);
+    expectInsideItsPanel(popUp<location::DailyRewardElement>(room()), "the daily reward");
+    harness.tap(okButton(popUp<location::DailyRewardElement>(room()), {250, 50}));
+    logic::LevelData::shared()->increaseExp(20);
+    harness.wait(0.6f);
+    expectInsideItsPanel(popUp<location::LevelUpElement>(room()), "the level-up");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PopUpInLanguage,
+                         testing::Values(localization::LanguageType::ENGLISH,
+                                         localization::LanguageType::RUSSIAN),
+                         [](const auto& info) {
+                             return info.param == localization::LanguageType::RUSSIAN ? "Russian" : "English";
+                         });
+
+}  // namespace
 }  // namespace room_test

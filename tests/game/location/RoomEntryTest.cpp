@@ -97,15 +97,14 @@ TEST_F(RoomTest, AShopThatIsNotThereYetLeavesTheRoomAsItWas) {
     setUpFinishedTutorial();
     launch();
     LocationLayer* livingRoom = room();
-    harness.tap(shown(LocationLayer::TAG_SHOP_BUTTON)->position());
-    harness.tap(shown(LocationLayer::TAG_COIN_BUTTON)->position());
+    // The shop's own screens are built; the menu behind the level bar is not yet.
     harness.tap(shown(LocationLayer::TAG_LEVEL_BAR)->position());
     settle();
     EXPECT_EQ(room(), livingRoom);
     EXPECT_EQ(layer::LayerNavigationController::sharedController()->stackSize(), 0);
 }
 
-TEST_F(RoomTest, TheBarsShowTheBalanceOfTheMomentAndAStarForAnyNewItem) {
+TEST_F(RoomTest, TheBarsShowTheBalanceAsItChangesAndAStarForAnyNewItem) {
     setUpFinishedTutorial();
     logic::Coins::shared()->set(0);
     logic::shop::ShopItemManager::shared()->loadAllData();
@@ -120,7 +119,7 @@ TEST_F(RoomTest, TheBarsShowTheBalanceOfTheMomentAndAStarForAnyNewItem) {
     EXPECT_EQ(balance->string(), "0");
     logic::Coins::shared()->increase(500);
     harness.step();
-    EXPECT_EQ(balance->string(), "0");
+    EXPECT_EQ(balance->string(), "500") << "the badge follows the wallet while the room is shown";
     EXPECT_EQ(shown(LocationLayer::TAG_SHOP_BUTTON)->childrenCount(), 1u) << "the new-item star";
 }
 

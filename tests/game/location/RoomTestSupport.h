@@ -14,7 +14,6 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "game/animation/PuppetNode.h"
-#include "game/app/GameLibrary.h"
 #include "game/app/LayerNavigationController.h"
 #include "game/app/PlatformBridge.h"
 #include "game/app/SavedState.h"
@@ -26,6 +25,7 @@
 #include "game/logic/animation/AnimationPlayer.h"
 #include "game/logic/indicator/IndicatorManager.h"
 #include "game/logic/indicator/IndicatorMonitor.h"
+#include "game/main/GameLibrary.h"
 #include "tests/support/Harness.h"
 #include "tests/support/SavedStateSandbox.h"
 
@@ -71,7 +71,8 @@ inline logic::indicator::Indicator& meter(IndicatorType type) {
 // The game driven headless from its launch, on a store of the test's own.
 class RoomTest : public testing::Test {
 protected:
-    RoomTest() {
+    // The game on a phone whose screen has `frame` pixels.
+    explicit RoomTest(engine::Size frame = {540, 960}) : harness(frame) {
         harness.fixClock(kNow);
         bridge::setHost(&host);
         LocationLayer::isShowingDialog = false;

@@ -1,3 +1,4 @@
+#include "game/location/LivingRoomLayer.h"
 #include "tests/game/location/RoomTestSupport.h"
 
 namespace room_test {
@@ -29,7 +30,7 @@ TEST_F(RoomTest, TheFirstStartGreetsInTheLivingRoomWithOnlyTheHealthMeter) {
 
 TEST_F(RoomTest, TheGreetingsOkStartsStageOneAtTheHealthMeter) {
     launch();
-    harness.tap({270, 0.3f * 960});
+    harness.tap({270, LivingRoomLayer::GREETING_BUTTON_HEIGHT * 960});
     EXPECT_EQ(shown(kGreeting), nullptr);
     EXPECT_EQ(savedstate::get(savedstate::TUTORIAL_STAGE), 1);
     EXPECT_DOUBLE_EQ(meter(IndicatorType::HEALTH).getValue(), 0);

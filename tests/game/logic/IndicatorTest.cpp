@@ -5,6 +5,7 @@
 #include "game/app/SavedState.h"
 #include "game/logic/indicator/Indicator.h"
 #include "game/logic/indicator/IndicatorManager.h"
+#include "game/logic/indicator/MeterRange.h"
 #include "game/utility/Util.h"
 #include "tests/support/SavedStateSandbox.h"
 
@@ -77,6 +78,27 @@ TEST_F(IndicatorTest, OutsideWritesShowOnTheNextReadButChangesStartFromTheLastOn
     EXPECT_EQ(stored(), 75);
 }
 
+TEST_F(IndicatorTest, ReadingNeitherWritesNorDrawsOnlyARefreshShowsAnOutsideChange) {
+    Indicator meter(0, 100, nullptr, kKey);
+    EXPECT_EQ(meter.getValue(), 100);
+    EXPECT_FALSE(engine::SettingsStore::shared().hasKey(kKey)) << "a read stores nothing";
+    storeFromOutside(10);
+    EXPECT_EQ(meter.getValue(), 10);
+    EXPECT_EQ(meter.indicatorSprite()->pieStep(), 25) << "the view still shows the last drawn value";
+    meter.refresh();
+    EXPECT_EQ(meter.indicatorSprite()->pieStep(), 3);
+    EXPECT_EQ(fillTexture(meter), texture("hud/indicator/indicator3.png"));
+}
+
+TEST_F(IndicatorTest, AStoredValueThatIsNoNumberReadsFullAsTheUpdaterServiceReadsIt) {
+    storeFromOutside(std::numeric_limits<double>::quiet_NaN());
+    Indicator meter(0, 100, nullptr, kKey);
+    EXPECT_EQ(meter.getValue(), 100);
+    EXPECT_EQ(logic::indicator::storedMeterValue(std::numeric_limits<double>::quiet_NaN()), 100);
+    EXPECT_EQ(logic::indicator::storedMeterValue(-std::numeric_limits<double>::infinity()), 0);
+    EXPECT_EQ(logic::indicator::storedMeterValue(42.5), 42.5);
+}
+
 TEST_F(IndicatorTest, PicturesStackRingFillAndIcon) {
     engine::Sprite* icon = engine::Sprite::create(utility::fullPathForFilename("hud/PictFun.png"));
     Indicator meter(0, 100, icon, kKey);
@@ -93,7 +115,7 @@ TEST_F(IndicatorTest, PicturesStackRingFillAndIcon) {
     EXPECT_EQ(icon->localZOrder(), IndicatorSprite::ICON_Z_ORDER);
 
     ring->setVisible(false);
-    meter.getValue();
+    meter.refresh();
     EXPECT_FALSE(fill->isVisible()) << "the fill follows the ring's visibility";
 }
 

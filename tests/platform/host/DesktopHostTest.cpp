@@ -20,6 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 using host::DesktopHost;
 using host::HostPanel;
+using host::RewardedVideoPanel;
+using host::StorePanel;
 
 constexpr std::int64_t kNow = 1767261600;
 
@@ -181,41 +183,99 @@ TEST_F(DesktopHostTest, WebAddressesAndTheInstalledCheckAreLoggedAndAnswerFalse)
     EXPECT_TRUE(log.contains("300 ms"));
 }
 
-TEST_F(DesktopHostTest, ACoinPackIsConfirmedOnTheNextFrameNotInsideTheCall) {
+// The analytics lines of one kind, by name.
+std::vector<std::string> analyticsNames(const fs::path& file, const std::string& kind) {
+    std::istringstream lines(readText(file));
+    std::vector<std::string> names;
+    for (std::string line; std::getline(lines, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line);
+        if (event["kind"] == kind) names.push_back(event["name"]);
+    }
+    return names;
+}
+
+TEST_F(DesktopHostTest, ACoinPackOpensTheStorePanelAndOnlyItsBuyButtonCreditsThePack) {
+    runScene();
     struct Case {
         const char* method;
         int coins;
+        bool buy;
     };
-    for (const Case& c : {Case{"buyDollar1", 2000}, Case{"buyDollar5", 12500}, Case{"buyDollar25", 82500}}) {
+    for (const Case& c : {Case{"buyDollar1", 2000, true}, Case{"buyDollar5", 12500, false},
+                          Case{"buyDollar25", 82500, true}}) {
         coins.set(100);
         bridge::callHostVoidMethod(bridge::kHostClassSlashed, c.method);
-        EXPECT_EQ(coins.getCoinAmount(), 100) << c.method;
+        StorePanel* store = desktopHost->storePanel();
+        ASSERT_NE(store, nullptr) << c.method;
+        EXPECT_EQ(store->offer().coins, c.coins);
+        EXPECT_EQ(coins.getCoinAmount(), 100) << "nothing before the player decides";
+        // Another purchase asked for meanwhile is not offered over it.
+        bridge::callHostVoidMethod(bridge::kHostClassSlashed, "buyDollar3");
+        EXPECT_EQ(desktopHost->storePanel(), store);
         harness.step();
-        EXPECT_EQ(coins.getCoinAmount(), 100 + c.coins) << c.method;
+        if (c.buy) {
+            store->confirm();
+        } else {
+            store->cancel();
+        }
+        EXPECT_EQ(desktopHost->storePanel(), nullptr);
+        EXPECT_EQ(coins.getCoinAmount(), c.buy ? 100 + c.coins : 100) << c.method;
+        EXPECT_EQ(engine::SettingsStore::shared().getInteger(logic::Coins::SETTINGS_KEY_COIN_AMOUNT, -1),
+                  c.buy ? 100 + c.coins : -1)
+            << "a bought pack is in the saved game at once";
+        engine::SettingsStore::shared().removeKey(logic::Coins::SETTINGS_KEY_COIN_AMOUNT);
     }
-    // Two purchases in one frame are both confirmed.
-    bridge::callHostVoidMethod(bridge::kHostClassSlashed, "buyDollar1");
-    bridge::callHostVoidMethod(bridge::kHostClassSlashed, "buyDollar3");
-    harness.step(2);
-    EXPECT_EQ(coins.getCoinAmount(), 100 + 82500 + 2000 + 6900);
+    EXPECT_EQ(analyticsNames(folders.data / DesktopHost::kAnalyticsFile, "purchase"),
+              (std::vector<std::string>{"buyDollar1 offered", "buyDollar1 bought", "buyDollar5 offered",
+                                        "buyDollar5 cancelled", "buyDollar25 offered", "buyDollar25 bought"}));
 }
 
-TEST_F(DesktopHostTest, TheRewardedVideoShowsAPanelAndCreditsItsCoinsWhenItCloses) {
+TEST_F(DesktopHostTest, TheStorePanelsButtonsAreTouchedThroughItAndTheGameBelowGetsNone) {
+    engine::Scene* scene = runScene();
+    struct TouchCounter : engine::Layer {
+        bool touchBegan(engine::Touch*) override { return ++touches, true; }
+        int touches = 0;
+    };
+    auto* game = engine::createAutoreleased<TouchCounter>();
+    game->setTouchMode(engine::Layer::TouchMode::OneByOne);
+    game->setTouchEnabled(true);
+    scene->addChild(game);
+    bridge::callHostVoidMethod(bridge::kHostClassSlashed, "buyDollar3");
+    harness.step();
+    harness.tap({270, 700});  // the shade: nothing happens
+    ASSERT_NE(desktopHost->storePanel(), nullptr);
+    EXPECT_EQ(game->touches, 0);
+    harness.tap(desktopHost->storePanel()->buyButtonCentre());
+    EXPECT_EQ(desktopHost->storePanel(), nullptr);
+    EXPECT_EQ(coins.getCoinAmount(), 100 + 6900);
+    EXPECT_EQ(game->touches, 0);
+}
+
+TEST_F(DesktopHostTest, TheRewardedVideoPlaysThenCreditsItsCoinsAndCanBeSkipped) {
     engine::Scene* scene = runScene();
     bridge::callHostVoidMethod(bridge::kHostClassSlashed, "showVideoAd");
-    HostPanel* panel = desktopHost->panel();
-    ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->parent(), scene);
+    RewardedVideoPanel* video = desktopHost->videoPanel();
+    ASSERT_NE(video, nullptr);
+    EXPECT_EQ(video->parent(), scene);
     bridge::callHostVoidMethod(bridge::kHostClassDotted, "showOfferWall");  // one panel at a time
     EXPECT_EQ(scene->childrenCount(), 1u);
 
-    harness.wait(HostPanel::kShowSeconds - 0.1f);
-    EXPECT_EQ(desktopHost->panel(), panel);
+    harness.wait(RewardedVideoPanel::kVideoSeconds - 0.2f);
+    EXPECT_EQ(desktopHost->videoPanel(), video);
     EXPECT_EQ(coins.getCoinAmount(), 100);
-    harness.wait(0.2f);
-    EXPECT_EQ(desktopHost->panel(), nullptr);
+    harness.wait(0.3f);
+    EXPECT_EQ(desktopHost->videoPanel(), nullptr);
     EXPECT_EQ(scene->childrenCount(), 0u);
     EXPECT_EQ(coins.getCoinAmount(), 100 + DesktopHost::kRewardedVideoCoins);
+
+    bridge::callHostVoidMethod(bridge::kHostClassSlashed, "showVideoAd");
+    ASSERT_NE(desktopHost->videoPanel(), nullptr);
+    harness.step();
+    desktopHost->videoPanel()->skip();
+    EXPECT_EQ(desktopHost->videoPanel(), nullptr);
+    EXPECT_EQ(coins.getCoinAmount(), 100 + 2 * DesktopHost::kRewardedVideoCoins);
+    EXPECT_EQ(analyticsNames(folders.data / DesktopHost::kAnalyticsFile, "video"),
+              (std::vector<std::string>{"showVideoAd", "watched", "showVideoAd", "skipped"}));
 }
 
 TEST_F(DesktopHostTest, ATapClosesThePanelAndTheGameBelowGetsNoTouch) {
@@ -242,20 +302,30 @@ TEST_F(DesktopHostTest, ATapClosesThePanelAndTheGameBelowGetsNoTouch) {
 TEST_F(DesktopHostTest, APanelThatLeavesWithItsSceneStillCloses) {
     runScene();
     bridge::callHostVoidMethod(bridge::kHostClassSlashed, "showVideoAd");
-    ASSERT_NE(desktopHost->panel(), nullptr);
+    ASSERT_NE(desktopHost->videoPanel(), nullptr);
     harness.director().replaceScene(engine::Scene::create());
     harness.step();
-    EXPECT_EQ(desktopHost->panel(), nullptr);
+    EXPECT_EQ(desktopHost->videoPanel(), nullptr);
+    EXPECT_EQ(coins.getCoinAmount(), 100 + DesktopHost::kRewardedVideoCoins);
+
+    // A purchase left that way is cancelled.
+    bridge::callHostVoidMethod(bridge::kHostClassSlashed, "buyDollar1");
+    ASSERT_NE(desktopHost->storePanel(), nullptr);
+    harness.director().replaceScene(engine::Scene::create());
+    harness.step();
+    EXPECT_EQ(desktopHost->storePanel(), nullptr);
     EXPECT_EQ(coins.getCoinAmount(), 100 + DesktopHost::kRewardedVideoCoins);
 }
 
 TEST_F(DesktopHostTest, WithNoSceneNoPanelShowsAndNoCoinsCome) {
     testing_support::LogCapture log;
     bridge::callHostVoidMethod(bridge::kHostClassSlashed, "showVideoAd");
-    harness.wait(HostPanel::kShowSeconds + 1);
-    EXPECT_EQ(desktopHost->panel(), nullptr);
+    bridge::callHostVoidMethod(bridge::kHostClassSlashed, "buyDollar1");
+    harness.wait(RewardedVideoPanel::kVideoSeconds + 1);
+    EXPECT_EQ(desktopHost->videoPanel(), nullptr);
+    EXPECT_EQ(desktopHost->storePanel(), nullptr);
     EXPECT_EQ(coins.getCoinAmount(), 100);
-    EXPECT_EQ(log.problemCount(), 1u);
+    EXPECT_EQ(log.problemCount(), 2u);
 }
 
 TEST_F(DesktopHostTest, StartingTheUpdaterServiceMakesUpTheTimeSinceItsLastUpdate) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "engine/core/Clock.h"
 #include "engine/data/Dictionary.h"
 #include "engine/data/PropertyList.h"
 #include "engine/data/SettingsStore.h"
+#include "game/app/SavedState.h"
 #include "platform/host/UpdaterService.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LogCapture.h"
@@ -59,6 +61,21 @@ protected:
 };
 
 // The figures of README.md, "Pet needs over time".
+TEST_F(UpdaterServiceTest, AMeterThatHoldsNoNumberStartsFullAsTheGameReadsIt) {
+    setMeters(std::numeric_limits<double>::quiet_NaN(), 80, 80, 80);
+    closeFor(2);
+    EXPECT_DOUBLE_EQ(meter(kFun), 100 - 2 * 8.5);
+}
+
+TEST_F(UpdaterServiceTest, TheServiceWritesTheGamesOwnKeys) {
+    setMeters(50, 50, 50, 50);
+    closeFor(1);
+    for (const auto& key : {savedstate::FUN_INDICATOR, savedstate::SATIETY_INDICATOR, savedstate::HEALTH_INDICATOR,
+                            savedstate::ENERGY_INDICATOR}) {
+        EXPECT_LT(store.getDouble(key.name, -1), 50) << key.name;
+    }
+}
+
 TEST_F(UpdaterServiceTest, EightHoursClosedLeaveTheMetersWhereTheReadmeSays) {
     closeFor(8);
     EXPECT_DOUBLE_EQ(meter(kFun), 32);

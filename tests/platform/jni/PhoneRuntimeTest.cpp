@@ -155,16 +155,16 @@ INSTANTIATE_TEST_SUITE_P(Sizes, LostContext,
 TEST_F(PhoneRuntimeTest, EntriesWaitForTheStartAndAPauseStopsTheFrames) {
     ASSERT_TRUE(surface.isReady());
     EXPECT_FALSE(runtime->keyDown(phone::PhoneRuntime::kBackKeyCode));
-    runtime->touches(engine::TouchPhase::Began, {{0, {135, 336}}});
+    runtime->touches(engine::TouchPhase::Began, {{0, {135, 240}}});
     runtime->pause();
     EXPECT_FALSE(runtime->isPaused());
 
     runtime->surfaceCreated(kWidth, kHeight);
     frames(1);
-    // The greeting's OK, in pixels from the top-left corner.
-    runtime->touches(engine::TouchPhase::Began, {{7, {135, 336}}});
+    // The greeting's OK, in pixels from the top-left corner: mid-height, clear of the pet's face.
+    runtime->touches(engine::TouchPhase::Began, {{7, {135, 240}}});
     frames(kFrame);
-    runtime->touches(engine::TouchPhase::Ended, {{7, {135, 336}}});
+    runtime->touches(engine::TouchPhase::Ended, {{7, {135, 240}}});
     frames(1);
     EXPECT_EQ(savedstate::get(savedstate::TUTORIAL_STAGE), 1);
 

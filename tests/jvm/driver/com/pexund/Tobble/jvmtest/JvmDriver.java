@@ -76,7 +76,7 @@ public final class JvmDriver {
     private static void tutorial(Path data, Path screenshots) throws IOException {
         check(TestNative.tutorialStage() == 0, "a first game starts at the greeting");
         save(screenshots, "jvm-greeting.png");
-        tap(270, 288);
+        tap(270, 480);
         frames(1.0);
         check(TestNative.tutorialStage() == 1, "OK on the greeting leads to stage 1, was " + TestNative.tutorialStage());
 

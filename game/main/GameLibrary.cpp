@@ -1,20 +1,17 @@
-#include "game/app/GameLibrary.h"
+#include "game/main/GameLibrary.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "engine/director/Director.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "game/app/LocalizationManager.h"
-#include "game/app/MainScene.h"
+#include "game/main/MainScene.h"
 #include "game/app/RoomEntry.h"
 #include "game/app/SavedState.h"
 #include "game/location/InformationCloud.h"
-#include "game/location/LivingRoomLayer.h"
 #include "game/location/LocationLayer.h"
-#include "game/logic/CharacterData.h"
-#include "game/logic/Coins.h"
 #include "game/logic/LevelData.h"
-#include "game/logic/indicator/IndicatorManager.h"
+#include "game/logic/PetState.h"
 #include "game/logic/indicator/IndicatorMonitor.h"
 #include "game/logic/shop/ShopItemManager.h"
 #include "game/minigames/EggsGame.h"
@@ -53,13 +50,8 @@ bool GameApplication::applicationDidFinishLaunching() {
 
 void GameApplication::applicationDidEnterBackground() {
     engine::Director::shared().stopAnimation();
-    LivingRoomLayer::saveMiniGameState();
+    logic::savePetState();
     EggsGame::saveResults();
-    logic::Coins::shared()->saveData();
-    logic::LevelData::shared()->saveData();
-    // A fresh profile reads what is stored and writes it back.
-    logic::CharacterData().saveData();
-    logic::indicator::IndicatorManager::shared()->saveData();
     // The room shown next starts over with its pet and wish cloud.
     location::InformationCloud::mustSetupVisibility = true;
     LocationLayer::mustHideCharacter = true;

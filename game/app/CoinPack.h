@@ -1,12 +1,12 @@
-#include "game/app/NativeEntries.h"
-
-#include "game/logic/Coins.h"
+#pragma once
 
 namespace bridge {
 
-void increaseCoins(int amount) { logic::Coins::shared()->increase(amount); }
+// The coin packs of the store, by their price in dollars.
+enum class CoinPack { Dollar1, Dollar3, Dollar5, Dollar12, Dollar25 };
 
-int coinsOf(CoinPack pack) {
+// 2000, 6900, 12500, 33600 and 82500 coins.
+constexpr int coinsOf(CoinPack pack) {
     switch (pack) {
         case CoinPack::Dollar1: return 2000;
         case CoinPack::Dollar3: return 6900;
@@ -16,7 +16,5 @@ int coinsOf(CoinPack pack) {
     }
     return 0;
 }
-
-void onCoinPackBought(CoinPack pack) { logic::Coins::shared()->increase(coinsOf(pack)); }
 
 }  // namespace bridge

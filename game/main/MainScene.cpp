@@ -1,25 +1,12 @@
-#include "game/app/MainScene.h"
+#include "game/main/MainScene.h"
 
 #include "engine/core/Ref.h"
 #include "game/app/LayerNavigationController.h"
 #include "game/app/SavedState.h"
+#include "game/location/RoomTable.h"
 #include "game/utility/UI.h"
 
 namespace {
-
-// Values of "LAST_LOCATION".
-constexpr int kLastLocationBedroom = 2;
-constexpr int kLastLocationBathroom = 3;
-constexpr int kLastLocationKitchen = 4;
-
-layer::LayerType roomOfLastLocation(int location) {
-    switch (location) {
-        case kLastLocationBathroom: return layer::LayerType::BATHROOM;
-        case kLastLocationKitchen: return layer::LayerType::KITCHEN;
-        case kLastLocationBedroom: return layer::LayerType::BEDROOM;
-        default: return layer::LayerType::LIVING_ROOM;
-    }
-}
 
 layer::LayerType roomOfTutorialStage(int stage) {
     switch (stage) {
@@ -48,7 +35,7 @@ bool MainScene::init() {
 
 layer::LayerType MainScene::firstRoom() {
     if (savedstate::get(savedstate::TUTORIAL_COMPLETED)) {
-        return roomOfLastLocation(savedstate::get(savedstate::LAST_LOCATION));
+        return location::roomOfLastLocation(savedstate::get(savedstate::LAST_LOCATION));
     }
     return roomOfTutorialStage(savedstate::get(savedstate::TUTORIAL_STAGE));
 }

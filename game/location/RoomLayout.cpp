@@ -1,0 +1,48 @@
+#include "game/location/RoomLayout.h"
+
+#include <algorithm>
+
+#include "engine/director/Director.h"
+#include "engine/scene/Node.h"
+
+namespace location {
+namespace {
+
+float shiftAlong(float low, float high, float areaLow, float areaHigh) {
+    if (high - low > areaHigh - areaLow) return (areaLow + areaHigh) / 2 - (low + high) / 2;
+    if (low < areaLow) return areaLow - low;
+    if (high > areaHigh) return areaHigh - high;
+    return 0;
+}
+
+}  // namespace
+
+engine::Rect visibleArea() {
+    const engine::Director& director = engine::Director::shared();
+    return {director.visibleOrigin(), director.visibleSize()};
+}
+
+engine::Rect inset(const engine::Rect& area, float by) {
+    return {area.minX() + by, area.minY() + by, area.size.width - 2 * by, area.size.height - 2 * by};
+}
+
+engine::Rect screenBox(const engine::Node* node) {
+    return node->nodeToWorldTransform().apply(engine::Rect({0, 0}, node->contentSize()));
+}
+
+engine::Vec2 shiftInto(const engine::Rect& box, const engine::Rect& area) {
+    return {shiftAlong(box.minX(), box.maxX(), area.minX(), area.maxX()),
+            shiftAlong(box.minY(), box.maxY(), area.minY(), area.maxY())};
+}
+
+engine::Vec2 shiftClearOf(const engine::Rect& box, const engine::Rect& obstacle) {
+    if (!overlap(box, obstacle)) return {};
+    if (obstacle.midY() < visibleArea().midY()) return {0, obstacle.maxY() - box.minY()};
+    return {0, obstacle.minY() - box.maxY()};
+}
+
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+
+}  // namespace location

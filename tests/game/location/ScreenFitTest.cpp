@@ -1,0 +1,144 @@
+#include <string>
+#include <vector>
+
+#include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
+#include "game/location/BathroomLayer.h"
+#include "game/location/BedroomLayer.h"
+#include "game/location/KitchenLayer.h"
+#include "game/location/RoomLayout.h"
+#include "game/location/RoomTable.h"
+#include "game/location/Rotator.h"
+#include "game/utility/Util.h"
+#include "tests/game/location/RoomTestSupport.h"
+
+namespace room_test {
+namespace {
+
+using location::screenBox;
+
+struct Phone {
+    const char* name;
+    engine::Size frame;
+    bool stocked;  // a stock to page through, else the buy buttons
+};
+
+// What the player can touch in the room, each with the box a finger finds it in.
+struct Control {
+    std::string name;
+    engine::Rect box;
+};
+
+// A menu is touched through its items.
+engine::Rect menuBox(const engine::Node* menu) {
+    engine::Rect box = screenBox(menu->children().at(0));
+    for (const engine::Node* item : menu->children()) box = box.unionWith(screenBox(item));
+    return box;
+}
+
+class ScreenFit : public RoomTest, public testing::WithParamInterface<Phone> {
+protected:
+    ScreenFit() : RoomTest(GetParam().frame) {}
+
+    std::vector<Control> controls(LocationLayer* room) {
+        std::vector<Control> found;
+        const auto add = [&](const std::string& name, const engine::Node* node, engine::Rect box) {
+            if (node && node->isVisible()) found.push_back({name, box});
+        };
+        const char* const bars[] = {"photo", "fun", "satiety", "health", "energy", "coins", "level", "shop"};
+        for (int tag = LocationLayer::TAG_PHOTO_BUTTON; tag <= LocationLayer::TAG_SHOP_BUTTON; ++tag) {
+            const engine::Node* node = room->getChildByTag(tag);
+            if (node) add(bars[tag - LocationLayer::TAG_PHOTO_BUTTON], node, *room->touchArea(node));
+        }
+        for (int tag : {LocationLayer::TAG_TV, LocationLayer::TAG_FLOWER, LocationLayer::TAG_TOILET}) {
+            const engine::Node* node = room->getChildByTag(tag);
+            if (node) add("furniture " + std::to_string(tag), node, *room->touchArea(node));
+        }
+        for (int tag : {BathroomLayer::TAG_SOAP, BathroomLayer::TAG_SHOWER}) {
+            if (room->getType() != LayerType::BATHROOM) continue;
+            if (const engine::Node* node = room->getChildByTag(tag))
+                add("bathroom " + std::to_string(tag), node, screenBox(node));
+        }
+        if (const engine::Node* lamp = utility::Util::getChildByTag(BedroomLayer::TAG_NODE_LAMP, room))
+            add("lamp", lamp, screenBox(lamp));
+        if (const auto* cloud = room->getInformationCloud()) {
+            add("wish cloud", cloud->getMenuItemSprite(), screenBox(cloud->getMenuItemSprite()));
+        }
+        location::ConsumablePager* pager = nullptr;
+        if (auto* kitchen = dynamic_cast<KitchenLayer*>(room)) pager = &kitchen->foodPager();
+        if (auto* bathroom = dynamic_cast<BathroomLayer*>(room)) pager = &bathroom->potionPager();
+        if (pager) {
+            if (engine::Sprite* item = pager->item()) add("stock item", item, screenBox(item));
+            if (engine::Menu* arrow = pager->leftArrow()) add("left arrow", arrow, menuBox(arrow));
+            if (engine::Menu* arrow = pager->rightArrow()) add("right arrow", arrow, menuBox(arrow));
+            for (int tag : {KitchenLayer::TAG_BUTTON_BUY_FOOD, BathroomLayer::TAG_BUTTON_BUY_ELIXIR}) {
+                if (const engine::Node* buy = room->getChildByTag(tag)) add("buy button", buy, menuBox(buy));
+            }
+        }
+        return found;
+    }
+};
+
+TEST_P(ScreenFit, EveryControlOfEveryRoomIsWhollyOnScreenAndUncovered) {
+    setUpFinishedTutorial();
+    savedstate::set(savedstate::TUTORIAL_STAGE, 8);
+    logic::Coins::shared()->set(999999);
+    // A dirty pet: the bathroom's cloud shows beside the shower.
+    savedstate::set(savedstate::DIRTINESS_STATE, 1);
+    if (GetParam().stocked) {
+        for (const char* type : {Goods::CONSUMABLE_FOOD, Goods::CONSUMABLE_POTIONS}) {
+            auto rotator = Rotator::createWithConsumableType(type);
+            for (int index : {1, 2, 3}) rotator->increaseConsumable(3, index);
+        }
+    }
+    launch();
+    const engine::Rect screen = location::visibleArea();
+    int rooms = 0;
+    for (const location::RoomInfo& info : location::rooms()) {
+        if (room()->getType() != info.type) {
+            layer::LayerNavigationController::doTransitionToLayer(room(), info.type, false);
+            harness.step(2);
+        }
+        ASSERT_EQ(room()->getType(), info.type);
+        if (info.type == LayerType::KITCHEN || info.type == LayerType::BATHROOM) {
+            location::ConsumablePager& pager = info.type == LayerType::KITCHEN
+                                                   ? static_cast<KitchenLayer*>(room())->foodPager()
+                                                   : static_cast<BathroomLayer*>(room())->potionPager();
+            if (GetParam().stocked) pager.pageRight();  // the middle item: both arrows shown
+        }
+        ++rooms;
+        const std::vector<Control> found = controls(room());
+        EXPECT_GE(found.size(), 8u) << layer::layerTypeName(info.type);
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            const Control& control = found[i];
+            const engine::Vec2 shift = location::shiftInto(control.box, location::inset(screen, 2));
+            EXPECT_EQ(shift, (engine::Vec2{0, 0}))
+                << layer::layerTypeName(info.type) << ": the " << control.name << " sticks out of the screen";
+            for (std::size_t j = i + 1; j < found.size(); ++j) {
+                EXPECT_FALSE(location::overlap(control.box, found[j].box))
+                    << layer::layerTypeName(info.type) << ": the " << control.name << " and the "
+                    << found[j].name << " overlap";
+            }
+        }
+        const engine::Node* coins = room()->getChildByTag(LocationLayer::TAG_COIN_BUTTON);
+        ASSERT_NE(coins, nullptr);
+        auto* balance = dynamic_cast<const engine::Label*>(coins->children().at(0));
+        ASSERT_NE(balance, nullptr);
+        EXPECT_EQ(balance->string(), "999999");
+        EXPECT_EQ(location::shiftInto(screenBox(balance), screenBox(coins)), (engine::Vec2{0, 0}))
+            << "the balance fits its badge";
+    }
+    EXPECT_EQ(rooms, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Phones, ScreenFit,
+    testing::Values(Phone{"P480x800", {480, 800}, true}, Phone{"P720x1280", {720, 1280}, true},
+                    Phone{"P1080x2400", {1080, 2400}, true}, Phone{"P1440x3200", {1440, 3200}, true},
+                    Phone{"P768x1024", {768, 1024}, true}, Phone{"P1200x1920", {1200, 1920}, true},
+                    Phone{"P1080x2520", {1080, 2520}, true}, Phone{"P1080x2400Empty", {1080, 2400}, false},
+                    Phone{"P768x1024Empty", {768, 1024}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace room_test
