@@ -17,7 +17,6 @@
 #include "game/logic/indicator/Indicator.h"
 #include "game/logic/indicator/IndicatorManager.h"
 #include "game/logic/indicator/IndicatorMonitor.h"
-#include "game/minigames/EggsGame.h"
 #include "game/utility/Util.h"
 
 using common::indicator::IndicatorType;
@@ -168,7 +167,7 @@ void KitchenLayer::onBuyFoodItemClick() {
 void KitchenLayer::flowerTapHandler() {
     sendFlurryEvent("TapOnFlower");
     layer::LayerNavigationController::sharedController()->pushLayer(layer::LayerType::KITCHEN);
-    EggsGame::show();
+    layer::LayerNavigationController::doTransitionToLayer(this, layer::LayerType::EGGS, false);
 }
 
 void KitchenLayer::initTutorialData() {

@@ -67,23 +67,24 @@ int EggsGame::CurrentMaxCount = EggsGame::FIRST_COUNT;
 engine::Retained<engine::Dictionary> EggsGame::Dictoinary;
 std::string EggsGame::DictionaryPath;
 
-EggsGame* EggsGame::create() { return engine::createAutoreleased<EggsGame>(); }
-
-void EggsGame::show() {
+EggsGame* EggsGame::create() {
     engine::Director& director = engine::Director::shared();
     director.setDesignResolutionSize(director.frameSize(), engine::ResolutionPolicy::ShowAll);
-    engine::Scene* scene = engine::Scene::create();
-    EggsGame* game = create();
-    if (!scene || !game) {
-        engine::logError("eggs: the screen could not be set up, the kitchen stays");
-        director.setDesignResolutionSize(kRoomDesign,
-                                         engine::ResolutionPolicy::NoBorder);
-        layer::LayerNavigationController::sharedController()->popLayer();
-        return;
+    EggsGame* game = engine::createAutoreleased<EggsGame>();
+    if (!game) {
+        engine::logError("eggs: the screen could not be set up");
+        director.setDesignResolutionSize(kRoomDesign, engine::ResolutionPolicy::NoBorder);
     }
-    scene->addChild(game);
-    director.replaceScene(scene);
+    return game;
 }
+
+namespace {
+
+// The kitchen's flower opens it through the navigation.
+const layer::ScreenRegistration kRegistration(layer::LayerType::EGGS,
+                                              [] { return static_cast<engine::Layer*>(EggsGame::create()); });
+
+}  // namespace
 
 void EggsGame::initResourcesFiles() {
     backgrounds_ = {"Egg/Back/BackTableBlue.png", "Egg/Back/BackTableBlueYellow.png", "Egg/Back/BackTableGreen.png",

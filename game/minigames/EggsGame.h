@@ -50,9 +50,8 @@ public:
     static engine::Retained<engine::Dictionary> Dictoinary;
     static std::string DictionaryPath;
 
+    // Switches to the frame's own pixel size first; the rooms' size comes back when it fails.
     static EggsGame* create();
-    // Replaces the running scene with a new one holding a new game.
-    static void show();
     // Writes the progress while a game screen is open; nothing otherwise.
     static void saveResults();
 
