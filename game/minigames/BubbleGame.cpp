@@ -27,12 +27,12 @@ std::string popPicture(int frame) {
 }
 
 // The menu entry: two rows of creatures and a bubble whose creature drops on them, over and over.
-class BubbleBlowIcon : public GameObject {
+class BubbleBlowIcon : public MiniGameEntry {
 public:
     static constexpr int SIDE = 3;
     static constexpr int FRAMES_PER_DROP = 40;
 
-    explicit BubbleBlowIcon(engine::Node* owner) : GameObject("Blow Bubble", owner) {
+    explicit BubbleBlowIcon(engine::Node* owner) : MiniGameEntry("Blow Bubble", owner) {
         factory = [] { return static_cast<MiniGame*>(BubbleGame::create()); };
         VisualObject<engine::Sprite>* mount = GetMount();
         if (!mount) return;
@@ -84,7 +84,7 @@ private:
     bool dropped_ = false;
 };
 
-const MiniGameRegistration kEntry("Blow Bubble", [](engine::Node* owner) -> GameObject* {
+const MiniGameRegistration kEntry("Blow Bubble", [](engine::Node* owner) -> MiniGameEntry* {
     return new BubbleBlowIcon(owner);
 });
 

@@ -13,12 +13,12 @@ constexpr float kCoinsPerPoint = 0.2f;
 constexpr int kCoinZ = 300;
 
 // The menu entry: a 2 × 2 board whose creatures switch colour one after another.
-class ChangeColorIcon : public GameObject {
+class ChangeColorIcon : public MiniGameEntry {
 public:
     static constexpr int SIDE = 2;
     static constexpr int FRAMES_PER_SWITCH = 30;
 
-    explicit ChangeColorIcon(engine::Node* owner) : GameObject("Change Color", owner) {
+    explicit ChangeColorIcon(engine::Node* owner) : MiniGameEntry("Change Color", owner) {
         factory = [] { return static_cast<MiniGame*>(ChangeColor::create()); };
         VisualObject<engine::Sprite>* mount = GetMount();
         if (!mount) return;
@@ -58,7 +58,7 @@ private:
     int next_ = 0;
 };
 
-const MiniGameRegistration kEntry("Change Color", [](engine::Node* owner) -> GameObject* {
+const MiniGameRegistration kEntry("Change Color", [](engine::Node* owner) -> MiniGameEntry* {
     return new ChangeColorIcon(owner);
 });
 

@@ -41,11 +41,11 @@ std::string formatted(const char* format, int value) {
 }
 
 // The entry that promotes the sister application: its picture on the button, no game.
-class XelDownloadIcon : public GameObject {
+class XelDownloadIcon : public MiniGameEntry {
 public:
     static constexpr const char* PICTURE = "other/Xel.png";
 
-    explicit XelDownloadIcon(engine::Node* owner) : GameObject(MainmenuLayer::DOWNLOAD_TITLE, owner) {
+    explicit XelDownloadIcon(engine::Node* owner) : MiniGameEntry(MainmenuLayer::DOWNLOAD_TITLE, owner) {
         packageId = MainmenuLayer::PROMOTED_PACKAGE_ID;
         VisualObject<engine::Sprite>* mount = GetMount();
         if (!mount) return;
@@ -247,7 +247,7 @@ void MainmenuLayer::RefreshAllGames() {
     bool removed = false;
     OpenURLsClass store;
     for (std::size_t i = gameIcons_.size(); i-- > 0;) {
-        GameObject& entry = *gameIcons_[i];
+        MiniGameEntry& entry = *gameIcons_[i];
         if (entry.packageId.empty() || !store.FindPackage(entry.packageId.c_str())) continue;
         entry.RemoveFromParent();
         gameIcons_.erase(gameIcons_.begin() + static_cast<std::ptrdiff_t>(i));
@@ -281,7 +281,7 @@ void MainmenuLayer::touchesEnded(const engine::TouchList& touches) {
 
 void MainmenuLayer::ChooseEntry(int index) {
     if (index < 0 || index >= static_cast<int>(gameIcons_.size())) return;
-    GameObject* entry = gameIcons_[static_cast<std::size_t>(index)].get();
+    MiniGameEntry* entry = gameIcons_[static_cast<std::size_t>(index)].get();
     CommonLayer* display = CommonLayer::SharedLayer();
     DeactivateLayer(this);
     gameMenu_->Hide();

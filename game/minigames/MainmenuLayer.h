@@ -13,8 +13,8 @@
 #include "engine/scene/Sprite.h"
 #include "game/minigames/CommonLayer.h"
 #include "game/minigames/MiniGame.h"
+#include "game/minigames/MiniGameEntry.h"
 #include "game/ui/AnimatedMenu.h"
-#include "game/ui/GameObject.h"
 #include "game/ui/VisualObject.h"
 
 // Shows or hides a layer with its touches, back key, frame update and the sound effects.
@@ -67,7 +67,7 @@ public:
     void SaveHighScore() override;
 
     MiniGame* currentGame() const { return currentGame_.get(); }
-    const std::vector<std::unique_ptr<GameObject>>& gameIcons() const { return gameIcons_; }
+    const std::vector<std::unique_ptr<MiniGameEntry>>& gameIcons() const { return gameIcons_; }
     AnimatedMenu* gameMenu() const { return gameMenu_.get(); }
     double playedSeconds() const { return playedSeconds_; }
     bool downloadChosen() const { return downloadChosen_; }
@@ -93,8 +93,8 @@ private:
 
     // The scene owns the game; this keeps it alive while it may still be reported on.
     engine::Retained<MiniGame> currentGame_;
-    GameObject* currentEntry_ = nullptr;
-    std::vector<std::unique_ptr<GameObject>> gameIcons_;
+    MiniGameEntry* currentEntry_ = nullptr;
+    std::vector<std::unique_ptr<MiniGameEntry>> gameIcons_;
     std::unique_ptr<AnimatedMenu> gameMenu_;
     bool isDragging_ = false;
     engine::Vec2 lastTouch_;

@@ -14,14 +14,14 @@ constexpr float kCoinsPerPoint = 0.2f;
 constexpr int kCoinZ = 300;
 
 // The menu entry: a 3 × 3 board whose middle row pops and is filled from above, over and over.
-class MatchColorIcon : public GameObject {
+class MatchColorIcon : public MiniGameEntry {
 public:
     static constexpr int SIDE = 3;
     static constexpr int WAIT_BEFORE_BURST = 30;
     static constexpr int WAIT_BEFORE_FALL = 10;
     static constexpr int WAIT_AFTER_LANDING = 30;
 
-    explicit MatchColorIcon(engine::Node* owner) : GameObject("Match Color", owner) {
+    explicit MatchColorIcon(engine::Node* owner) : MiniGameEntry("Match Color", owner) {
         factory = [] { return static_cast<MiniGame*>(MatchColor::create()); };
         VisualObject<engine::Sprite>* mount = GetMount();
         if (!mount) return;
@@ -95,7 +95,7 @@ private:
     int frames_ = 0;
 };
 
-const MiniGameRegistration kEntry("Match Color", [](engine::Node* owner) -> GameObject* {
+const MiniGameRegistration kEntry("Match Color", [](engine::Node* owner) -> MiniGameEntry* {
     return new MatchColorIcon(owner);
 });
 

@@ -24,11 +24,11 @@ bool MiniGameCatalogue::registerGame(const std::string& title, EntryMaker maker)
     return true;
 }
 
-std::vector<std::unique_ptr<GameObject>> MiniGameCatalogue::makeEntries(engine::Node* owner) {
-    std::vector<std::unique_ptr<GameObject>> entries;
+std::vector<std::unique_ptr<MiniGameEntry>> MiniGameCatalogue::makeEntries(engine::Node* owner) {
+    std::vector<std::unique_ptr<MiniGameEntry>> entries;
     for (const EntryMaker& maker : makers()) {
         if (!maker) continue;
-        if (GameObject* entry = maker(owner)) entries.emplace_back(entry);
+        if (MiniGameEntry* entry = maker(owner)) entries.emplace_back(entry);
     }
     return entries;
 }

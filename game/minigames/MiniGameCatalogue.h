@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
-#include "game/ui/GameObject.h"
+#include "game/minigames/MiniGameEntry.h"
 
 // The menu's games in the menu's order. Each game's own source file registers its entry maker
 // (MiniGameRegistration); a title nobody registered is not offered yet.
@@ -17,12 +17,12 @@ public:
                                                           "Fruit Cutter", "Slide Color", "Sudoku",
                                                           "Basketball",   "Minesweeper"};
     // Makes a game's menu entry, with its factory set, for the owner layer.
-    using EntryMaker = std::function<GameObject*(engine::Node* owner)>;
+    using EntryMaker = std::function<MiniGameEntry*(engine::Node* owner)>;
 
     // False (logged) for a title that is not one of the menu's.
     static bool registerGame(const std::string& title, EntryMaker maker);
     // The registered games' entries, in the menu's order.
-    static std::vector<std::unique_ptr<GameObject>> makeEntries(engine::Node* owner);
+    static std::vector<std::unique_ptr<MiniGameEntry>> makeEntries(engine::Node* owner);
 };
 
 // Puts a game in the menu for the whole run; a game's .cpp holds one at file scope.

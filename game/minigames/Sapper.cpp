@@ -33,11 +33,11 @@ std::string explosionFrame(int i) {
 }
 
 // The menu entry: a tile whose tuft blows up once a second.
-class MineIcon : public GameObject {
+class MineIcon : public MiniGameEntry {
 public:
     static constexpr float WAIT_SECONDS = 1;
 
-    explicit MineIcon(engine::Node* owner) : GameObject("Minesweeper", owner) {
+    explicit MineIcon(engine::Node* owner) : MiniGameEntry("Minesweeper", owner) {
         factory = [] { return static_cast<MiniGame*>(Sapper::create()); };
         VisualObject<engine::Sprite>* mount = GetMount();
         if (!mount) return;
@@ -85,7 +85,7 @@ private:
 };
 
 const MiniGameRegistration kEntry("Minesweeper",
-                                  [](engine::Node* owner) -> GameObject* { return new MineIcon(owner); });
+                                  [](engine::Node* owner) -> MiniGameEntry* { return new MineIcon(owner); });
 
 }  // namespace
 

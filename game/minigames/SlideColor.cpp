@@ -17,12 +17,12 @@ constexpr float kAnimationPace = 0.5f;
 constexpr float kWrapTolerance = 0.001f;
 
 // The menu entry: a 3 × 3 board whose middle row steps one cell along, over and over.
-class SlideColorIcon : public GameObject {
+class SlideColorIcon : public MiniGameEntry {
 public:
     static constexpr int SIDE = 3;
     static constexpr int FRAMES_PER_STEP = 40;
 
-    explicit SlideColorIcon(engine::Node* owner) : GameObject("Slide Color", owner) {
+    explicit SlideColorIcon(engine::Node* owner) : MiniGameEntry("Slide Color", owner) {
         factory = [] { return static_cast<MiniGame*>(SlideColor::create()); };
         VisualObject<engine::Sprite>* mount = GetMount();
         if (!mount) return;
@@ -62,7 +62,7 @@ private:
     int frames_ = 0;
 };
 
-const MiniGameRegistration kEntry("Slide Color", [](engine::Node* owner) -> GameObject* {
+const MiniGameRegistration kEntry("Slide Color", [](engine::Node* owner) -> MiniGameEntry* {
     return new SlideColorIcon(owner);
 });
 

@@ -1,12 +1,9 @@
 #include "game/ui/GameObject.h"
 
-#include "game/app/PlatformBridge.h"
-#include "game/minigames/MiniGame.h"
-
 const std::vector<engine::Color3B>& GameObject::Palette() {
-    static const std::vector<engine::Color3B> palette = {{255, 70, 70},  {210, 0, 80},  {210, 208, 0},
-                                                         {50, 210, 0},   {255, 70, 232}, {83, 70, 255},
-                                                         {0, 210, 134},  {255, 255, 255}};
+    static const std::vector<engine::Color3B> palette = {{255, 70, 70}, {210, 0, 80},   {210, 208, 0},
+                                                         {50, 210, 0},  {255, 70, 232}, {83, 70, 255},
+                                                         {0, 210, 134}, {255, 255, 255}};
     return palette;
 }
 
@@ -17,16 +14,6 @@ GameObject::GameObject(const std::string& title, engine::Node* owner) : title_(t
         const engine::Size size = button_->contentSize();
         previewCentre = {size.width / 2, size.height / 2};
     }
-}
-
-MiniGame* GameObject::Create() {
-    if (factory) {
-        MiniGame* game = factory();
-        if (game) game->name = title_;
-        return game;
-    }
-    if (!packageId.empty()) OpenURLsClass().OpenURLForPackage(packageId.c_str());
-    return nullptr;
 }
 
 void GameObject::RelateToParent(const engine::Node* parent, float fx, float fy, float fw, float fh) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,8 +11,6 @@
 #include "engine/scene/Sprite.h"
 #include "game/ui/VisualObject.h"
 
-class MiniGame;
-
 // One entry of the scrolling menu of buttons: a picture button with the entry's title in a strip
 // beneath it, both children of the owner. Kinds of entry draw a preview on the button and animate
 // it in Update, which the menu calls every frame.
@@ -24,7 +21,6 @@ public:
     // The title's strip: this share of the button's height, twice over, just under the button.
     static constexpr float TITLE_GAP = 0.15f;
 
-    using Factory = std::function<MiniGame*()>;
     // The previews colour their creatures from these, by index.
     static const std::vector<engine::Color3B>& Palette();
 
@@ -44,12 +40,6 @@ public:
     virtual void setVisible(bool visible);
     // Takes button and title out of the owner.
     virtual void RemoveFromParent();
-
-    // The entry's game, named after the title; none for an entry without a game, and for one that
-    // promotes another application, whose store page opens instead.
-    MiniGame* Create();
-    Factory factory;
-    std::string packageId;
 
     // Places the button as VisualObject does, then the title in its strip.
     void FitToRectangle(engine::Vec2 centre, float width, float height, bool stretch);
