@@ -122,6 +122,7 @@ const char* layerTypeName(LayerType type) {
         "free coins",
         "low-energy screen",
         "menu",
+        "egg game",
     };
     const int value = static_cast<int>(type);
     return isValidLayerType(value) ? names[value] : "unknown screen";

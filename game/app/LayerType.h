@@ -31,9 +31,11 @@ enum class LayerType : int {
     SHOP_FREE_COINS = 23,
     LOW_ENERGY = 24,
     MENU = 25,
+    // The kitchen flower's egg game.
+    EGGS = 26,
 };
 
-inline constexpr int LAYER_TYPE_COUNT = 26;
+inline constexpr int LAYER_TYPE_COUNT = 27;
 
 // The four rooms are 0 to 3.
 constexpr bool isRoom(LayerType type) { return static_cast<int>(type) >= 0 && static_cast<int>(type) <= 3; }

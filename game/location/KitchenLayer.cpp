@@ -165,8 +165,8 @@ void KitchenLayer::onBuyFoodItemClick() {
 
 void KitchenLayer::flowerTapHandler() {
     sendFlurryEvent("TapOnFlower");
-    // Until the egg game exists the kitchen stays.
-    engine::logWarning("kitchen: the flower's egg game is not built yet");
+    layer::LayerNavigationController::sharedController()->pushLayer(layer::LayerType::KITCHEN);
+    layer::LayerNavigationController::doTransitionToLayer(this, layer::LayerType::EGGS, false);
 }
 
 void KitchenLayer::initTutorialData() {

@@ -17,6 +17,7 @@
 #include "game/logic/PetState.h"
 #include "game/logic/indicator/IndicatorMonitor.h"
 #include "game/logic/shop/ShopItemManager.h"
+#include "game/minigames/EggsGame.h"
 #include "game/utility/Util.h"
 
 namespace tobble {
@@ -60,6 +61,7 @@ bool GameApplication::applicationDidFinishLaunching() {
 void GameApplication::applicationDidEnterBackground() {
     engine::Director::shared().stopAnimation();
     logic::savePetState();
+    EggsGame::saveResults();
     // The room shown next starts over with its pet and wish cloud.
     location::InformationCloud::mustSetupVisibility = true;
     LocationLayer::mustHideCharacter = true;

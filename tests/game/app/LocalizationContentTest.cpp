@@ -55,6 +55,8 @@ std::set<std::string> keysTheScreensLookUp() {
                             "HostPanel_PhotoSaved", "HostPanel_PhotoShared"}) {
         keys.insert(key);
     }
+    // The kitchen's egg game.
+    keys.insert({"Eggs_title", "Eggs_instruction", "Eggs_OK", "Eggs_put_on"});
     return keys;
 }
 
@@ -142,6 +144,8 @@ std::vector<Place> places() {
          1,
          0},
         {{"Congratulations!"}, "font/FoodTitle.fnt", 1, 0},
+        {{"Eggs_title", "Eggs_instruction"}, "font/FoodTitle.fnt", 1, 0},
+        {{"Eggs_OK", "Eggs_put_on"}, "font/FreeCoins.fnt", 1, 0},
     };
 }
 

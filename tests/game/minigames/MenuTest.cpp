@@ -114,12 +114,11 @@ protected:
 
 TEST_F(MenuTest, TheFirstVisitWritesNoScoreForEveryEntryAndEveryGameStartsFromABestOfNothing) {
     open();
-    // Every entry the menu shows, whichever games are built, and the Download entry.
-    std::map<std::string, std::string> noScores;
-    for (const auto& icon : menu->gameIcons()) noScores[icon->title()] = "-1";
-    EXPECT_EQ(noScores.count("Match Color"), 1u);
-    EXPECT_EQ(noScores.count("Download"), 1u);
-    EXPECT_EQ(fileScores(), noScores);
+    // Every game built so far and the Download entry.
+    std::map<std::string, std::string> expected;
+    for (const auto& entry : menu->gameIcons()) expected[entry->title()] = "-1";
+    EXPECT_EQ(fileScores(), expected);
+    for (const char* title : {"Match Color", "Minesweeper", "Download"}) EXPECT_EQ(expected.count(title), 1u) << title;
     MiniGame* game = choose("Match Color");
     ASSERT_TRUE(game);
     EXPECT_EQ(game->name, "Match Color");
@@ -296,11 +295,8 @@ TEST_F(MenuTest, WithThePromotedAppInstalledTheDownloadEntryIsLeftOut) {
     host.promotedAppInstalled = true;
     open();
     EXPECT_EQ(indexOf("Download"), -1);
-    for (const auto& icon : menu->gameIcons()) {
-        EXPECT_NE(std::find(MiniGameCatalogue::TITLES.begin(), MiniGameCatalogue::TITLES.end(), icon->title()),
-                  MiniGameCatalogue::TITLES.end())
-            << icon->title();
-    }
+    for (const auto& entry : menu->gameIcons()) EXPECT_TRUE(entry->packageId.empty()) << entry->title();
+    EXPECT_EQ(indexOf("Match Color"), 2) << "the games keep their places";
     EXPECT_EQ(fileScores().count("Download"), 0u);
 }
 

@@ -1,0 +1,120 @@
+#include "game/minigames/EggPrize.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/data/Array.h"
+#include "game/animation/PuppetNode.h"
+#include "game/logic/shop/ShopCatalogue.h"
+#include "game/logic/shop/ShopItemManager.h"
+#include "game/minigames/RangeRand.h"
+#include "game/utility/Util.h"
+
+using namespace logic::shop;
+
+std::string EggPrize::randomKey(const engine::Dictionary* dictionary) {
+    if (!dictionary || dictionary->empty()) return {};
+    const std::vector<std::string> keys = dictionary->keys();
+    return keys[static_cast<std::size_t>(RangeRand(0, static_cast<int>(keys.size()) - 1))];
+}
+
+bool EggPrize::findLockedColor(const engine::Dictionary* colours, std::string& key) {
+    key = "empty";
+    if (!colours || colours->empty()) return false;
+    for (int draw = 0; draw < COLOUR_DRAWS; ++draw) {
+        const std::string candidate = randomKey(colours);
+        if (isFlagSet(colours->dictionaryForKey(candidate), KEY_IS_LOCKED)) {
+            key = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+engine::Color4B EggPrize::colourOf(const engine::Dictionary* entry, const char* what) {
+    const engine::Array* colours = entry ? entry->arrayForKey(KEY_COLOR_ARRAY) : nullptr;
+    const engine::Dictionary* first =
+        colours && !colours->empty() ? colours->at(0).asDictionary() : nullptr;
+    const std::string hex = first ? first->stringForKey(KEY_COLOR_HEXADECIMAL) : "FFFFFF";
+    engine::logInfo("%s color: %s", what, hex.c_str());
+    return utility::Util::getColor(static_cast<unsigned>(std::strtoul(hex.c_str(), nullptr, 16)));
+}
+
+bool EggPrize::draw() {
+    item_ = nullptr;
+    for (int attempt = 0; attempt < MOST_ATTEMPTS; ++attempt) {
+        const char* type = TYPES[static_cast<std::size_t>(RangeRand(0, static_cast<int>(TYPES.size()) - 1))];
+        const engine::Dictionary* catalogue = ShopItemManager::shared()->getWearableDictionaryForType(type);
+        if (!catalogue) continue;
+        engine::Dictionary* items = catalogue->dictionaryForKey(KEY_ITEM_DICTIONARY);
+        if (!items) continue;
+        engine::Dictionary* item = items->dictionaryForKey(randomKey(items));
+        if (!item) continue;
+        const engine::Array* patterns = item->arrayForKey(KEY_PATTERNS);
+        if (!patterns || patterns->empty()) continue;
+        const engine::Dictionary* bases = item->dictionaryForKey(KEY_BASE_COLOR_DICTIONARY);
+        const engine::Dictionary* patternColours = item->dictionaryForKey(KEY_PATTERN_COLOR_DICTIONARY);
+        if (findLockedColor(bases, baseColorKey_)) {
+            patternColorKey_ = randomKey(patternColours);
+        } else if (findLockedColor(patternColours, patternColorKey_)) {
+            baseColorKey_ = randomKey(bases);
+        } else {
+            continue;
+        }
+        items_ = items;
+        item_ = item;
+        baseColor_ = colourOf(bases ? bases->dictionaryForKey(baseColorKey_) : nullptr, "Base");
+        patternColor_ = colourOf(patternColours ? patternColours->dictionaryForKey(patternColorKey_) : nullptr,
+                                 "Pattern");
+        return true;
+    }
+    engine::logWarning("eggs: no wearable with a colour still locked, no prize");
+    return false;
+}
+
+void EggPrize::unlock() {
+    if (!item_) return;
+    setFlag(item_.get(), KEY_IS_LOCKED, false);
+    for (const char* colours : {KEY_BASE_COLOR_DICTIONARY, KEY_PATTERN_COLOR_DICTIONARY}) {
+        const engine::Dictionary* dictionary = item_->dictionaryForKey(colours);
+        const std::string& key = colours == KEY_BASE_COLOR_DICTIONARY ? baseColorKey_ : patternColorKey_;
+        if (engine::Dictionary* entry = dictionary ? dictionary->dictionaryForKey(key) : nullptr)
+            setFlag(entry, KEY_IS_LOCKED, false);
+    }
+}
+
+void EggPrize::enable() {
+    if (!item_ || !items_) return;
+    for (const auto& [key, value] : *items_) {
+        engine::Dictionary* item = value.asDictionary();
+        if (!item) continue;
+        setFlag(item, KEY_IS_ENABLED, false);
+        for (const char* colours : {KEY_BASE_COLOR_DICTIONARY, KEY_PATTERN_COLOR_DICTIONARY}) {
+            const engine::Dictionary* dictionary = item->dictionaryForKey(colours);
+            if (!dictionary) continue;
+            for (const auto& [colourKey, entry] : *dictionary) {
+                if (engine::Dictionary* record = entry.asDictionary()) setFlag(record, KEY_IS_ENABLED, false);
+            }
+        }
+    }
+    setFlag(item_.get(), KEY_IS_ENABLED, true);
+    for (const char* colours : {KEY_BASE_COLOR_DICTIONARY, KEY_PATTERN_COLOR_DICTIONARY}) {
+        const engine::Dictionary* dictionary = item_->dictionaryForKey(colours);
+        const std::string& key = colours == KEY_BASE_COLOR_DICTIONARY ? baseColorKey_ : patternColorKey_;
+        if (engine::Dictionary* entry = dictionary ? dictionary->dictionaryForKey(key) : nullptr)
+            setFlag(entry, KEY_IS_ENABLED, true);
+    }
+}
+
+void EggPrize::dress(Puppet::PuppetNode* node) const {
+    if (!node || !item_) return;
+    engine::Array* patterns = item_->arrayForKey(KEY_PATTERNS);
+    if (!patterns) return;
+    utility::Util::updateNodeSprites(patterns, node);
+    const engine::Color4B colours[] = {baseColor_, patternColor_};
+    for (std::size_t i = 0; i < 2 && i < patterns->size(); ++i) {
+        const engine::Dictionary* record = patterns->at(i).asDictionary();
+        if (record) node->setColorForSprite(record->stringForKey(KEY_PUPPET_SPRITE_NAME), colours[i]);
+    }
+}

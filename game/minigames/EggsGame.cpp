@@ -1,0 +1,406 @@
+#include "game/minigames/EggsGame.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/data/FileUtils.h"
+#include "engine/data/PropertyList.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
+#include "game/animation/PuppetNode.h"
+#include "game/app/LayerNavigationController.h"
+#include "game/app/LocalizationManager.h"
+#include "game/logic/LevelData.h"
+#include "game/logic/indicator/IndicatorManager.h"
+#include "game/logic/shop/ShopItemManager.h"
+#include "game/minigames/RangeRand.h"
+#include "game/utility/Util.h"
+
+namespace {
+
+constexpr const char* kLabelFont = "font/FoodTitle.fnt";
+constexpr const char* kButtonFont = "font/FreeCoins.fnt";
+constexpr const char* kCounterFont = "font/Money.fnt";
+constexpr float kSparkleFrameSeconds = 0.1f;
+constexpr int kPanelZ = 1;
+constexpr int kCharacterZ = 10;
+constexpr int kMenuZ = 1000;
+// The rooms' design size, which the screen gives back on leaving.
+constexpr engine::Size kRoomDesign{540, 960};
+
+// Sprites of the pet's file that only the rooms' wardrobe shows, and those of the body colour.
+const char* const kHiddenCharacterSprites[] = {
+    "Character50%_157x85.png",    "Character50%_157x85_2.png", "Character50%_216x187.png",
+    "Character50%_216x187_2.png", "Character50%_334x295.png",  "Character50%_334x295_2.png",
+    "Character50%_62x86.png",     "Character50%_62x86_2.png",  "Character50%_63x91.png",
+    "Character50%_63x91_2.png",   "Character50%_79x86.png",    "Character50%_79x86_2.png",
+    "Character50%_75x80.png",     "Character50%_75x80_2.png",
+};
+const char* const kBodyColourSprites[] = {
+    "Character50%_40x14.png",      "Character50%_46x51.png",      "Character50%_49x65.png",
+    "Character50%_61x73.png",      "Character50%_62x84.png",      "Character50%_86x66.png",
+    "Character50%_99x71.png",      "Character50%_240x239.png",    "Character50%_112x112.png",
+    "Character50%_112x112_2.png",  "Character50%_112x112_3.png",  "Character50%_112x112_4.png",
+    "Character50%_112x112_5.png",  "Character50%_112x112_6.png",  "Character50%_112x112_7.png",
+    "Character50%_112x112_8.png",  "Character50%_112x112_9.png",  "Character50%_112x112_10.png",
+    "Character50%_112x112_11.png", "Character50%_112x112_12.png",
+};
+
+std::string localized(const char* key) {
+    return localization::LocalizationManager::shared()->getLocalizedString(key);
+}
+
+int storedNumber(const engine::Dictionary* dictionary, const char* key, int fallback) {
+    const engine::Value* value = dictionary ? dictionary->find(key) : nullptr;
+    if (!value) {
+        engine::logWarning("eggs: \"%s\" is missing from the progress, %d is used", key, fallback);
+        return fallback;
+    }
+    return value->asInt();
+}
+
+}  // namespace
+
+int EggsGame::CurrentEgg = 0;
+int EggsGame::CurrentCount = EggsGame::FIRST_COUNT;
+int EggsGame::CurrentMaxCount = EggsGame::FIRST_COUNT;
+engine::Retained<engine::Dictionary> EggsGame::Dictoinary;
+std::string EggsGame::DictionaryPath;
+
+EggsGame* EggsGame::create() {
+    engine::Director& director = engine::Director::shared();
+    director.setDesignResolutionSize(director.frameSize(), engine::ResolutionPolicy::ShowAll);
+    EggsGame* game = engine::createAutoreleased<EggsGame>();
+    if (!game) {
+        engine::logError("eggs: the screen could not be set up");
+        director.setDesignResolutionSize(kRoomDesign, engine::ResolutionPolicy::NoBorder);
+    }
+    return game;
+}
+
+namespace {
+
+// The kitchen's flower opens it through the navigation.
+const layer::ScreenRegistration kRegistration(layer::LayerType::EGGS,
+                                              [] { return static_cast<engine::Layer*>(EggsGame::create()); });
+
+}  // namespace
+
+void EggsGame::initResourcesFiles() {
+    backgrounds_ = {"Egg/Back/BackTableBlue.png", "Egg/Back/BackTableBlueYellow.png", "Egg/Back/BackTableGreen.png",
+                    "Egg/Back/BackTableOrange.png", "Egg/Back/BackTablePurple.png"};
+    eggFiles_ = {{"Egg/WggEasterLeft.png", "Egg/EggEasterRight.png", "Egg/EggEaster.png"},
+                 {"Egg/EggWhiteLeft.png", "Egg/EggWhiteRight.png", "Egg/EggWhite.png"},
+                 {"Egg/EggSpiralLeft.png", "Egg/EggSpiralRight.png", "Egg/EggSpiral.png"}};
+}
+
+bool EggsGame::init() {
+    if (!engine::Layer::init()) return false;
+    initResourcesFiles();
+    auto picture = [this](const std::string& file, int z) {
+        Picture* sprite = Picture::Sprite(nullptr, utility::fullPathForFilename(file));
+        if (sprite) addChild(sprite, z);
+        return sprite;
+    };
+    background_ = picture(backgrounds_[static_cast<std::size_t>(RangeRand(0, 4))], 0);
+    if (!background_) return false;
+    background_->RelateToScreen(0.5f, 0.5f, 1, 1, true);
+    lockPanel = picture("other/BackLocked.png", kPanelZ);
+    if (lockPanel) lockPanel->FitToObject(background_.get(), 1, false);
+    congratulationSign = picture("CongratulationSign/CongratulationSign_0.png", kPanelZ);
+    if (congratulationSign) {
+        congratulationSign->RelateToObject(background_.get(), 0.5f, 0.8f, 0.6f, 1, false);
+        congratulationSign->setVisible(false);
+        const engine::Size size = Picture::GetRealSize(congratulationSign.get());
+        const engine::Vec2 at = congratulationSign->position();
+        sparkleStep_ = size.width / 4;
+        sparkleLeft_ = at.x - 2 * sparkleStep_;
+        sparkleBottom_ = at.y - size.height / 2;
+        sparkleTop_ = at.y + size.height / 2;
+    }
+    for (int i = 0; i < SPARKLES; ++i) {
+        std::vector<engine::Sprite*> frames;
+        for (int frame = 1; frame <= SPARKLE_FRAMES; ++frame) {
+            engine::Sprite* sprite = engine::Sprite::create(
+                utility::fullPathForFilename("CongratulationSign/Blink/Blink000" + std::to_string(frame) + ".png"));
+            if (sprite) addChild(sprite, kPanelZ);
+            frames.push_back(sprite);
+        }
+        auto sparkle = std::make_unique<AnimationClass>(frames, kSparkleFrameSeconds);
+        sparkle->SetOneShot(true);
+        sparkle->Stop();
+        if (congratulationSign) sparkle->SetScale(congratulationSign->scale());
+        sparkles_.push_back(std::move(sparkle));
+        placeSparkle(i);
+    }
+    auto panelLabel = [this](const std::string& text, const char* font, int z) {
+        Label* label = Label::BMLabel(nullptr, text, font);
+        if (label) addChild(label, z);
+        return label;
+    };
+    instructionLabel = panelLabel(localized("Eggs_instruction"), kLabelFont, kPanelZ);
+    titleLabel = panelLabel(localized("Eggs_title"), kLabelFont, kPanelZ);
+    if (lockPanel) {
+        if (instructionLabel) instructionLabel->RelateToObject(lockPanel.get(), 0.5f, 0.6f, 0.9f, 0.5f, false);
+        if (titleLabel) titleLabel->RelateToObject(lockPanel.get(), 0.5f, 0.9f, 0.3f, 0.2f, false);
+    }
+
+    closeBase_ = picture("other/ButGrey.png", kPanelZ);
+    if (closeBase_) closeBase_->RelateToScreen(0.92f, 0.95f, 1, 0.08f, false);
+    closeItem = Item::MenuItem(utility::fullPathForFilename("other/PictClose.png"),
+                               [this](engine::MenuItem* sender) { closeHandler(sender); });
+    if (closeItem && closeBase_) closeItem->FitToObject(closeBase_.get(), 1, false);
+    restartBase_ = picture("other/ButGreenRestartMenu.png", kPanelZ);
+    playBase_ = picture("other/ButGreenRestartMenu.png", kPanelZ);
+    if (restartBase_ && lockPanel) restartBase_->RelateToObject(lockPanel.get(), 0.4f, 0.25f, 0.3f, 0.2f, false);
+    if (playBase_ && restartBase_) playBase_->MirrorX(restartBase_.get());
+    playItem = Item::MenuItem(utility::fullPathForFilename("other/Continue.png"),
+                              [this](engine::MenuItem* sender) { playHandler(sender); });
+    if (playItem && playBase_) playItem->FitToObject(playBase_.get(), 1, false);
+    restartItem = Item::MenuItem(utility::fullPathForFilename("other/PictRestart.png"),
+                                 [this](engine::MenuItem* sender) { restartHandler(sender); });
+    if (restartItem && restartBase_) restartItem->FitToObject(restartBase_.get(), 1, false);
+    okItem = Item::MenuItem(utility::fullPathForFilename("other/ButShopFreeCoins.png"),
+                            [this](engine::MenuItem* sender) { OKHandler(sender); });
+    if (okItem) {
+        okItem->RelateToObject(background_.get(), 0.3f, 0.2f, 0.3f, 1, false);
+        okItem->setVisible(false);
+    }
+    putOnItem = Item::MenuItem(utility::fullPathForFilename("other/ButShopFreeCoins.png"),
+                               [this](engine::MenuItem* sender) { shopHandler(sender); });
+    if (putOnItem) {
+        if (okItem) putOnItem->MirrorX(okItem.get());
+        putOnItem->setVisible(false);
+    }
+    for (auto& [item, key] : {std::pair{okItem.get(), "Eggs_OK"}, std::pair{putOnItem.get(), "Eggs_put_on"}}) {
+        if (!item) continue;
+        Label* label = Label::BMLabel(item, localized(key), kButtonFont);
+        if (label) label->RelateToParent(item, 0.5f, 0.5f, 1, 1, false);
+    }
+    menu_ = VisualObject<engine::Menu>::Menu(
+        nullptr, {closeItem.get(), playItem.get(), restartItem.get(), okItem.get(), putOnItem.get()});
+    if (menu_) addChild(menu_.get(), kMenuZ);
+    counterLabel = panelLabel("100000", kCounterFont, kPanelZ);
+    if (counterLabel) counterLabel->RelateToScreen(0.3f, 0.95f, 1, 0.08f, false);
+
+    setTouchEnabled(true);
+    setKeypadEnabled(true);
+    scheduleUpdate();
+    loadProgress();
+    showCount(CurrentCount);
+    playSeconds_ = 0;
+    createEgg();
+    armed_ = false;
+    locked_ = false;
+    return true;
+}
+
+void EggsGame::loadProgress() {
+    DictionaryPath = engine::FileUtils::shared().writablePath() + DATA_FILE;
+    engine::Dictionary* stored = nullptr;
+    if (engine::FileUtils::shared().isFileExist(DictionaryPath)) {
+        stored = engine::plist::dictionaryFromFile(DictionaryPath);
+        if (!stored) {
+            // Kept aside for whoever can mend it; the first egg is offered again.
+            engine::FileUtils& files = engine::FileUtils::shared();
+            const bool kept = files.writeFileAtomically(DictionaryPath + ".unreadable",
+                                                        files.readFile(DictionaryPath).value_or(""));
+            engine::logError("eggs: %s cannot be read, the first egg is offered%s", DictionaryPath.c_str(),
+                             kept ? " (the old file is kept beside it)" : "");
+        }
+    }
+    if (!stored) {
+        stored = engine::Dictionary::create();
+        stored->set(CurrentEggKey, "0");
+        stored->set(CurrentCountKey, std::to_string(FIRST_COUNT));
+        stored->set(CurrentMaxCountKey, std::to_string(FIRST_COUNT));
+        engine::plist::writeToFile(engine::Value(stored), DictionaryPath);
+    }
+    Dictoinary = stored;
+    CurrentEgg = storedNumber(stored, CurrentEggKey, 0);
+    CurrentMaxCount = std::max(storedNumber(stored, CurrentMaxCountKey, FIRST_COUNT), STAGES);
+    CurrentCount = std::clamp(storedNumber(stored, CurrentCountKey, CurrentMaxCount), 1, CurrentMaxCount);
+}
+
+void EggsGame::saveResults() {
+    if (!Dictoinary) return;
+    DictionaryPath = engine::FileUtils::shared().writablePath() + DATA_FILE;
+    Dictoinary->set(CurrentEggKey, std::to_string(CurrentEgg));
+    Dictoinary->set(CurrentCountKey, std::to_string(CurrentCount));
+    Dictoinary->set(CurrentMaxCountKey, std::to_string(CurrentMaxCount));
+    engine::plist::writeToFile(engine::Value(Dictoinary.get()), DictionaryPath);
+}
+
+void EggsGame::showCount(int count) {
+    if (counterLabel) counterLabel->setString(std::to_string(count));
+}
+
+void EggsGame::createEgg() {
+    const int design = CurrentEgg < 0 || CurrentEgg >= DESIGNS ? 0 : CurrentEgg;
+    egg_ = std::make_unique<Egg>(eggFiles_[static_cast<std::size_t>(design)], this);
+    egg_->relateToScreen(0.5f, 0.4f, 1, 0.6f);
+    egg_->hideCracks();
+    tapsPerStage_ = static_cast<float>(static_cast<unsigned>(CurrentMaxCount) / STAGES);
+    tapStep_ = 1;
+    const int made = CurrentMaxCount - CurrentCount;
+    const int stage = static_cast<int>(tapsPerStage_);
+    tapProgress_ = static_cast<float>(stage > 0 ? made % stage : 0);
+    const int crack = static_cast<int>(static_cast<float>(made) / tapsPerStage_ - 1);
+    egg_->showCrack(crack >= 0 ? std::min(crack, Egg::CRACKS - 1) : -1);
+}
+
+void EggsGame::touchesBegan(const engine::TouchList& touches) {
+    if (!armed_ || touches.empty()) return;
+    armed_ = false;
+    if (!egg_ || !egg_->hits(touches.front()->location())) return;
+    tapProgress_ += tapStep_;
+    CurrentCount -= 1;
+    if (tapProgress_ >= tapsPerStage_) {
+        egg_->crash();
+        tapProgress_ = 0;
+    }
+    showCount(CurrentCount);
+}
+
+void EggsGame::touchesEnded(const engine::TouchList& /*touches*/) {
+    // A touch on the start panel does not let the egg under it be tapped.
+    const bool startPanelShown = lockPanel && lockPanel->isVisible();
+    if (!locked_ && !startPanelShown) armed_ = true;
+}
+
+void EggsGame::touchesCancelled(const engine::TouchList& touches) { touchesEnded(touches); }
+
+void EggsGame::placeSparkle(int index) {
+    AnimationClass& sparkle = *sparkles_[static_cast<std::size_t>(index)];
+    const float left = sparkleLeft_ + static_cast<float>(index) * sparkleStep_;
+    sparkle.SetPosition({static_cast<float>(RangeRand(static_cast<int>(left), static_cast<int>(left + sparkleStep_))),
+                         static_cast<float>(RangeRand(static_cast<int>(sparkleBottom_), static_cast<int>(sparkleTop_)))});
+}
+
+void EggsGame::update(float dt) {
+    playSeconds_ += dt;
+    for (int i = 0; i < SPARKLES; ++i) {
+        AnimationClass& sparkle = *sparkles_[static_cast<std::size_t>(i)];
+        if (!sparkle.Refresh(dt)) continue;
+        placeSparkle(i);
+        sparkle.StartForward();
+    }
+    if (egg_ && egg_->update(dt * OPENING_PACE)) eggOpened();
+}
+
+void EggsGame::eggOpened() {
+    egg_->hideCracks();
+    armed_ = false;
+    locked_ = true;
+    const int experience = (CurrentMaxCount * 100 - 100000) / 5000 + 100;
+    engine::logInfo("Increase exp: %d", experience);
+    logic::LevelData::shared()->increaseExp(experience);
+    CurrentMaxCount += COUNT_RISE;
+    CurrentCount = CurrentMaxCount;
+    CurrentEgg = RangeRand(0, DESIGNS - 1);
+    saveResults();
+    if (congratulationSign) congratulationSign->setVisible(true);
+    for (auto& sparkle : sparkles_) sparkle->StartForward();
+    showCount(0);
+    if (okItem) okItem->setVisible(true);
+    initCharacter();
+    // Without a prize there is nothing to put on.
+    if (!prize_.draw()) return;
+    if (putOnItem) putOnItem->setVisible(true);
+    prize_.dress(characterNode_.get());
+    prize_.unlock();
+    logic::shop::ShopItemManager::shared()->saveAllData();
+    animationPlayer_->playThumbsUpAnimation();
+}
+
+void EggsGame::initCharacter() {
+    removeCharacter();
+    animationPlayer_ = std::make_unique<logic::animation::AnimationPlayer>();
+    characterNode_ = Puppet::PuppetNode::create(utility::fullPathForFilename(CHARACTER_FILE), 0, animationPlayer_.get());
+    if (!characterNode_) {
+        engine::logError("eggs: the pet cannot be shown");
+        return;
+    }
+    addChild(characterNode_.get(), kCharacterZ);
+    for (const char* name : kHiddenCharacterSprites) characterNode_->setShowSprite(name, false);
+    for (const char* name : kBodyColourSprites)
+        characterNode_->setColorForSprite(name, Puppet::PuppetNode::DEFAULT_BODY_COLOR);
+    const engine::Size visible = engine::Director::shared().visibleSize();
+    characterNode_->setPosition(visible.width / 2, visible.height / 2);
+    // The pet's file is drawn for the rooms' width; this screen runs at the frame's own size.
+    characterNode_->setScale(visible.width / kRoomDesign.width);
+    animationPlayer_->setPuppetNode(characterNode_.get());
+    animationPlayer_->playIdleAnimation();
+}
+
+void EggsGame::removeCharacter() {
+    if (characterNode_) characterNode_->removeFromParent();
+    characterNode_ = nullptr;
+    if (animationPlayer_) animationPlayer_->setPuppetNode(nullptr);
+}
+
+void EggsGame::OKHandler(engine::MenuItem* /*sender*/) {
+    if (egg_) egg_->deleteFromlayer();
+    egg_.reset();
+    showCount(CurrentCount);
+    createEgg();
+    armed_ = true;
+    locked_ = false;
+    for (auto& sparkle : sparkles_) sparkle->Stop();
+    if (congratulationSign) congratulationSign->setVisible(false);
+    if (okItem) okItem->setVisible(false);
+    if (putOnItem) putOnItem->setVisible(false);
+    removeCharacter();
+}
+
+void EggsGame::shopHandler(engine::MenuItem* /*sender*/) {
+    prize_.enable();
+    // Stored at once: nothing else saves the catalogue before the player might quit.
+    if (prize_.found()) logic::shop::ShopItemManager::shared()->saveAllData();
+    keyBackClicked();
+}
+
+void EggsGame::playHandler(engine::MenuItem* /*sender*/) {
+    for (engine::Node* node : std::initializer_list<engine::Node*>{lockPanel.get(), playItem.get(), restartItem.get(),
+                                                                   restartBase_.get(), playBase_.get(),
+                                                                   instructionLabel.get(), titleLabel.get()}) {
+        if (node) node->setVisible(false);
+    }
+    armed_ = true;
+    locked_ = false;
+}
+
+void EggsGame::restartHandler(engine::MenuItem* sender) {
+    playHandler(sender);
+    if (egg_) egg_->deleteFromlayer();
+    egg_.reset();
+    CurrentCount = CurrentMaxCount;
+    CurrentEgg = RangeRand(0, DESIGNS - 1);
+    showCount(CurrentCount);
+    createEgg();
+    saveResults();
+}
+
+void EggsGame::closeHandler(engine::MenuItem* /*sender*/) { keyBackClicked(); }
+
+void EggsGame::keyBackClicked() { leave(); }
+
+void EggsGame::leave() {
+    saveResults();
+    Dictoinary = nullptr;
+    removeCharacter();
+    engine::Director::shared().setDesignResolutionSize(
+        kRoomDesign, engine::ResolutionPolicy::NoBorder);
+    const double x = playSeconds_ * FUN_PER_SECOND;
+    if (x != 0) {
+        auto* meters = logic::indicator::IndicatorManager::shared();
+        if (auto* fun = meters->getIndicatorForType(common::indicator::IndicatorType::FUN)) fun->increase(x);
+        if (auto* energy = meters->getIndicatorForType(common::indicator::IndicatorType::ENERGY))
+            energy->decrease(x / 100);
+    }
+    playSeconds_ = 0;
+    layer::LayerNavigationController* navigation = layer::LayerNavigationController::sharedController();
+    const layer::LayerType top = navigation->getTopLayer();
+    navigation->popLayer();
+    layer::LayerNavigationController::doTransitionToLayer(this, top, false);
+}
