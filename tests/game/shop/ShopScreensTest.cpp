@@ -190,7 +190,7 @@ TEST_F(ShopScreensTest, ScreensNotBuiltYetAreRefusedAndTheStackStays) {
     launchAtLevel(0);
     press(shown(LocationLayer::TAG_SHOP_BUTTON));
     auto* main = screen<shop::ShopMainLayer>();
-    press(byTag(main, shop::ShopMainLayer::CLOTH_BUTTON_TAG));
+    press(byTag(main, shop::ShopMainLayer::INTERIOR_BUTTON_TAG));
     EXPECT_EQ(screen<shop::ShopMainLayer>(), main);
     EXPECT_EQ(navigation().stackSize(), 1);
 
