@@ -22,10 +22,9 @@
 #include "game/logic/indicator/IndicatorMonitor.h"
 #include "game/logic/shop/ShopCatalogue.h"
 #include "game/logic/shop/ShopItemManager.h"
+#include "game/shop/ShopBottomControls.h"
 #include "game/shop/ShopFrame.h"
 #include "game/shop/ShopItemLockedLayer.h"
-#include "game/shop/ShopMainLayer.h"
-#include "game/shop/ShopUI.h"
 #include "game/utility/UI.h"
 #include "game/utility/Util.h"
 
@@ -37,37 +36,25 @@ namespace catalogue = logic::shop;
 
 const layer::ScreenRegistration kRegistration(LayerType::SHOP_WEARABLE, [] { return ShopWearableLayer::create(); });
 
-constexpr const char* kPanelPicture = "shop/wearable/BackShopRow100.png";
-constexpr const char* kLeftArrowPicture = "shop/wearable/ButShopArrowLeft.png";
-constexpr const char* kRightArrowPicture = "shop/wearable/ButShopArrowRight.png";
-constexpr const char* kBuyPicture = "shop/wearable/ButGreenBuy.png";
 constexpr const char* kCoinPicture = "shop/temp_goods/PictShopCoin.png";
-constexpr const char* kLockedPicture = "shop/wearable/PictLocked.png";
 constexpr const char* kPickerOpenPicture = "shop/wearable/ColorPicker.png";
 constexpr const char* kPickerClosePicture = "shop/wearable/ColorPickerClose.png";
 constexpr const char* kSwatchPicture = "shop/wearable/ColorPickerNew.png";
 constexpr const char* kChosenMarkPicture = "shop/wearable/ColorPickerChosen.png";
 constexpr const char* kOwnedMarkPicture = "shop/wearable/ColorPickerV.png";
 constexpr const char* kBuyAllPicture = "shop/wearable/Button9Patch.png";
-constexpr const char* kNameFont = "fonts/FoodTitle.fnt";
 constexpr const char* kPriceFont = "fonts/WhiteOk.fnt";
-constexpr const char* kLevelFont = "font/LockedLevel.fnt";
 
 constexpr int kPickerLayoutTag = 10008;
-constexpr int kRightArrowAnchorTag = 10005;
-constexpr int kLeftArrowAnchorTag = 10006;
 constexpr int kCharacterLayoutTag = 10020;
 constexpr int kControlsZOrder = 255;
 constexpr int kCharacterZOrder = 10;
 constexpr float kBarHeight = 134;
-constexpr float kArrowInset = 15;
-constexpr float kOffToggleGap = 130;
 constexpr float kRefreshSeconds = 0.5f;
 constexpr float kSwatchStep = 80;
 constexpr float kSwatchStart = 10;
 constexpr float kBaseRowY = 90;
 constexpr float kPatternRowY = 10;
-constexpr float kNameScale = 0.8f;
 constexpr float kBuyAllExtraWidth = 55;
 constexpr float kBuyAllY = 67;
 
@@ -218,9 +205,8 @@ ShopWearableLayer* ShopWearableLayer::create() {
 }
 
 ShopWearableLayer::ShopWearableLayer() {
-    const bool russian = localization::deviceLanguage() == localization::LanguageType::RUSSIAN;
-    PNG_TOGGLE_ON = russian ? "shop/toggle/On_1.png" : "shop/toggle/On.png";
-    PNG_TOGGLE_OFF = russian ? "shop/toggle/Off_1.png" : "shop/toggle/Off.png";
+    PNG_TOGGLE_ON = bottom::toggleOnPicture();
+    PNG_TOGGLE_OFF = bottom::toggleOffPicture();
 }
 
 ShopWearableLayer::~ShopWearableLayer() {
@@ -257,25 +243,9 @@ void ShopWearableLayer::initBackground() {
 }
 
 void ShopWearableLayer::initTopButtons() {
-    const engine::Director& director = engine::Director::shared();
-    const engine::Vec2 origin = director.visibleOrigin();
-    const engine::Size visible = director.visibleSize();
-    engine::Menu* menu = engine::Menu::create();
-    menu->setPosition(origin.x, origin.y + visible.height - kBarHeight);
-    const float y = ShopUI<ShopWearableLayer>::BAR_BUTTON_LIFT + kBarHeight / 2;
-    if (engine::MenuItemSprite* back = ShopUI<ShopWearableLayer>::createMenuItemSpriteBackButton(this)) {
-        back->setPosition(10 + back->contentSize().width / 2, y);
-        menu->addChild(back, kControlsZOrder);
-    }
-    if (engine::MenuItemSprite* coins = utility::UI::createMenuItemSprite(
-            [this](engine::MenuItem* item) { onCoinsPlusButton(item); },
-            picture(ShopUI<ShopWearableLayer>::COINS_BUTTON_PICTURE), picture(utility::UI::COINS_PLUS_PICTURE))) {
-        coins->setTag(utility::UI::COINS_BUTTON_TAG);
-        ShopUI<ShopWearableLayer>::addBalanceLabel(coins);
-        coins->setPosition(visible.width - 10 - ShopMainLayer::COINS_BUTTON_SIDE / 2, y);
-        menu->addChild(coins, kControlsZOrder);
-    }
-    addChild(menu, kControlsZOrder);
+    bottom::addTopButtons(
+        this, [this](engine::MenuItem* item) { onBackButton(item); },
+        [this](engine::MenuItem* item) { onCoinsPlusButton(item); });
 }
 
 void ShopWearableLayer::initSideControls() {
@@ -314,68 +284,13 @@ void ShopWearableLayer::initSideControls() {
 }
 
 void ShopWearableLayer::initBottomControls() {
-    const engine::Director& director = engine::Director::shared();
-    const engine::Vec2 origin = director.visibleOrigin();
-    const engine::Size visible = director.visibleSize();
-    engine::Sprite* panel = picture(kPanelPicture);
-    const float panelHeight = panel ? panel->contentSize().height : 100;
-    if (panel) {
-        panel->setAnchorPoint({0, 0});
-        panel->setPosition(origin);
-        addChild(panel, kControlsZOrder - 1, BOTTOM_PANEL_TAG);
-    }
-    bottomMenu = engine::Menu::create();
-    bottomMenu->setPosition(origin);
-    const float y = panelHeight / 2;
-    const float leftX = layoutPosition(layoutNode, kLeftArrowAnchorTag, {0, 0}).x + kArrowInset;
-    const float rightX = layoutPosition(layoutNode, kRightArrowAnchorTag, {visible.width, 0}).x - kArrowInset;
-    auto place = [this, y](engine::MenuItemSprite* item, float x, int tag) {
-        if (!item) return;
-        item->setPosition(x, y);
-        bottomMenu->addChild(item, kControlsZOrder, tag);
-    };
-    engine::MenuItemSprite* left = button(kLeftArrowPicture, [this](engine::MenuItem* item) { onLeftArrowClicked(item); });
-    place(left, leftX + (left ? left->contentSize().width / 2 : 0), LEFT_ARROW_TAG);
-    engine::MenuItemSprite* right =
-        button(kRightArrowPicture, [this](engine::MenuItem* item) { onRightArrowClicked(item); });
-    const float rightCentre = rightX - (right ? right->contentSize().width / 2 : 0);
-    place(right, rightCentre, RIGHT_ARROW_TAG);
-    const float actionX = rightCentre - kOffToggleGap;
-
-    engine::MenuItemSprite* buy = button(kBuyPicture, [this](engine::MenuItem* item) { onBuyButtonClicked(item); });
-    if (buy) {
-        const engine::Size size = buy->contentSize();
-        if (engine::Sprite* coin = picture(kCoinPicture)) {
-            coin->setPosition(size.width * 0.22f, size.height / 2);
-            buy->normalImage()->addChild(coin);
-        }
-        if (engine::Label* price = label("0", kPriceFont)) {
-            price->setPosition(size.width * 0.62f, size.height / 2);
-            buy->normalImage()->addChild(price, 1, PRICE_LABEL_TAG);
-        }
-    }
-    place(buy, actionX, BUY_BUTTON_TAG);
-    engine::MenuItemSprite* locked =
-        button(kLockedPicture, [this](engine::MenuItem* item) { onBlockButtonClicked(item); });
-    if (locked) {
-        if (engine::Label* level = label("0", kLevelFont)) {
-            level->setPosition(locked->contentSize().width / 2, locked->contentSize().height / 2);
-            locked->normalImage()->addChild(level, 1, LEVEL_LABEL_TAG);
-        }
-    }
-    place(locked, actionX, LEVEL_LOCKED_BUTTON_TAG);
-    place(button(PNG_TOGGLE_ON.c_str(), [this](engine::MenuItem* item) { onOnButtonClicked(item); }), actionX,
-          ON_TOGGLE_TAG);
-    place(button(PNG_TOGGLE_OFF.c_str(), [this](engine::MenuItem* item) { onOffButtonClicked(item); }), actionX,
-          OFF_TOGGLE_TAG);
-    addChild(bottomMenu, kControlsZOrder, BOTTOM_MENU_TAG);
-    if (engine::Label* name = label("Item", kNameFont)) {
-        name->setScale(kNameScale);
-        const float leftEnd = leftX + (left ? left->contentSize().width : 0);
-        const float buyStart = actionX - (buy ? buy->contentSize().width / 2 : 0);
-        name->setPosition(origin.x + (leftEnd + buyStart) / 2, origin.y + y);
-        addChild(name, kControlsZOrder, NAME_LABEL_TAG);
-    }
+    bottomMenu = bottom::build(this, layoutNode,
+                               {[this](engine::MenuItem* item) { onLeftArrowClicked(item); },
+                                [this](engine::MenuItem* item) { onRightArrowClicked(item); },
+                                [this](engine::MenuItem* item) { onBuyButtonClicked(item); },
+                                [this](engine::MenuItem* item) { onBlockButtonClicked(item); },
+                                [this](engine::MenuItem* item) { onOnButtonClicked(item); },
+                                [this](engine::MenuItem* item) { onOffButtonClicked(item); }});
 }
 
 void ShopWearableLayer::initCharacter() {
@@ -811,7 +726,7 @@ void ShopWearableLayer::updateBuyAllButton() {
     engine::MenuItemSprite* item = engine::MenuItemSprite::create(
         patch, nullptr, nullptr, [this](engine::MenuItem* sender) { onBuyAllButtonClick(sender); });
     const float visibleWidth = engine::Director::shared().visibleSize().width;
-    item->setPosition((visibleWidth - 0.2f * size.width - 50) / 2 + size.width / 2, kBuyAllY - kBarHeight + kBarHeight / 2);
+    item->setPosition((visibleWidth - 0.2f * size.width - 50) / 2, kBuyAllY);
     buyAllMenu->addChild(item, 0, BUY_ALL_BUTTON_TAG);
 }
 

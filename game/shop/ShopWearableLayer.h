@@ -9,6 +9,7 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/MenuItem.h"
+#include "game/shop/ShopBottomControls.h"
 
 namespace engine {
 class Dictionary;
@@ -30,17 +31,17 @@ namespace shop {
 class ShopWearableLayer : public engine::Layer {
 public:
     static constexpr int WARDROBE_TAG = 50016;
-    static constexpr int BOTTOM_PANEL_TAG = 20004;
-    static constexpr int LEFT_ARROW_TAG = 20005;
-    static constexpr int RIGHT_ARROW_TAG = 20006;
-    static constexpr int NAME_LABEL_TAG = 20007;
-    static constexpr int PRICE_LABEL_TAG = 20008;
-    static constexpr int BUY_BUTTON_TAG = 20009;
-    static constexpr int BOTTOM_MENU_TAG = 20010;
-    static constexpr int LEVEL_LOCKED_BUTTON_TAG = 20011;
-    static constexpr int LEVEL_LABEL_TAG = 20012;
-    static constexpr int ON_TOGGLE_TAG = 20120;
-    static constexpr int OFF_TOGGLE_TAG = 20121;
+    static constexpr int BOTTOM_PANEL_TAG = bottom::PANEL_TAG;
+    static constexpr int LEFT_ARROW_TAG = bottom::LEFT_ARROW_TAG;
+    static constexpr int RIGHT_ARROW_TAG = bottom::RIGHT_ARROW_TAG;
+    static constexpr int NAME_LABEL_TAG = bottom::NAME_LABEL_TAG;
+    static constexpr int PRICE_LABEL_TAG = bottom::PRICE_LABEL_TAG;
+    static constexpr int BUY_BUTTON_TAG = bottom::BUY_BUTTON_TAG;
+    static constexpr int BOTTOM_MENU_TAG = bottom::MENU_TAG;
+    static constexpr int LEVEL_LOCKED_BUTTON_TAG = bottom::LEVEL_LOCKED_BUTTON_TAG;
+    static constexpr int LEVEL_LABEL_TAG = bottom::LEVEL_LABEL_TAG;
+    static constexpr int ON_TOGGLE_TAG = bottom::ON_TOGGLE_TAG;
+    static constexpr int OFF_TOGGLE_TAG = bottom::OFF_TOGGLE_TAG;
     static constexpr int COLOR_PICKER_OPEN_TAG = 20122;
     static constexpr int COLOR_PICKER_CLOSE_TAG = 20123;
     static constexpr int COLOR_BAR_TAG = 30000;
