@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/director/Director.h"
 #include "engine/scene/ParticleSystem.h"
-#include "engine/scene/SceneReader.h"
 #include "engine/scene/Sprite.h"
 #include "game/animation/PuppetNode.h"
 #include "game/app/LayerNavigationController.h"

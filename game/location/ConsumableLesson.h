@@ -31,7 +31,7 @@ struct ConsumableLesson {
     float nextCaptionHeight;
 };
 
-// The lesson of the bathroom or the kitchen.
+// The lesson of the bathroom or the kitchen (the bathroom's for any other room).
 const ConsumableLesson& consumableLessonOf(layer::LayerType room);
 
 }  // namespace location

@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/director/Director.h"
-#include "engine/scene/SceneReader.h"
 #include "engine/scene/Sprite.h"
 #include "game/animation/PuppetNode.h"
 #include "game/app/LayerNavigationController.h"

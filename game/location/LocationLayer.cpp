@@ -81,6 +81,8 @@ bool strictlyInside(float value, float low, float high) { return low < value && 
 // The stock corner's arrows are this wide and keep this far from the bottom bar's buttons.
 constexpr float kStockArrowWidth = 64;
 constexpr float kStockMargin = 6;
+// Half the height of the stock row's tallest picture, the buy buttons.
+constexpr float kStockRowHalfHeight = 48;
 // A caption's text keeps this far inside its backing.
 constexpr float kCaptionPadding = 12;
 // The top bar and its margins reach this far down from the top of the screen at the most.
@@ -88,8 +90,6 @@ constexpr float kTopBarReach = 100;
 // The waiting pet's halo grows this much and back in twice this time.
 constexpr float kHintPulseScale = 1.15f;
 constexpr float kHintPulseSeconds = 0.5f;
-// Half the height of the stock row's tallest picture, the buy buttons.
-constexpr float kStockRowHalfHeight = 48;
 // The pet's position stands at least this high above the stock item's.
 constexpr float kCharacterAboveStock = 200;
 

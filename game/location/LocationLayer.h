@@ -172,20 +172,20 @@ protected:
     engine::Vec2 keepOnScreen(int tag);
     // The same for `node`, judged by the box of `shown` (the node itself or what it shows).
     engine::Vec2 keepOnScreen(engine::Node* node, const engine::Node* shown);
+    // How much higher than its design height `characterY` the pet (and its cloud) must stand to
+    // keep off the stock item at `itemY`: more than nothing only where the screen shows less of the
+    // design's bottom (4:3).
+    static float liftAboveStock(float characterY, float itemY);
     // Where the stock corner of the kitchen or the bathroom stands: the item `height` above the
     // bottom of the visible area at the x of the places file's node `tags.item` (the arrows at their
     // nodes' x, else `arrowDistance` to each side), the whole row moved, and the arrows drawn in,
-    // to fit between the bottom bar's level bar and shop button.
+    // to fit between the bottom bar's level bar and shop button. The row is remembered: furniture
+    // kept on screen afterwards keeps off it too.
     struct StockTags {
         int item;
         int leftArrow;
         int rightArrow;
     };
-    // How much higher than its design height `characterY` the pet (and its cloud) must stand to
-    // keep off the stock item at `itemY`: more than nothing only where the screen shows less of the
-    // design's bottom (4:3).
-    static float liftAboveStock(float characterY, float itemY);
-    // The row is remembered: furniture kept on screen afterwards keeps off it too.
     location::ConsumablePager::Places stockPlaces(const char* placesFile, StockTags tags, float height,
                                                   float arrowDistance);
     // The tutorial's step with the room's consumable: its start when the room is built, its end

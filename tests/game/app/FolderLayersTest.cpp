@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -25,6 +25,16 @@ int layerOf(const std::string& folder) {
     return found == kLayers.end() ? kScreensLayer : found->second;
 }
 
+// The game folder a line's include names ("logic" for #include "game/logic/Coins.h"), "" for none.
+std::string includedFolder(const std::string& line) {
+    constexpr std::string_view kInclude = "#include \"game/";
+    const std::size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line.compare(start, kInclude.size(), kInclude) != 0) return "";
+    const std::size_t folder = start + kInclude.size();
+    const std::size_t slash = line.find('/', folder);
+    return slash == std::string::npos ? "" : line.substr(folder, slash - folder);
+}
+
 fs::path gameFolder() {
     // The fixtures of this test are in tests/game/app/fixtures of the source tree.
     return fs::path(TOBBLE_TEST_FIXTURES).parent_path().parent_path().parent_path().parent_path() / "game";
@@ -33,7 +43,6 @@ fs::path gameFolder() {
 TEST(FolderLayers, NoFolderOfTheGameIncludesOneBesideOrAboveIt) {
     const fs::path game = gameFolder();
     ASSERT_TRUE(fs::is_directory(game / "location")) << game;
-    const std::regex include(R"re(^\s*#\s*include\s+"game/([a-z]+)/)re");
     int files = 0;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(game)) {
         const std::string extension = entry.path().extension().string();
@@ -43,10 +52,8 @@ TEST(FolderLayers, NoFolderOfTheGameIncludesOneBesideOrAboveIt) {
         std::ifstream in(entry.path());
         std::string line;
         for (int number = 1; std::getline(in, line); ++number) {
-            std::smatch match;
-            if (!std::regex_search(line, match, include)) continue;
-            const std::string target = match[1];
-            if (target == folder) continue;
+            const std::string target = includedFolder(line);
+            if (target.empty() || target == folder) continue;
             EXPECT_LT(layerOf(target), layerOf(folder))
                 << fs::relative(entry.path(), game) << ":" << number << " includes " << target << "/";
         }
