@@ -28,6 +28,7 @@ constexpr int kLeftArrowAnchorTag = 10006;
 constexpr float kArrowInset = 15;
 constexpr float kOffToggleGap = 130;
 constexpr float kNameScale = 0.8f;
+constexpr float kNameGap = 6;
 constexpr float kTopMargin = 10;
 
 engine::Sprite* picture(const std::string& path) { return engine::Sprite::create(utility::fullPathForFilename(path)); }
@@ -125,6 +126,18 @@ void show(engine::Node* screen, bool shown) {
 
 void setLabel(engine::Node* screen, int tag, const std::string& text) {
     if (auto* label = dynamic_cast<engine::Label*>(utility::Util::getChildByTag(tag, screen))) label->setString(text);
+}
+
+void setName(engine::Node* screen, const std::string& text) {
+    auto* label = dynamic_cast<engine::Label*>(utility::Util::getChildByTag(NAME_LABEL_TAG, screen));
+    engine::Node* buy = utility::Util::getChildByTag(BUY_BUTTON_TAG, screen);
+    if (!label || !buy) return;
+    label->setString(text);
+    // Long names shrink to stay clear of the buttons on both sides.
+    const float room = 2 * (buy->position().x - buy->contentSize().width / 2 - kNameGap - label->position().x +
+                            engine::Director::shared().visibleOrigin().x);
+    const float width = label->contentSize().width;
+    label->setScale(width * kNameScale > room && width > 0 ? room / width : kNameScale);
 }
 
 void addTopButtons(engine::Node* screen, engine::MenuCallback back, engine::MenuCallback coins) {

@@ -46,6 +46,8 @@ void show(engine::Node* screen, bool shown);
 // The shop screens' top row: the back button and the green coins button with the balance.
 void addTopButtons(engine::Node* screen, engine::MenuCallback back, engine::MenuCallback coins);
 void setLabel(engine::Node* screen, int tag, const std::string& text);
+// The item's name, made smaller where it would run into the buttons.
+void setName(engine::Node* screen, const std::string& text);
 void setShown(engine::Node* screen, int tag, bool shown);
 
 }  // namespace bottom

@@ -467,8 +467,7 @@ void ShopWearableLayer::updateLayerControls() {
         updateBuyAllButton();
         return;
     }
-    if (auto* name = dynamic_cast<engine::Label*>(getChildByTag(NAME_LABEL_TAG)))
-        name->setString(currentElement->stringForKey(catalogue::KEY_NAME));
+    bottom::setName(this, currentElement->stringForKey(catalogue::KEY_NAME));
     if (auto* price = dynamic_cast<engine::Label*>(utility::Util::getChildByTag(PRICE_LABEL_TAG, this)))
         price->setString(std::to_string(getItemPrice()));
     if (auto* level = dynamic_cast<engine::Label*>(utility::Util::getChildByTag(LEVEL_LABEL_TAG, this)))
