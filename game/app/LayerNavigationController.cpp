@@ -191,14 +191,18 @@ engine::Layer* LayerNavigationController::createScreen(LayerType type) {
 void LayerNavigationController::doTransitionToLayer(engine::Node* current, LayerType target, bool animated) {
     LayerNavigationController* controller = sharedController();
     engine::Director& director = engine::Director::shared();
-    // The screen is built first, also when an overlay rule then restores a hidden one instead.
-    engine::Retained<engine::Layer> screen = createScreen(target);
     const bool miniGame = target == LayerType::MINI_GAME;
-    if (miniGame && screen) {
-        // The mini-games lay themselves out in the device's pixels.
+    // The mini-games lay themselves out in the device's pixels, also the first time they are built.
+    const bool switchesResolution = miniGame && isScreenBuilt(target);
+    const engine::Size design = director.designResolutionSize();
+    const engine::ResolutionPolicy policy = director.resolutionPolicy();
+    if (switchesResolution) {
         director.setDesignResolutionSize(director.frameSize(), engine::ResolutionPolicy::ShowAll);
         animated = false;
     }
+    // The screen is built first, also when an overlay rule then restores a hidden one instead.
+    engine::Retained<engine::Layer> screen = createScreen(target);
+    if (switchesResolution && !screen) director.setDesignResolutionSize(design, policy);
 
     const bool handledByOverlay = applyOverlayRules(current, target, screen.get());
     if (!handledByOverlay && !screen) controller->undoLastChange(target);

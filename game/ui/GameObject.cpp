@@ -1,8 +1,23 @@
 #include "game/ui/GameObject.h"
 
+const std::vector<engine::Color3B>& GameObject::Palette() {
+    static const std::vector<engine::Color3B> palette = {{255, 70, 70}, {210, 0, 80},   {210, 208, 0},
+                                                         {50, 210, 0},  {255, 70, 232}, {83, 70, 255},
+                                                         {0, 210, 134}, {255, 255, 255}};
+    return palette;
+}
+
 GameObject::GameObject(const std::string& title, engine::Node* owner) : title_(title), owner_(owner) {
     button_ = VisualObject<engine::Sprite>::Sprite(owner, BUTTON_PICTURE);
     titleLabel_ = VisualObject<engine::Label>::BMLabel(owner, title, TITLE_FONT);
+    if (button_) {
+        const engine::Size size = button_->contentSize();
+        previewCentre = {size.width / 2, size.height / 2};
+    }
+}
+
+void GameObject::RelateToParent(const engine::Node* parent, float fx, float fy, float fw, float fh) {
+    if (button_ && parent) button_->RelateToParent(parent, fx, fy, fw, fh, false);
 }
 
 void GameObject::setPositionY(float y) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Label.h"
@@ -18,6 +20,9 @@ public:
     static constexpr const char* TITLE_FONT = "font/FoodCategories.fnt";
     // The title's strip: this share of the button's height, twice over, just under the button.
     static constexpr float TITLE_GAP = 0.15f;
+
+    // The previews colour their creatures from these, by index.
+    static const std::vector<engine::Color3B>& Palette();
 
     // A button or title that cannot be made is left out (the engine says which picture or font).
     GameObject(const std::string& title, engine::Node* owner);
@@ -38,6 +43,8 @@ public:
 
     // Places the button as VisualObject does, then the title in its strip.
     void FitToRectangle(engine::Vec2 centre, float width, float height, bool stretch);
+    // Places the button alone, relative to a parent it was added to.
+    void RelateToParent(const engine::Node* parent, float fx, float fy, float fw, float fh);
     void setOffsetY(float dy);
     void SetPosition(engine::Vec2 position);
     float getPositionX() const;
@@ -47,6 +54,13 @@ public:
     VisualObject<engine::Label>* titleLabel() const { return titleLabel_.get(); }
     const std::string& title() const { return title_; }
     engine::Node* owner() const { return owner_; }
+
+protected:
+    // The preview's clock: the phase it is in and the seconds spent in it.
+    int phase = 0;
+    float phaseClock = 0;
+    // Where the preview centres on the button, in the button's own points.
+    engine::Vec2 previewCentre;
 
 private:
     void placeTitle();

@@ -143,6 +143,11 @@ public:
         T::setScaleX(scaleXFactor_ * grow);
         T::setScaleY(scaleYFactor_ * grow);
     }
+    // Back to the stored factors, the pulse's clock to its start.
+    void StopPulse() requires std::derived_from<T, engine::Label> {
+        pulseClock_ = 0;
+        applyFactors();
+    }
 
     int dpi() const { return dpi_; }
     engine::Size visibleSize() const { return visibleSize_; }

@@ -86,6 +86,14 @@ ParsedOptions parseCommandLine(int argc, const char* const* argv) {
                     parsed.error = "--lang wants en or ru, not \"" + std::string(text) + "\"";
                 }
             }
+        } else if (flag == "--seed") {
+            if (value(text)) {
+                if (parseWhole(text, options.seed) && options.seed >= 0) {
+                    options.seeded = true;
+                } else {
+                    parsed.error = "--seed wants a whole number from 0, not \"" + std::string(text) + "\"";
+                }
+            }
         } else {
             parsed.error = "unknown option \"" + std::string(argv[i]) + "\"";
         }
@@ -124,6 +132,8 @@ Options:
   --package DIR       read the game's files from DIR (default: the "package" folder beside
                       the program or in one of its parent folders, or $TOBBLE_PACKAGE)
   --lang en|ru        the game's language (default: from LC_ALL, LC_MESSAGES or LANG)
+  --seed N            start the game's random numbers (the mini-games' boards, the pet's
+                      first choices) from N, so that a run can be played again the same way
   --help              show this text
 
 A headless run needs --frames or --script.

@@ -19,6 +19,9 @@ struct Options {
     std::string packageDir;
     // "en" or "ru"; empty means the locale's.
     std::string language;
+    // Seeds the game's random numbers so that a run can be replayed; none seeds from the system.
+    bool seeded = false;
+    long seed = 0;
 };
 
 // Options, or the reason the command line is wrong (to be shown with a hint to --help).

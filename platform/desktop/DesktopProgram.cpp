@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/data/FileUtils.h"
 #include "engine/director/Director.h"
 #include "engine/render/FrameCapture.h"
@@ -110,6 +111,10 @@ bool DesktopProgram::start() {
     }
     host_->start();
 
+    if (options_.seeded) {
+        engine::random::seedArc4random(static_cast<std::uint64_t>(options_.seed));
+        engine::random::srand48(options_.seed);
+    }
     application_ = tobble::createApplication();
     if (!application_ || !application_->applicationDidFinishLaunching()) {
         engine::logError("the game did not start");

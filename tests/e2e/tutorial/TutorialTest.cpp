@@ -56,8 +56,8 @@ TEST_F(TutorialEndToEnd, TheProgramPlaysTheScriptFromAnEmptySavedGameToTheEnd) {
     // The tutorial gives two of each and has the player use one.
     EXPECT_EQ(integerIn(saved, "CONSUMABLE_POTIONS_Healing potion"), 1);
     EXPECT_EQ(integerIn(saved, "CONSUMABLE_FOOD_FRUITS_Banana"), 1);
-    // The television's mini-games are not built yet: the last step asks for them and is refused.
-    EXPECT_NE(run.output.find("not built yet"), std::string::npos) << run.output;
+    // The last step opens the mini-games, whose first visit writes the table of best scores.
+    EXPECT_TRUE(fs::exists(folder_ / "data/HighScores.plist")) << run.output;
     EXPECT_TRUE(fs::exists(folder_ / "tutorial-9-completed.png"));
 }
 

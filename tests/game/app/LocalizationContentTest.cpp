@@ -44,6 +44,9 @@ std::set<std::string> keysTheScreensLookUp() {
     addRange(keys, "Tutorial_", 1, 10);
     addRange(keys, "Menu_", 1, 8);
     addRange(keys, "Settings_", 1, 4);
+    // The mini-games' names key their own texts, and so does the won Minesweeper's title.
+    keys.insert({"Change Color", "Blow Bubble", "Match Color", "Fruit Cutter", "Slide Color", "Sudoku",
+                 "Basketball", "Minesweeper", "Download", "Congratulations!"});
     return keys;
 }
 
@@ -121,6 +124,12 @@ std::vector<Place> places() {
         // A row's title is scaled into its box.
         {goodNames(), "shop/temp_goods/FoodTitle.fnt", 1, 0},
         {{"Minigame_10", "Minigame_11"}, "font/Tutorial.fnt", 1, 0},
+        {{"Change Color", "Blow Bubble", "Match Color", "Fruit Cutter", "Slide Color", "Sudoku", "Basketball",
+          "Minesweeper", "Download"},
+         "font/FoodCategories.fnt",
+         1,
+         0},
+        {{"Congratulations!"}, "font/FoodTitle.fnt", 1, 0},
     };
 }
 

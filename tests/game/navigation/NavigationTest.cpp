@@ -322,4 +322,16 @@ TEST_F(MiniGameScreenTest, RunsAtTheFramePixelsWithoutAFadeAndWithTheHiddenHeadU
     EXPECT_FALSE(headUpDisplay->isKeypadEnabled());
 }
 
+TEST_F(MiniGameScreenTest, IsBuiltAtTheFramePixelsSoThatItLaysItselfOutInThem) {
+    harness.director().setFrameSize({1080, 2400});
+    engine::Size builtFor;
+    const layer::ScreenRegistration measuring(LayerType::MINI_GAME, [&]() -> engine::Layer* {
+        builtFor = harness.director().visibleSize();
+        return miniGameLayer.get();
+    });
+    engine::Retained<engine::Node> room = runScreen(engine::kInvalidTag);
+    LayerNavigationController::doTransitionToLayer(room, LayerType::MINI_GAME, false);
+    EXPECT_EQ(builtFor, engine::Size(1080, 2400));
+}
+
 }  // namespace

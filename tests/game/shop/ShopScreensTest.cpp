@@ -11,6 +11,7 @@
 #include "game/location/KitchenLayer.h"
 #include "game/location/Rotator.h"
 #include "game/logic/shop/ShopItemManager.h"
+#include "game/minigames/MainmenuLayer.h"
 #include "game/shop/ShopCoinsListLayer.h"
 #include "game/shop/ShopFoodCategoriesLayer.h"
 #include "game/shop/ShopFreeCoinsLayer.h"
@@ -186,7 +187,7 @@ TEST_F(ShopScreensTest, CloseGoesBackToTheRoomItWasOpenedFromAndBackGoesOneScree
     EXPECT_EQ(room()->getType(), LayerType::KITCHEN);
 }
 
-TEST_F(ShopScreensTest, ScreensNotBuiltYetAreRefusedAndTheStackStays) {
+TEST_F(ShopScreensTest, ScreensNotBuiltYetAreRefusedAndTheFreeCoinsLeadToTheGamesAndBack) {
     launchAtLevel(0);
     press(shown(LocationLayer::TAG_SHOP_BUTTON));
     auto* main = screen<shop::ShopMainLayer>();
@@ -198,13 +199,18 @@ TEST_F(ShopScreensTest, ScreensNotBuiltYetAreRefusedAndTheStackStays) {
     engine::TableView* table = dynamic_cast<engine::TableView*>(byTag(freeCoins, 50014));
     ASSERT_NE(table, nullptr);
     const int stack = navigation().stackSize();
-    press(buttonsIn(table->cellAtIndex(1)).front());  // the mini-games: not built yet
-    EXPECT_EQ(screen<shop::ShopFreeCoinsLayer>(), freeCoins);
-    EXPECT_EQ(navigation().stackSize(), stack);
     press(buttonsIn(table->cellAtIndex(2)).front());
     EXPECT_EQ(host.count("showVideoAd"), 1);
     EXPECT_EQ(logic::Coins::shared()->getCoinAmount(), 500) << "the screen credits nothing by itself";
-    press(byTag(freeCoins, utility::UI::BACK_BUTTON_TAG));
+    press(buttonsIn(table->cellAtIndex(1)).front());  // the mini-games
+    ASSERT_NE(screen<MainmenuLayer>(), nullptr);
+    EXPECT_EQ(navigation().stackSize(), stack + 1);
+    EXPECT_EQ(navigation().getTopLayer(), LayerType::SHOP_FREE_COINS);
+    screen<MainmenuLayer>()->BackHandler(nullptr);
+    harness.step();
+    EXPECT_NE(screen<shop::ShopFreeCoinsLayer>(), nullptr) << "leaving the games comes back here";
+    EXPECT_EQ(navigation().stackSize(), stack);
+    press(byTag(screen<shop::ShopFreeCoinsLayer>(), utility::UI::BACK_BUTTON_TAG));
     EXPECT_NE(screen<shop::ShopCoinsListLayer>(), nullptr);
 }
 

@@ -17,7 +17,7 @@ desktop::ParsedOptions parse(std::initializer_list<const char*> arguments) {
 TEST(CommandLine, ReadsEveryOption) {
     const desktop::ParsedOptions parsed =
         parse({"--headless", "--size", "1080x1920", "--frames=60", "--script", "a b.txt", "--screenshot",
-               "s.png", "--data-dir", "/tmp/d", "--package=/tmp/p", "--lang", "ru"});
+               "s.png", "--data-dir", "/tmp/d", "--package=/tmp/p", "--lang", "ru", "--seed", "42"});
     ASSERT_TRUE(parsed.ok()) << parsed.error;
     const desktop::Options& o = parsed.options;
     EXPECT_TRUE(o.headless);
@@ -29,6 +29,8 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.packageDir, "/tmp/p");
     EXPECT_EQ(o.language, "ru");
+    EXPECT_TRUE(o.seeded);
+    EXPECT_EQ(o.seed, 42);
 }
 
 TEST(CommandLine, DefaultsToTheWindowAtTheDesignSize) {
@@ -39,6 +41,7 @@ TEST(CommandLine, DefaultsToTheWindowAtTheDesignSize) {
     EXPECT_EQ(parsed.options.height, 960);
     EXPECT_EQ(parsed.options.frames, -1);
     EXPECT_EQ(parsed.options.language, "");
+    EXPECT_FALSE(parsed.options.seeded);
     EXPECT_TRUE(parse({"--headless", "--script", "s.txt"}).ok());
     EXPECT_TRUE(parse({"--help", "--frames", "3"}).options.help);
 }
@@ -62,6 +65,8 @@ TEST(CommandLine, ExplainsWhatIsWrong) {
         {{"--size", "540x9000"}, "--size wants WIDTHxHEIGHT"},
         {{"--size", "540x960x2"}, "--size wants WIDTHxHEIGHT"},
         {{"--lang", "de"}, "--lang wants en or ru, not \"de\""},
+        {{"--seed", "-3"}, "--seed wants a whole number from 0, not \"-3\""},
+        {{"--seed", "x"}, "--seed wants a whole number from 0, not \"x\""},
         {{"--data-dir="}, "--data-dir needs a value"},
         {{"--headless=yes", "--frames", "1"}, "--headless takes no value"},
     };
@@ -82,6 +87,7 @@ TEST(CommandLine, HelpExplainsEveryFlagAndScriptCommand) {
                              "--data-dir",
                              "--package",
                              "--lang",
+                             "--seed",
                              "--help",
                              "tap X Y",
                              "drag X1 Y1 X2 Y2 SECONDS",

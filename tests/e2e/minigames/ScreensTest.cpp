@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+
+#include "engine/director/Director.h"
+#include "game/minigames/CommonLayer.h"
+#include "game/minigames/MainmenuLayer.h"
+#include "game/minigames/MatchColor.h"
+#include "game/minigames/Sapper.h"
+#include "platform/desktop/DesktopProgram.h"
+#include "platform/desktop/Script.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Kind = desktop::ScriptCommand::Kind;
+
+struct Screen {
+    int width;
+    int height;
+    const char* language;
+};
+
+std::string nameOf(const Screen& screen) {
+    return std::to_string(screen.width) + "x" + std::to_string(screen.height) + "_" + screen.language;
+}
+
+// Test names and messages say the device and the language.
+void PrintTo(const Screen& screen, std::ostream* out) { *out << nameOf(screen); }
+
+// A player past the tutorial in the living room, today's gift taken, at level 1.
+void writeFinishedTutorial(const fs::path& data) {
+    fs::create_directories(data);
+    std::ofstream(data / "settings.plist")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+        << "<key>tutorialCompleted</key><true/>\n<key>tutorialStage</key><integer>8</integer>\n"
+        << "<key>LAST_LOCATION</key><integer>1</integer>\n<key>SETTING_KEY_LEVEL</key><integer>1</integer>\n"
+        << "<key>SETTING_KEY_LAST_LEVEL</key><integer>1</integer>\n"
+        << "<key>levelUpAfterTutorialShown</key><true/>\n"
+        << "<key>SETTINGS_KEY_LAST_TIME_DAILY_REWARD_GIVEN</key><integer>" << std::time(nullptr)
+        << "</integer>\n</dict>\n</plist>\n";
+}
+
+engine::Vec2 worldPointOf(const engine::Node* node) {
+    return node->parent() ? node->parent()->convertToWorldSpace(node->position()) : node->position();
+}
+
+// Every mini-game screen on one device and in one language, drawn and saved: the menu, each panel
+// of the head-up display and both games in play. TOBBLE_SCREENSHOT_DIR keeps the pictures for
+// people to look at; otherwise they go with the test's folder.
+class MiniGameScreens : public testing::TestWithParam<Screen> {
+protected:
+    MiniGameScreens()
+        : folder_(fs::temp_directory_path() / ("tobble-minigame-screens-" + std::to_string(getpid()))) {
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        const char* kept = std::getenv("TOBBLE_SCREENSHOT_DIR");
+        shots_ = kept ? fs::path(kept) : folder_;
+        fs::create_directories(shots_);
+    }
+    ~MiniGameScreens() override { fs::remove_all(folder_); }
+
+    void tap(engine::Vec2 point) {
+        desktop::ScriptCommand command;
+        command.kind = Kind::Tap;
+        command.point = point;
+        play(command);
+    }
+    void wait(float seconds) {
+        desktop::ScriptCommand command;
+        command.kind = Kind::Wait;
+        command.seconds = seconds;
+        play(command);
+    }
+    void shoot(const std::string& what) {
+        const fs::path file = shots_ / ("minigames_" + nameOf(GetParam()) + "_" + what + ".png");
+        desktop::ScriptCommand command;
+        command.kind = Kind::Screenshot;
+        command.path = file.string();
+        EXPECT_TRUE(play(command)) << what;
+        EXPECT_GT(fs::file_size(file), 10000u) << what;
+    }
+    bool play(const desktop::ScriptCommand& command) { return player_->play(command); }
+    engine::Vec2 entryPoint(const std::string& title) {
+        for (const auto& entry : MainmenuLayer::shared()->gameIcons()) {
+            if (entry->title() == title) return {entry->getPositionX(), entry->getPositionY()};
+        }
+        ADD_FAILURE() << title;
+        return {};
+    }
+
+    fs::path folder_;
+    fs::path shots_;
+    std::unique_ptr<desktop::ScriptPlayer> player_;
+};
+
+TEST_P(MiniGameScreens, EveryScreenOfTheGamesIsDrawn) {
+    const Screen screen = GetParam();
+    writeFinishedTutorial(folder_ / "data");
+    desktop::Options options;
+    options.headless = true;
+    options.width = screen.width;
+    options.height = screen.height;
+    options.language = screen.language;
+    options.dataDir = (folder_ / "data").string();
+    options.seeded = true;
+    options.seed = 11;
+    desktop::DesktopProgram program(options);
+    ASSERT_TRUE(program.start());
+    player_ = std::make_unique<desktop::ScriptPlayer>(program, engine::Director::shared());
+    wait(1);
+    tap({105, 335});  // the television
+    wait(1);
+    ASSERT_TRUE(MainmenuLayer::exists());
+    MainmenuLayer* menu = MainmenuLayer::shared();
+    CommonLayer* display = CommonLayer::SharedLayer();
+    ASSERT_TRUE(menu->isVisible());
+    shoot("1-menu");
+
+    tap(entryPoint("Match Color"));
+    ASSERT_EQ(display->state(), CommonLayer::START);
+    wait(0.5f);
+    shoot("2-match-start");
+    tap(worldPointOf(display->playButton.get()));
+    auto* match = dynamic_cast<MatchColor*>(menu->currentGame());
+    ASSERT_NE(match, nullptr);
+    BloppoGrid& grid = *match->grid();
+    grid.CollectGroup(match->FindCombinations());
+    tap(grid.cellCentre(grid.matched.front().row, grid.matched.front().column));
+    wait(0.1f);
+    shoot("3-match-playing");
+    wait(1);
+    // Going to the background pauses the game and keeps its best score.
+    desktop::ScriptCommand away;
+    away.kind = Kind::Background;
+    play(away);
+    away.kind = Kind::Foreground;
+    play(away);
+    ASSERT_EQ(display->state(), CommonLayer::PAUSED);
+    EXPECT_FALSE(match->isVisible());
+    tap(worldPointOf(display->continueButton.get()));
+    ASSERT_TRUE(match->isVisible());
+    tap(worldPointOf(match->pauseButton()));
+    ASSERT_EQ(display->state(), CommonLayer::PAUSED);
+    shoot("4-match-paused");
+    tap(worldPointOf(display->continueButton.get()));
+    tap(grid.cellCentre(0, 0));
+    match->elapsed = match->timeLimit;  // the clock runs out at the next frame
+    wait(0.1f);
+    ASSERT_EQ(display->state(), CommonLayer::OVER);
+    shoot("5-match-over");
+
+    tap(worldPointOf(display->backButton.get()));
+    tap(entryPoint("Minesweeper"));
+    ASSERT_EQ(display->state(), CommonLayer::START);
+    shoot("6-mines-start");
+    tap(worldPointOf(display->playButton.get()));
+    auto* sapper = dynamic_cast<Sapper*>(menu->currentGame());
+    ASSERT_NE(sapper, nullptr);
+    int mineRow = -1, mineColumn = -1, dug = 0;
+    for (int row = 1; row < sapper->boardSide() - 1; ++row) {
+        for (int column = 1; column < sapper->boardSide() - 1; ++column) {
+            if (sapper->hasMine(row, column)) {
+                if (mineRow < 0) mineRow = row, mineColumn = column;
+            } else if (dug < 4 && !sapper->isOpen(row, column)) {
+                tap(sapper->screenPointOf(row, column));
+                ++dug;
+            }
+        }
+    }
+    ASSERT_GE(mineRow, 0);
+    const engine::Vec2 flag = sapper->flagToolPoint();
+    const engine::Vec2 cell = sapper->screenPointOf(mineRow, mineColumn);
+    desktop::ScriptCommand drag;
+    drag.kind = Kind::Drag;
+    drag.point = flag;
+    drag.to = cell;
+    drag.seconds = 0.3f;
+    play(drag);
+    EXPECT_TRUE(sapper->hasFlag(mineRow, mineColumn));
+    shoot("7-mines-playing");
+    tap(cell);  // takes the flag away
+    tap(cell);
+    wait(0.4f);
+    shoot("8-mines-exploding");
+    wait(1);
+    ASSERT_EQ(display->state(), CommonLayer::OVER);
+    shoot("9-mines-over");
+    program.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, MiniGameScreens,
+                         testing::Values(Screen{540, 960, "en"}, Screen{540, 960, "ru"},
+                                         Screen{1080, 2400, "en"}, Screen{1080, 2400, "ru"},
+                                         Screen{768, 1024, "en"}, Screen{768, 1024, "ru"}),
+                         [](const auto& info) { return nameOf(info.param); });
+
+}  // namespace
