@@ -191,10 +191,6 @@ TEST_F(ShopScreensTest, ScreensNotBuiltYetAreRefusedAndTheFreeCoinsLeadToTheGame
     launchAtLevel(0);
     press(shown(LocationLayer::TAG_SHOP_BUTTON));
     auto* main = screen<shop::ShopMainLayer>();
-    press(byTag(main, shop::ShopMainLayer::CLOTH_BUTTON_TAG));
-    EXPECT_EQ(screen<shop::ShopMainLayer>(), main);
-    EXPECT_EQ(navigation().stackSize(), 1);
-
     press(byTag(main, utility::UI::COINS_BUTTON_TAG));
     ASSERT_NE(screen<shop::ShopCoinsListLayer>(), nullptr);
     press(buttonWith(screen<shop::ShopCoinsListLayer>(), "Free coins"));

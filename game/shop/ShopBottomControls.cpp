@@ -1,0 +1,166 @@
+#include "game/shop/ShopBottomControls.h"
+
+#include "engine/director/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/SceneReader.h"
+#include "engine/scene/Sprite.h"
+#include "game/app/LocalizationManager.h"
+#include "game/shop/ShopMainLayer.h"
+#include "game/shop/ShopUI.h"
+#include "game/utility/UI.h"
+#include "game/utility/Util.h"
+
+namespace shop::bottom {
+namespace {
+
+constexpr const char* kPanelPicture = "shop/wearable/BackShopRow100.png";
+constexpr const char* kLeftArrowPicture = "shop/wearable/ButShopArrowLeft.png";
+constexpr const char* kRightArrowPicture = "shop/wearable/ButShopArrowRight.png";
+constexpr const char* kBuyPicture = "shop/wearable/ButGreenBuy.png";
+constexpr const char* kCoinPicture = "shop/temp_goods/PictShopCoin.png";
+constexpr const char* kLockedPicture = "shop/wearable/PictLocked.png";
+constexpr const char* kNameFont = "fonts/FoodTitle.fnt";
+constexpr const char* kPriceFont = "fonts/WhiteOk.fnt";
+constexpr const char* kLevelFont = "font/LockedLevel.fnt";
+constexpr int kRightArrowAnchorTag = 10005;
+constexpr int kLeftArrowAnchorTag = 10006;
+constexpr float kArrowInset = 15;
+constexpr float kOffToggleGap = 130;
+constexpr float kNameScale = 0.8f;
+constexpr float kNameGap = 6;
+constexpr float kTopMargin = 10;
+
+engine::Sprite* picture(const std::string& path) { return engine::Sprite::create(utility::fullPathForFilename(path)); }
+
+engine::MenuItemSprite* button(const std::string& path, engine::MenuCallback callback) {
+    engine::Sprite* normal = picture(path);
+    if (!normal) return nullptr;
+    engine::Sprite* selected = picture(path);
+    selected->setScale(utility::UI::SELECTED_SCALE);
+    return engine::MenuItemSprite::create(normal, selected, picture(path), std::move(callback));
+}
+
+float anchorX(engine::Node* layout, int tag, float fallback) {
+    engine::Node* node = layout ? engine::SceneReader::nodeByTag(layout, tag) : nullptr;
+    return node ? node->position().x : fallback;
+}
+
+bool russian() { return localization::deviceLanguage() == localization::LanguageType::RUSSIAN; }
+
+}  // namespace
+
+std::string toggleOnPicture() { return russian() ? "shop/toggle/On_1.png" : "shop/toggle/On.png"; }
+std::string toggleOffPicture() { return russian() ? "shop/toggle/Off_1.png" : "shop/toggle/Off.png"; }
+
+engine::Menu* build(engine::Node* screen, engine::Node* layout, Handlers handlers) {
+    const engine::Director& director = engine::Director::shared();
+    const engine::Vec2 origin = director.visibleOrigin();
+    const engine::Size visible = director.visibleSize();
+    engine::Sprite* panel = picture(kPanelPicture);
+    const float panelHeight = panel ? panel->contentSize().height : 100;
+    if (panel) {
+        panel->setAnchorPoint({0, 0});
+        panel->setPosition(origin);
+        screen->addChild(panel, Z_ORDER - 1, PANEL_TAG);
+    }
+    engine::Menu* menu = engine::Menu::create();
+    menu->setPosition(origin);
+    const float y = panelHeight / 2;
+    auto place = [menu, y](engine::MenuItemSprite* item, float x, int tag) {
+        if (!item) return;
+        item->setPosition(x, y);
+        menu->addChild(item, Z_ORDER, tag);
+    };
+    const float leftX = anchorX(layout, kLeftArrowAnchorTag, 0) + kArrowInset;
+    const float rightX = anchorX(layout, kRightArrowAnchorTag, visible.width) - kArrowInset;
+    engine::MenuItemSprite* left = button(kLeftArrowPicture, std::move(handlers.left));
+    const float leftWidth = left ? left->contentSize().width : 0;
+    place(left, leftX + leftWidth / 2, LEFT_ARROW_TAG);
+    engine::MenuItemSprite* right = button(kRightArrowPicture, std::move(handlers.right));
+    const float rightCentre = rightX - (right ? right->contentSize().width / 2 : 0);
+    place(right, rightCentre, RIGHT_ARROW_TAG);
+    const float actionX = rightCentre - kOffToggleGap;
+
+    engine::MenuItemSprite* buy = button(kBuyPicture, std::move(handlers.buy));
+    if (buy) {
+        const engine::Size size = buy->contentSize();
+        if (engine::Sprite* coin = picture(kCoinPicture)) {
+            coin->setPosition(size.width * 0.22f, size.height / 2);
+            buy->normalImage()->addChild(coin);
+        }
+        if (engine::Label* price = engine::Label::create("0", utility::fullPathForFilename(kPriceFont))) {
+            price->setPosition(size.width * 0.62f, size.height / 2);
+            buy->normalImage()->addChild(price, 1, PRICE_LABEL_TAG);
+        }
+    }
+    place(buy, actionX, BUY_BUTTON_TAG);
+    engine::MenuItemSprite* locked = button(kLockedPicture, std::move(handlers.levelLocked));
+    if (locked) {
+        if (engine::Label* level = engine::Label::create("0", utility::fullPathForFilename(kLevelFont))) {
+            level->setPosition(locked->contentSize().width * 0.6f, locked->contentSize().height / 2);
+            locked->normalImage()->addChild(level, 1, LEVEL_LABEL_TAG);
+        }
+    }
+    place(locked, actionX, LEVEL_LOCKED_BUTTON_TAG);
+    place(button(toggleOnPicture(), std::move(handlers.on)), actionX, ON_TOGGLE_TAG);
+    place(button(toggleOffPicture(), std::move(handlers.off)), actionX, OFF_TOGGLE_TAG);
+    screen->addChild(menu, Z_ORDER, MENU_TAG);
+    if (engine::Label* name = engine::Label::create("Item", utility::fullPathForFilename(kNameFont))) {
+        name->setScale(kNameScale);
+        const float buyStart = actionX - (buy ? buy->contentSize().width / 2 : 0);
+        name->setPosition(origin.x + (leftX + leftWidth + buyStart) / 2, origin.y + y);
+        screen->addChild(name, Z_ORDER, NAME_LABEL_TAG);
+    }
+    return menu;
+}
+
+void setShown(engine::Node* screen, int tag, bool shown) {
+    if (engine::Node* node = utility::Util::getChildByTag(tag, screen)) node->setVisible(shown);
+}
+
+void show(engine::Node* screen, bool shown) {
+    for (int tag : {PANEL_TAG, MENU_TAG, LEFT_ARROW_TAG, RIGHT_ARROW_TAG, NAME_LABEL_TAG, PRICE_LABEL_TAG})
+        setShown(screen, tag, shown);
+}
+
+void setLabel(engine::Node* screen, int tag, const std::string& text) {
+    if (auto* label = dynamic_cast<engine::Label*>(utility::Util::getChildByTag(tag, screen))) label->setString(text);
+}
+
+void setName(engine::Node* screen, const std::string& text) {
+    auto* label = dynamic_cast<engine::Label*>(utility::Util::getChildByTag(NAME_LABEL_TAG, screen));
+    engine::Node* buy = utility::Util::getChildByTag(BUY_BUTTON_TAG, screen);
+    if (!label || !buy) return;
+    label->setString(text);
+    // Long names shrink to stay clear of the buttons on both sides.
+    const float room = 2 * (buy->position().x - buy->contentSize().width / 2 - kNameGap - label->position().x +
+                            engine::Director::shared().visibleOrigin().x);
+    const float width = label->contentSize().width;
+    label->setScale(width * kNameScale > room && width > 0 ? room / width : kNameScale);
+}
+
+void addTopButtons(engine::Node* screen, engine::MenuCallback back, engine::MenuCallback coins) {
+    const engine::Director& director = engine::Director::shared();
+    const engine::Vec2 origin = director.visibleOrigin();
+    const engine::Size visible = director.visibleSize();
+    engine::Menu* menu = engine::Menu::create();
+    menu->setPosition(origin.x, origin.y + visible.height - TOP_BAR_HEIGHT);
+    const float y = kTopMargin / 2 + TOP_BAR_HEIGHT / 2;
+    if (engine::MenuItemSprite* item = utility::UI::createMenuItemSprite(
+            std::move(back), picture(utility::UI::GREY_BUTTON_PICTURE), picture(utility::UI::BACK_ICON_PICTURE))) {
+        item->setTag(utility::UI::BACK_BUTTON_TAG);
+        item->setPosition(kTopMargin + item->contentSize().width / 2, y);
+        menu->addChild(item, Z_ORDER);
+    }
+    if (engine::MenuItemSprite* item = utility::UI::createMenuItemSprite(
+            std::move(coins), picture(utility::UI::COINS_PLUS_PICTURE), nullptr)) {
+        item->setTag(utility::UI::COINS_BUTTON_TAG);
+        ShopUI<ShopMainLayer>::addBalanceLabel(item);
+        item->setPosition(visible.width - kTopMargin - ShopMainLayer::COINS_BUTTON_SIDE / 2, y);
+        menu->addChild(item, Z_ORDER);
+    }
+    screen->addChild(menu, Z_ORDER);
+}
+
+}  // namespace shop::bottom

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/MenuItem.h"
+
+namespace engine {
+class Menu;
+class Node;
+}  // namespace engine
+
+namespace shop {
+
+// The bottom row the wardrobe and the room shops share: the panel, the two arrows, the item's
+// name, and in one place the buy button (with the price), the level-locked button (with the
+// level) and the on and off toggles, of which the screen shows one at a time.
+namespace bottom {
+
+inline constexpr int PANEL_TAG = 20004;
+inline constexpr int LEFT_ARROW_TAG = 20005;
+inline constexpr int RIGHT_ARROW_TAG = 20006;
+inline constexpr int NAME_LABEL_TAG = 20007;
+inline constexpr int PRICE_LABEL_TAG = 20008;
+inline constexpr int BUY_BUTTON_TAG = 20009;
+inline constexpr int MENU_TAG = 20010;
+inline constexpr int LEVEL_LOCKED_BUTTON_TAG = 20011;
+inline constexpr int LEVEL_LABEL_TAG = 20012;
+inline constexpr int ON_TOGGLE_TAG = 20120;
+inline constexpr int OFF_TOGGLE_TAG = 20121;
+inline constexpr int Z_ORDER = 255;
+inline constexpr float TOP_BAR_HEIGHT = 134;
+
+struct Handlers {
+    engine::MenuCallback left, right, buy, levelLocked, on, off;
+};
+
+// The toggles' pictures in the device's language.
+std::string toggleOnPicture();
+std::string toggleOffPicture();
+
+// Adds the row to `screen`, placed by the layout nodes of "shop/wearable/Clothes.json" in `layout`
+// (may be null). Returns the row's menu.
+engine::Menu* build(engine::Node* screen, engine::Node* layout, Handlers handlers);
+// Shows or hides the whole row.
+void show(engine::Node* screen, bool shown);
+// The shop screens' top row: the back button and the green coins button with the balance.
+void addTopButtons(engine::Node* screen, engine::MenuCallback back, engine::MenuCallback coins);
+void setLabel(engine::Node* screen, int tag, const std::string& text);
+// The item's name, made smaller where it would run into the buttons.
+void setName(engine::Node* screen, const std::string& text);
+void setShown(engine::Node* screen, int tag, bool shown);
+
+}  // namespace bottom
+}  // namespace shop

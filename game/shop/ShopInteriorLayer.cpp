@@ -1,0 +1,399 @@
+#include "game/shop/ShopInteriorLayer.h"
+
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/data/Dictionary.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/SceneReader.h"
+#include "game/app/LayerNavigationController.h"
+#include "game/app/PlatformBridge.h"
+#include "game/logic/Coins.h"
+#include "game/logic/LevelData.h"
+#include "game/logic/shop/ShopCatalogue.h"
+#include "game/logic/shop/ShopItemManager.h"
+#include "game/shop/ShopBottomControls.h"
+#include "game/shop/ShopFrame.h"
+#include "game/shop/ShopItemLockedLayer.h"
+#include "game/utility/UI.h"
+#include "game/utility/Util.h"
+
+namespace shop {
+namespace {
+
+using layer::LayerType;
+namespace catalogue = logic::shop;
+
+constexpr const char* kControlsLayout = "shop/wearable/Clothes.json";
+
+template <typename Shop>
+Shop* created() {
+    auto* shop = new Shop();
+    if (shop->init()) {
+        shop->autorelease();
+        return shop;
+    }
+    delete shop;
+    return nullptr;
+}
+
+const layer::ScreenRegistration kLivingRoom(LayerType::SHOP_INTERIOR_LIVING_ROOM,
+                                            [] { return ShopInteriorLayerLivingRoom::create(); });
+const layer::ScreenRegistration kBedroom(LayerType::SHOP_INTERIOR_BEDROOM,
+                                         [] { return ShopInteriorLayerBedroom::create(); });
+const layer::ScreenRegistration kBathroom(LayerType::SHOP_INTERIOR_BATHROOM,
+                                          [] { return ShopInteriorLayerBathroom::create(); });
+const layer::ScreenRegistration kKitchen(LayerType::SHOP_INTERIOR_KITCHEN,
+                                         [] { return ShopInteriorLayerKitchen::create(); });
+
+engine::Node* retainedScene(const std::string& path) {
+    engine::Node* node = engine::SceneReader::readFile(path);
+    if (!node) {
+        engine::logError("%s cannot be read: the room shop places its nodes by default", path.c_str());
+        return nullptr;
+    }
+    node->retain();
+    return node;
+}
+
+std::vector<engine::Dictionary*> records(const engine::Dictionary* dictionary) {
+    std::vector<engine::Dictionary*> result;
+    if (!dictionary) return result;
+    for (const engine::Dictionary::Entry& entry : *dictionary) {
+        if (engine::Dictionary* record = entry.value.asDictionary()) result.push_back(record);
+    }
+    return result;
+}
+
+engine::Dictionary* itemDictionaryFor(const std::string& type) {
+    engine::Dictionary* root = catalogue::ShopItemManager::shared()->getInteriorDictionaryForType(type);
+    return root ? root->dictionaryForKey(catalogue::KEY_ITEM_DICTIONARY) : nullptr;
+}
+
+bool hasNewItemForType(const std::string& type) {
+    for (engine::Dictionary* item : records(itemDictionaryFor(type))) {
+        if (catalogue::isFlagSet(item, catalogue::KEY_IS_NEW_ITEM)) return true;
+    }
+    return false;
+}
+
+int number(const engine::Dictionary* record, const char* key) {
+    try {
+        return std::stoi(record->stringForKey(key));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+std::string ShopInteriorLayer::PNG_TOGGLE_ON = "shop/toggle/On.png";
+std::string ShopInteriorLayer::PNG_TOGGLE_OFF = "shop/toggle/Off.png";
+
+ShopInteriorLayer::ShopInteriorLayer(Room room) : room_(std::move(room)) {
+    PNG_TOGGLE_ON = bottom::toggleOnPicture();
+    PNG_TOGGLE_OFF = bottom::toggleOffPicture();
+}
+
+ShopInteriorLayer::~ShopInteriorLayer() {
+    for (engine::Node* node : {layoutNode, chooserLayoutNode, elementsLayoutNode}) {
+        if (node) node->release();
+    }
+}
+
+bool ShopInteriorLayer::init() {
+    if (!Layer::init()) return false;
+    setTag(ROOM_SHOP_TAG);
+    layoutNode = retainedScene(kControlsLayout);
+    chooserLayoutNode = retainedScene(std::string("shop/interior/chooserButtons/") + room_.folder + "/layout.json");
+    elementsLayoutNode = retainedScene(std::string("shop/interior/elements/") + room_.folder + "/layout.json");
+    utility::UI::addShopBackground(this);
+    initElements();
+    initChooserButtons();
+    initTopButtons();
+    initBottomControls();
+    updateLayerControls();
+    setKeypadEnabled(true);
+    return true;
+}
+
+void ShopInteriorLayer::initElements() {
+    for (int tag : room_.elementTags) {
+        engine::Node* place = elementsLayoutNode ? engine::SceneReader::nodeByTag(elementsLayoutNode, tag) : nullptr;
+        engine::Node* node = engine::Node::create();
+        if (place) {
+            node->setPosition(place->position());
+            node->setRotation(place->rotation());
+        }
+        addChild(node, place ? place->localZOrder() : 0, tag);
+    }
+    std::vector<std::string> types;
+    for (const Chooser& chooser : room_.choosers) types.emplace_back(chooser.type);
+    utility::Util::updateLayerElements(this, types);
+}
+
+void ShopInteriorLayer::initChooserButtons() {
+    engine::Menu* menu = engine::Menu::create();
+    menu->setAnchorPoint({0, 0});
+    menu->setPosition(0, 0);
+    const std::string folder = std::string("shop/interior/chooserButtons/") + room_.folder + "/";
+    const float top = engine::Director::shared().visibleSize().height - bottom::TOP_BAR_HEIGHT - 60;
+    for (std::size_t rank = 0; rank < room_.choosers.size(); ++rank) {
+        const Chooser& chooser = room_.choosers[rank];
+        const std::string key = chooser.key;
+        engine::MenuItemSprite* item = utility::Util::createMenuItem(
+            folder + chooser.normalPicture, folder + chooser.chosenPicture,
+            [this, key](engine::MenuItem*) { onChooserButtonClick(key); }, hasNewItemForType(chooser.type));
+        if (!item) continue;
+        engine::Node* place =
+            chooserLayoutNode ? engine::SceneReader::nodeByTag(chooserLayoutNode, chooser.layoutTag) : nullptr;
+        item->setPosition(place ? place->position() : engine::Vec2{55, top - 92 * static_cast<float>(rank)});
+        menu->addChild(item, CHOOSER_Z_ORDER);
+        chooserButtons[key] = item;
+    }
+    addChild(menu, CHOOSER_Z_ORDER);
+    currentButtonKey = NO_BUTTON;
+}
+
+void ShopInteriorLayer::updateChooserButtonBadges() {
+    for (const Chooser& chooser : room_.choosers) {
+        auto found = chooserButtons.find(chooser.key);
+        if (found == chooserButtons.end() || hasNewItemForType(chooser.type)) continue;
+        for (engine::Node* image :
+             {found->second->normalImage(), found->second->selectedImage(), found->second->disabledImage()}) {
+            if (image) image->removeChildByTag(utility::Util::NEW_ITEM_STAR_TAG);
+        }
+    }
+}
+
+void ShopInteriorLayer::initTopButtons() {
+    bottom::addTopButtons(
+        this, [this](engine::MenuItem* item) { onBackButton(item); },
+        [this](engine::MenuItem* item) { onCoinsPlusButton(item); });
+}
+
+void ShopInteriorLayer::initBottomControls() {
+    bottomMenu = bottom::build(this, layoutNode,
+                               {[this](engine::MenuItem* item) { onLeftArrowClicked(item); },
+                                [this](engine::MenuItem* item) { onRightArrowClicked(item); },
+                                [this](engine::MenuItem* item) { onBuyButtonClicked(item); },
+                                [this](engine::MenuItem* item) { onBlockButtonClicked(item); },
+                                [this](engine::MenuItem* item) { onOnButtonClicked(item); },
+                                [this](engine::MenuItem* item) { onOffButtonClicked(item); }});
+}
+
+const ShopInteriorLayer::Chooser* ShopInteriorLayer::chooserFor(const std::string& key) const {
+    for (const Chooser& chooser : room_.choosers) {
+        if (key == chooser.key) return &chooser;
+    }
+    return nullptr;
+}
+
+void ShopInteriorLayer::onChooserButtonClick(const std::string& key) {
+    const Chooser* chooser = chooserFor(key);
+    if (!chooser || !itemDictionaryFor(chooser->type)) return;
+    updateDataForType(chooser->type, key);
+}
+
+void ShopInteriorLayer::updateDataForType(const std::string& type, const std::string& key) {
+    if (currentButtonKey != NO_BUTTON) currentElementByKey[currentButtonKey] = currentElement;
+    currentElement = currentElementByKey.contains(key) ? currentElementByKey[key] : nullptr;
+    itemDictionary = itemDictionaryFor(type);
+    prepareDictElements();
+    currentButtonKey = key;
+    updateChooserButtons();
+    updateLayerControls();
+}
+
+void ShopInteriorLayer::prepareDictElements() {
+    const std::vector<engine::Dictionary*> items = records(itemDictionary);
+    if (!currentElement) {
+        for (engine::Dictionary* item : items) {
+            if (catalogue::isFlagSet(item, catalogue::KEY_IS_ENABLED)) {
+                currentElement = item;
+                break;
+            }
+        }
+        if (!currentElement && !items.empty()) currentElement = items.front();
+    }
+    if (currentElement) catalogue::setFlag(currentElement, catalogue::KEY_IS_NEW_ITEM, false);
+}
+
+void ShopInteriorLayer::moveBy(int step) {
+    const std::vector<engine::Dictionary*> items = records(itemDictionary);
+    std::size_t index = 0;
+    while (index < items.size() && items[index] != currentElement) ++index;
+    const long next = static_cast<long>(index) + step;
+    if (next < 0 || next >= static_cast<long>(items.size())) return;
+    currentElement = items[static_cast<std::size_t>(next)];
+    catalogue::setFlag(currentElement, catalogue::KEY_IS_NEW_ITEM, false);
+    updateLayerControls();
+}
+
+void ShopInteriorLayer::onRightArrowClicked(engine::MenuItem*) { moveBy(1); }
+void ShopInteriorLayer::onLeftArrowClicked(engine::MenuItem*) { moveBy(-1); }
+
+void ShopInteriorLayer::updateChooserButtons() {
+    for (auto& [key, item] : chooserButtons) item->setEnabled(key != currentButtonKey);
+}
+
+bool ShopInteriorLayer::mustShowBlockButtonForCurrentElementDictionary() const {
+    return currentElement && catalogue::isFlagSet(currentElement, catalogue::KEY_IS_LOCKED_BY_LEVEL) &&
+           logic::LevelData::shared()->getLevel() < number(currentElement, catalogue::KEY_LOCKED_BY_LEVEL);
+}
+
+void ShopInteriorLayer::updateLayerControls() {
+    frame::showBalance(this);
+    if (!currentElement) {
+        bottom::show(this, false);
+        return;
+    }
+    bottom::show(this, true);
+    bottom::setName(this, currentElement->stringForKey(catalogue::KEY_NAME));
+    bottom::setLabel(this, bottom::PRICE_LABEL_TAG, currentElement->stringForKey(catalogue::KEY_PRICE));
+    bottom::setLabel(this, bottom::LEVEL_LABEL_TAG,
+                     std::to_string(number(currentElement, catalogue::KEY_LOCKED_BY_LEVEL)));
+    const std::vector<engine::Dictionary*> items = records(itemDictionary);
+    bottom::setShown(this, bottom::LEFT_ARROW_TAG, !items.empty() && items.front() != currentElement);
+    bottom::setShown(this, bottom::RIGHT_ARROW_TAG, !items.empty() && items.back() != currentElement);
+    const bool blocked = mustShowBlockButtonForCurrentElementDictionary();
+    const bool locked = catalogue::isFlagSet(currentElement, catalogue::KEY_IS_LOCKED);
+    const bool placed = catalogue::isFlagSet(currentElement, catalogue::KEY_IS_ENABLED);
+    bottom::setShown(this, bottom::LEVEL_LOCKED_BUTTON_TAG, blocked);
+    bottom::setShown(this, bottom::BUY_BUTTON_TAG, !blocked && locked);
+    bottom::setShown(this, bottom::ON_TOGGLE_TAG, !blocked && !locked && placed);
+    bottom::setShown(this, bottom::OFF_TOGGLE_TAG, !blocked && !locked && !placed);
+    if (engine::Array* patterns = currentElement->arrayForKey(catalogue::KEY_PATTERNS))
+        utility::Util::updateLayerElementsForPatternArray(patterns, this);
+    updateChooserButtonBadges();
+}
+
+void ShopInteriorLayer::enableCurrentItem() {
+    for (engine::Dictionary* item : records(itemDictionary)) catalogue::setFlag(item, catalogue::KEY_IS_ENABLED, false);
+    catalogue::setFlag(currentElement, catalogue::KEY_IS_ENABLED, true);
+    utility::Util::updateLayerElementsForItemDictionary(itemDictionary, this);
+}
+
+void ShopInteriorLayer::disableCurrentItem() {
+    catalogue::setFlag(currentElement, catalogue::KEY_IS_ENABLED, false);
+    utility::Util::updateLayerElementsForItemDictionary(itemDictionary, this);
+}
+
+void ShopInteriorLayer::onOffButtonClicked(engine::MenuItem*) {
+    if (!currentElement) return;
+    bottom::setShown(this, bottom::ON_TOGGLE_TAG, true);
+    bottom::setShown(this, bottom::OFF_TOGGLE_TAG, false);
+    enableCurrentItem();
+}
+
+void ShopInteriorLayer::onOnButtonClicked(engine::MenuItem*) {
+    if (!currentElement) return;
+    bottom::setShown(this, bottom::OFF_TOGGLE_TAG, true);
+    bottom::setShown(this, bottom::ON_TOGGLE_TAG, false);
+    disableCurrentItem();
+}
+
+void ShopInteriorLayer::onBuyButtonClicked(engine::MenuItem* sender) {
+    if (!currentElement) return;
+    const int price = number(currentElement, catalogue::KEY_PRICE);
+    logic::Coins* coins = logic::Coins::shared();
+    if (price > coins->getCoinAmount()) {
+        onCoinsPlusButton(sender);
+        return;
+    }
+    coins->decrease(price);
+    catalogue::setFlag(currentElement, catalogue::KEY_IS_LOCKED, false);
+    enableCurrentItem();
+    catalogue::ShopItemManager::shared()->saveAllData();
+    updateLayerControls();
+}
+
+void ShopInteriorLayer::onBlockButtonClicked(engine::MenuItem*) {
+    ShopItemLockedLayer::sItem = currentElement;
+    frame::open(this, room_.layerType, LayerType::SHOP_ITEM_LOCKED);
+}
+
+void ShopInteriorLayer::onCoinsPlusButton(engine::MenuItem*) {
+    frame::open(this, room_.layerType, LayerType::SHOP_COINS_LIST);
+    sendFlurryEvent("CoinsPlusButton");
+}
+
+void ShopInteriorLayer::onBackButton(engine::MenuItem*) { utility::UI::onBackButtonClick(this); }
+
+void ShopInteriorLayer::keyBackClicked() {
+    if (isVisible()) onBackButton(nullptr);
+}
+
+void ShopInteriorLayer::onExit() {
+    catalogue::ShopItemManager::shared()->saveAllData();
+    Layer::onExit();
+}
+
+void ShopInteriorLayer::setVisible(bool visible) {
+    if (visible && !isVisible()) updateLayerControls();
+    Layer::setVisible(visible);
+}
+
+// ---- the four rooms
+
+ShopInteriorLayerLivingRoom::ShopInteriorLayerLivingRoom()
+    : ShopInteriorLayer({LayerType::SHOP_INTERIOR_LIVING_ROOM,
+                         "livingRoom",
+                         {{catalogue::INTERIOR_LR_GAME, "chooserButtonGame", 10011, "ShopSquarePlaneInterior20001.png",
+                           "ShopSquarePlaneInterior10001.png"},
+                          {catalogue::INTERIOR_LR_FLOOR, "chooserButtonFloor", 10010,
+                           "ShopSquarePlaneInterior20006.png", "ShopSquarePlaneInterior10006.png"},
+                          {catalogue::INTERIOR_LR_PAINTING, "chooserButtonPainting", 10012,
+                           "ShopSquarePlaneInterior20007.png", "ShopSquarePlaneInterior10007.png"},
+                          {catalogue::INTERIOR_LR_COUCH, "chooserButtonCouch", 10009,
+                           "ShopSquarePlaneInterior20009.png", "ShopSquarePlaneInterior10009.png"},
+                          {catalogue::INTERIOR_LR_WALL, "chooserButtonWall", 10013, "ShopSquarePlane20001.png",
+                           "ShopSquarePlane10001.png"}},
+                         {1004, 1001, 1003, 1005, 1002}}) {}
+
+ShopInteriorLayerBedroom::ShopInteriorLayerBedroom()
+    : ShopInteriorLayer({LayerType::SHOP_INTERIOR_BEDROOM,
+                         "bedroom",
+                         {{catalogue::INTERIOR_BR_BED, "chooserButtonBed", 10010, "interiorBed.png", "interiorBedA.png"},
+                          {catalogue::INTERIOR_BR_BLANKET, "chooserButtonBlanket", 10016, "interiorSleepingSet.png",
+                           "interiorSleepingSetA.png"},
+                          {catalogue::INTERIOR_BR_CLOSET, "chooserButtonCloset", 10011, "interiorCloset.png",
+                           "interiorClosetA.png"},
+                          {catalogue::INTERIOR_BR_LAMP, "chooserButtonLamp", 10047, "interiorLamp.png",
+                           "interiorLampA.png"},
+                          {catalogue::INTERIOR_BR_BACKGROUND, "chooserButtonWall", 10046, "ShopSquarePlane20001.png",
+                           "ShopSquarePlane10001.png"}},
+                         {3001, 3002, 3003, 3008, 3004, 3005, 3007, 3006}}) {}
+
+ShopInteriorLayerBathroom::ShopInteriorLayerBathroom()
+    : ShopInteriorLayer({LayerType::SHOP_INTERIOR_BATHROOM,
+                         "bathroom",
+                         {{catalogue::INTERIOR_BA_AID, "chooserButtonAid", 10011, "interiorAid.png", "interiorAidA.png"},
+                          {catalogue::INTERIOR_BA_SHOWER, "chooserButtonShower", 10046, "interiorShower.png",
+                           "interiorShowerA.png"},
+                          {catalogue::INTERIOR_BA_SOAP, "chooserButtonSoap", 10010, "interiorSoap.png",
+                           "interiorSoapA.png"},
+                          {catalogue::INTERIOR_BA_TOILET, "chooserButtonToilet", 10016, "interiorToilet.png",
+                           "interiorToiletA.png"},
+                          {catalogue::INTERIOR_BA_WALL, "chooserButtonWall", 10047, "interiorWalls.png",
+                           "interiorWallsA.png"}},
+                         {4002, 4006, 4004, 4005, 4001, 4003}}) {}
+
+ShopInteriorLayerKitchen::ShopInteriorLayerKitchen()
+    : ShopInteriorLayer({LayerType::SHOP_INTERIOR_KITCHEN,
+                         "kitchen",
+                         {{catalogue::INTERIOR_KN_FRIDGE, "chooserButtonFridge", 10011, "interiorFrige.png",
+                           "interiorFrigeA.png"},
+                          {catalogue::INTERIOR_KN_FLOWER, "chooserButtonFlower", 10016, "interiorFlower.png",
+                           "interiorFlowerA.png"},
+                          {catalogue::INTERIOR_KN_BACKGROUND, "chooserButtonBackground", 10010,
+                           "ShopSquarePlane20001.png", "ShopSquarePlane10001.png"}},
+                         {2003, 2002, 2001}}) {}
+
+ShopInteriorLayerLivingRoom* ShopInteriorLayerLivingRoom::create() { return created<ShopInteriorLayerLivingRoom>(); }
+ShopInteriorLayerBedroom* ShopInteriorLayerBedroom::create() { return created<ShopInteriorLayerBedroom>(); }
+ShopInteriorLayerBathroom* ShopInteriorLayerBathroom::create() { return created<ShopInteriorLayerBathroom>(); }
+ShopInteriorLayerKitchen* ShopInteriorLayerKitchen::create() { return created<ShopInteriorLayerKitchen>(); }
+
+}  // namespace shop

@@ -1,0 +1,773 @@
+#include "game/shop/ShopWearableLayer.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/data/Array.h"
+#include "engine/data/Dictionary.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/SceneReader.h"
+#include "engine/scene/Sprite.h"
+#include "game/animation/PuppetNode.h"
+#include "game/app/LayerNavigationController.h"
+#include "game/app/LocalizationManager.h"
+#include "game/app/PlatformBridge.h"
+#include "game/logic/Coins.h"
+#include "game/logic/LevelData.h"
+#include "game/logic/animation/AnimationPlayer.h"
+#include "game/logic/indicator/IndicatorMonitor.h"
+#include "game/logic/shop/ShopCatalogue.h"
+#include "game/logic/shop/ShopItemManager.h"
+#include "game/shop/ShopBottomControls.h"
+#include "game/shop/ShopFrame.h"
+#include "game/shop/ShopItemLockedLayer.h"
+#include "game/utility/UI.h"
+#include "game/utility/Util.h"
+
+namespace shop {
+namespace {
+
+using layer::LayerType;
+namespace catalogue = logic::shop;
+
+const layer::ScreenRegistration kRegistration(LayerType::SHOP_WEARABLE, [] { return ShopWearableLayer::create(); });
+
+constexpr const char* kCoinPicture = "shop/temp_goods/PictShopCoin.png";
+constexpr const char* kPickerOpenPicture = "shop/wearable/ColorPicker.png";
+constexpr const char* kPickerClosePicture = "shop/wearable/ColorPickerClose.png";
+constexpr const char* kSwatchPicture = "shop/wearable/ColorPickerNew.png";
+constexpr const char* kChosenMarkPicture = "shop/wearable/ColorPickerChosen.png";
+constexpr const char* kOwnedMarkPicture = "shop/wearable/ColorPickerV.png";
+constexpr const char* kBuyAllPicture = "shop/wearable/Button9Patch.png";
+constexpr const char* kPriceFont = "fonts/WhiteOk.fnt";
+
+constexpr int kPickerLayoutTag = 10008;
+constexpr int kCharacterLayoutTag = 10020;
+constexpr int kControlsZOrder = 255;
+constexpr int kCharacterZOrder = 10;
+constexpr float kBarHeight = 134;
+constexpr float kRefreshSeconds = 0.5f;
+constexpr float kSwatchStep = 80;
+constexpr float kSwatchStart = 10;
+constexpr float kBaseRowY = 90;
+constexpr float kPatternRowY = 10;
+constexpr float kBuyAllExtraWidth = 55;
+constexpr float kBuyAllY = 67;
+
+// The slots in the order buy-all walks them.
+constexpr const char* kBuyAllOrder[] = {"glove_button", "boot_button", "body_button", "hat_button",
+                                        "eye_button",   "scarf_button", "eyeglasses_button"};
+
+const char* const kOverlaySprites[] = {
+    "Character50%_157x85.png",    "Character50%_157x85_2.png", "Character50%_216x187.png",
+    "Character50%_216x187_2.png", "Character50%_334x295.png",  "Character50%_334x295_2.png",
+    "Character50%_62x86.png",     "Character50%_62x86_2.png",  "Character50%_63x91.png",
+    "Character50%_63x91_2.png",   "Character50%_79x86.png",    "Character50%_79x86_2.png",
+    "Character50%_75x80.png",     "Character50%_75x80_2.png",
+};
+const char* const kBodySprites[] = {
+    "Character50%_40x14.png",      "Character50%_46x51.png",      "Character50%_49x65.png",
+    "Character50%_61x73.png",      "Character50%_62x84.png",      "Character50%_86x66.png",
+    "Character50%_99x71.png",      "Character50%_240x239.png",    "Character50%_112x112.png",
+    "Character50%_112x112_2.png",  "Character50%_112x112_3.png",  "Character50%_112x112_4.png",
+    "Character50%_112x112_5.png",  "Character50%_112x112_6.png",  "Character50%_112x112_7.png",
+    "Character50%_112x112_8.png",  "Character50%_112x112_9.png",  "Character50%_112x112_10.png",
+    "Character50%_112x112_11.png", "Character50%_112x112_12.png",
+};
+
+// The pet's own parts a slot's clothes cover, restored before another item is tried on.
+std::vector<std::string> ownParts(const std::string& type) {
+    if (type == catalogue::WEARABLE_EYES) return {"Character50%_71x71.png"};
+    if (type == catalogue::WEARABLE_BOOTS) return {"Character50%_99x71.png"};
+    if (type == catalogue::WEARABLE_GLOVES)
+        return {"Character50%_61x73.png", "Character50%_62x84.png", "Character50%_86x66.png"};
+    if (type == catalogue::WEARABLE_HAT)
+        return {"Character50%_49x65.png", "Character50%_46x51.png", "Character50%_24x36.png"};
+    return {};
+}
+
+std::vector<std::string> clearedOverlays(const std::string& type) {
+    if (type == catalogue::WEARABLE_GLOVES)
+        return {"Character50%_62x86.png", "Character50%_62x86_2.png", "Character50%_63x91.png",
+                "Character50%_63x91_2.png", "Character50%_79x86.png", "Character50%_79x86_2.png"};
+    if (type == catalogue::WEARABLE_BOOTS) return {"Character50%_75x80.png", "Character50%_75x80_2.png"};
+    return {};
+}
+
+engine::Sprite* picture(const std::string& path) { return engine::Sprite::create(utility::fullPathForFilename(path)); }
+
+engine::Label* label(const std::string& text, const char* font) {
+    return engine::Label::create(text, utility::fullPathForFilename(font));
+}
+
+engine::MenuItemSprite* button(const char* path, engine::MenuCallback callback) {
+    engine::Sprite* normal = picture(path);
+    if (!normal) return nullptr;
+    engine::Sprite* selected = picture(path);
+    selected->setScale(utility::UI::SELECTED_SCALE);
+    return engine::MenuItemSprite::create(normal, selected, picture(path), std::move(callback));
+}
+
+int number(const engine::Dictionary* record, const char* key) {
+    if (!record) return 0;
+    try {
+        return std::stoi(record->stringForKey(key));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+std::vector<engine::Dictionary*> records(const engine::Dictionary* dictionary) {
+    std::vector<engine::Dictionary*> result;
+    if (!dictionary) return result;
+    for (const engine::Dictionary::Entry& entry : *dictionary) {
+        if (engine::Dictionary* record = entry.value.asDictionary()) result.push_back(record);
+    }
+    return result;
+}
+
+// Colour entries that can be shown: those with a first colour.
+std::vector<engine::Dictionary*> colourEntries(const engine::Dictionary* item, const char* key) {
+    std::vector<engine::Dictionary*> result;
+    for (engine::Dictionary* entry : records(item ? item->dictionaryForKey(key) : nullptr)) {
+        engine::Array* colours = entry->arrayForKey(catalogue::KEY_COLOR_ARRAY);
+        if (colours && colours->size() > 0) result.push_back(entry);
+    }
+    return result;
+}
+
+bool hasColourBar(const engine::Dictionary* item) {
+    return !colourEntries(item, catalogue::KEY_BASE_COLOR_DICTIONARY).empty() ||
+           !colourEntries(item, catalogue::KEY_PATTERN_COLOR_DICTIONARY).empty();
+}
+
+engine::Dictionary* itemDictionaryFor(const std::string& type) {
+    engine::Dictionary* root = catalogue::ShopItemManager::shared()->getWearableDictionaryForType(type);
+    return root ? root->dictionaryForKey(catalogue::KEY_ITEM_DICTIONARY) : nullptr;
+}
+
+bool hasNewItemForType(const std::string& type) {
+    for (engine::Dictionary* item : records(itemDictionaryFor(type))) {
+        if (catalogue::isFlagSet(item, catalogue::KEY_IS_NEW_ITEM)) return true;
+    }
+    return false;
+}
+
+void show(engine::Node* root, int tag, bool shown) {
+    if (engine::Node* node = utility::Util::getChildByTag(tag, root)) node->setVisible(shown);
+}
+
+engine::Vec2 layoutPosition(engine::Node* layout, int tag, engine::Vec2 fallback) {
+    engine::Node* node = layout ? engine::SceneReader::nodeByTag(layout, tag) : nullptr;
+    return node ? node->position() : fallback;
+}
+
+void removeStar(engine::MenuItemSprite* item) {
+    for (engine::Node* image : {item->normalImage(), item->selectedImage(), item->disabledImage()}) {
+        if (image) image->removeChildByTag(utility::Util::NEW_ITEM_STAR_TAG);
+    }
+}
+
+}  // namespace
+
+std::string ShopWearableLayer::PNG_TOGGLE_ON = "shop/toggle/On.png";
+std::string ShopWearableLayer::PNG_TOGGLE_OFF = "shop/toggle/Off.png";
+
+const std::array<ShopWearableLayer::Slot, 7> ShopWearableLayer::SLOTS{{
+    {"body_button", catalogue::WEARABLE_BODY, "ShopSquarePlane20001.png", "ShopSquarePlane10001.png", 10010,
+     "BodyClothButton"},
+    {"hat_button", catalogue::WEARABLE_HAT, "ShopSquarePlane20002.png", "ShopSquarePlane10002.png", 10013,
+     "HatClothButton"},
+    {"eye_button", catalogue::WEARABLE_EYES, "ShopSquarePlane20003.png", "ShopSquarePlane10003.png", 10011,
+     "EyeClothButton"},
+    {"scarf_button", catalogue::WEARABLE_SCARF, "ShopSquarePlane20004.png", "ShopSquarePlane10004.png", 10015,
+     "ScarfClothButton"},
+    {"glove_button", catalogue::WEARABLE_GLOVES, "ShopSquarePlane20005.png", "ShopSquarePlane10005.png", 10016,
+     "GloveClothButton"},
+    {"boot_button", catalogue::WEARABLE_BOOTS, "ShopSquarePlane20006.png", "ShopSquarePlane10006.png", 10017,
+     "BootClothButton"},
+    {"eyeglasses_button", catalogue::WEARABLE_EYEGLASSES, "ShopSquarePlane20007.png", "ShopSquarePlane10007.png",
+     10012, "EyeglassesButton"},
+}};
+
+ShopWearableLayer* ShopWearableLayer::create() {
+    auto* layer = new ShopWearableLayer();
+    if (layer->init()) {
+        layer->autorelease();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+ShopWearableLayer::ShopWearableLayer() {
+    PNG_TOGGLE_ON = bottom::toggleOnPicture();
+    PNG_TOGGLE_OFF = bottom::toggleOffPicture();
+}
+
+ShopWearableLayer::~ShopWearableLayer() {
+    if (layoutNode) layoutNode->release();
+}
+
+bool ShopWearableLayer::init() {
+    if (!Layer::init()) return false;
+    setTag(WARDROBE_TAG);
+    layoutNode = engine::SceneReader::readFile(LAYOUT_FILE);
+    if (layoutNode) {
+        layoutNode->retain();
+    } else {
+        engine::logError("%s cannot be read: the wardrobe places its controls by default", LAYOUT_FILE);
+    }
+    initBackground();
+    initTopButtons();
+    initSideControls();
+    initBottomControls();
+    initCharacter();
+    scheduleUpdate(-239);
+    initBuyAllButton();
+    updateLayerControls();
+    setKeypadEnabled(true);
+    return true;
+}
+
+void ShopWearableLayer::initBackground() {
+    if (engine::Sprite* background = picture(utility::UI::SHOP_BACKGROUND_PICTURE)) {
+        background->setAnchorPoint({0, 0});
+        background->setPosition(0, 0);
+        addChild(background, 0);
+    }
+}
+
+void ShopWearableLayer::initTopButtons() {
+    bottom::addTopButtons(
+        this, [this](engine::MenuItem* item) { onBackButton(item); },
+        [this](engine::MenuItem* item) { onCoinsPlusButton(item); });
+}
+
+void ShopWearableLayer::initSideControls() {
+    sideMenu = engine::Menu::create();
+    sideMenu->setPosition(0, 0);
+    const engine::Size visible = engine::Director::shared().visibleSize();
+    float fallbackY = visible.height - kBarHeight - 60;
+    for (const Slot& slot : SLOTS) {
+        const std::string folder = "shop/wearable/buttons/";
+        const std::string key = slot.key;
+        engine::MenuItemSprite* item =
+            utility::Util::createMenuItem(folder + slot.normalPicture, folder + slot.chosenPicture,
+                                          [this, key](engine::MenuItem*) { onClothButtonClick(key); },
+                                          hasNewItemForType(slot.type));
+        if (!item) continue;
+        item->setPosition(layoutPosition(layoutNode, slot.layoutTag, {60, fallbackY}));
+        fallbackY -= 100;
+        sideMenu->addChild(item, kControlsZOrder);
+        clothButtons[key] = item;
+    }
+    const engine::Vec2 pickerPosition = layoutPosition(layoutNode, kPickerLayoutTag, {visible.width - 60, 300});
+    if (engine::MenuItemSprite* open =
+            button(kPickerOpenPicture, [this](engine::MenuItem* item) { onColorPickerOpenButtonClick(item); })) {
+        open->setPosition(pickerPosition);
+        open->setVisible(false);
+        sideMenu->addChild(open, kControlsZOrder, COLOR_PICKER_OPEN_TAG);
+    }
+    if (engine::MenuItemSprite* close =
+            button(kPickerClosePicture, [this](engine::MenuItem* item) { onColorPickerCloseButtonClick(item); })) {
+        close->setPosition(pickerPosition);
+        close->setVisible(false);
+        sideMenu->addChild(close, kControlsZOrder - 1, COLOR_PICKER_CLOSE_TAG);
+    }
+    addChild(sideMenu, kControlsZOrder);
+    currentButtonKey = NO_BUTTON;
+}
+
+void ShopWearableLayer::initBottomControls() {
+    bottomMenu = bottom::build(this, layoutNode,
+                               {[this](engine::MenuItem* item) { onLeftArrowClicked(item); },
+                                [this](engine::MenuItem* item) { onRightArrowClicked(item); },
+                                [this](engine::MenuItem* item) { onBuyButtonClicked(item); },
+                                [this](engine::MenuItem* item) { onBlockButtonClicked(item); },
+                                [this](engine::MenuItem* item) { onOnButtonClicked(item); },
+                                [this](engine::MenuItem* item) { onOffButtonClicked(item); }});
+}
+
+void ShopWearableLayer::initCharacter() {
+    animationPlayer = std::make_unique<logic::animation::AnimationPlayer>();
+    character = Puppet::PuppetNode::create(utility::fullPathForFilename(CHARACTER_FILE), 0, animationPlayer.get());
+    if (!character) {
+        engine::logError("%s cannot be loaded: the wardrobe opens without the pet", CHARACTER_FILE);
+        return;
+    }
+    addChild(character, kCharacterZOrder, CHARACTER_TAG);
+    for (const char* name : kOverlaySprites) character->setShowSprite(name, false);
+    for (const char* name : kBodySprites) character->setColorForSprite(name, Puppet::PuppetNode::DEFAULT_BODY_COLOR);
+    utility::Util::updateCharacterSprites(character);
+    utility::Util::updateCharacterColors(character);
+    const engine::Size visible = engine::Director::shared().visibleSize();
+    character->setPosition(layoutPosition(layoutNode, kCharacterLayoutTag, {visible.width / 2, visible.height / 3}));
+    logic::indicator::IndicatorMonitor::shared()->setIsCharacterSleeping(false);
+    animationPlayer->setPuppetNode(character);
+    animationPlayer->playIdleAnimation();
+    utility::Util::updateDirtinessState(character);
+    utility::Util::updateCharacterSize(character);
+}
+
+void ShopWearableLayer::initBuyAllButton() {
+    buyAllMenu = engine::Menu::create();
+    const engine::Director& director = engine::Director::shared();
+    buyAllMenu->setPosition(director.visibleOrigin().x,
+                            director.visibleOrigin().y + director.visibleSize().height - kBarHeight);
+    addChild(buyAllMenu, kControlsZOrder);
+    updateBuyAllButton();
+}
+
+void ShopWearableLayer::update(float dt) {
+    updateTimer += dt;
+    if (updateTimer <= kRefreshSeconds && updateTimer >= 0.001f) return;
+    updateTimer = 0;
+    if (!character) return;
+    utility::Util::updateDirtinessState(character);
+    utility::Util::updateCharacterSize(character);
+}
+
+void ShopWearableLayer::onExit() {
+    saveAllData();
+    Layer::onExit();
+}
+
+void ShopWearableLayer::setVisible(bool visible) {
+    // Back from an overlay: the balance and the buttons show what was bought meanwhile.
+    if (visible && !isVisible()) updateLayerControls();
+    Layer::setVisible(visible);
+}
+
+void ShopWearableLayer::saveAllData() { catalogue::ShopItemManager::shared()->saveAllData(); }
+
+const ShopWearableLayer::Slot* ShopWearableLayer::slotFor(const std::string& key) const {
+    for (const Slot& slot : SLOTS) {
+        if (key == slot.key) return &slot;
+    }
+    return nullptr;
+}
+
+// ---- choosing and browsing
+
+void ShopWearableLayer::onClothButtonClick(const std::string& key) {
+    const Slot* slot = slotFor(key);
+    if (!slot || !itemDictionaryFor(slot->type)) return;
+    showItemControls(true);
+    updateDataForType(slot->type, key);
+    currentButtonKey = key;
+    updateClothButtons();
+    updateLayerControls();
+    sendFlurryEvent(slot->event);
+}
+
+void ShopWearableLayer::showItemControls(bool shown) {
+    for (int tag : {BOTTOM_PANEL_TAG, BOTTOM_MENU_TAG, LEFT_ARROW_TAG, RIGHT_ARROW_TAG, NAME_LABEL_TAG,
+                    PRICE_LABEL_TAG}) {
+        show(this, tag, shown);
+    }
+    if (!shown) return;
+    show(this, COLOR_PICKER_OPEN_TAG, hasColourBar(currentElement));
+    show(this, COLOR_PICKER_CLOSE_TAG, false);
+    show(this, COLOR_BAR_TAG, false);
+}
+
+void ShopWearableLayer::updateDataForType(const std::string& type, const std::string& key) {
+    if (currentButtonKey != NO_BUTTON) currentElementByKey[currentButtonKey] = currentElement;
+    currentElement = currentElementByKey.contains(key) ? currentElementByKey[key] : nullptr;
+    itemDictionary = itemDictionaryFor(type);
+    prepareDictElements();
+    currentElementByKey[key] = currentElement;
+    resetColorBar();
+}
+
+void ShopWearableLayer::prepareDictElements() {
+    const std::vector<engine::Dictionary*> items = records(itemDictionary);
+    if (!currentElement) {
+        for (engine::Dictionary* item : items) {
+            if (catalogue::isFlagSet(item, catalogue::KEY_IS_ENABLED)) {
+                currentElement = item;
+                break;
+            }
+        }
+        if (!currentElement && !items.empty()) currentElement = items.front();
+    }
+    if (currentElement) catalogue::setFlag(currentElement, catalogue::KEY_IS_NEW_ITEM, false);
+}
+
+void ShopWearableLayer::moveBy(int step) {
+    const std::vector<engine::Dictionary*> items = records(itemDictionary);
+    if (items.empty() || !currentElement) return;
+    std::size_t index = 0;
+    while (index < items.size() && items[index] != currentElement) ++index;
+    const int count = static_cast<int>(items.size());
+    currentElement = items[static_cast<std::size_t>((static_cast<int>(index) + step + count) % count)];
+    currentElementByKey[currentButtonKey] = currentElement;
+    resetColorBar();
+    updateBuyAllButton();
+    catalogue::setFlag(currentElement, catalogue::KEY_IS_NEW_ITEM, false);
+    updateLayerControls();
+}
+
+void ShopWearableLayer::onRightArrowClicked(engine::MenuItem*) { moveBy(1); }
+void ShopWearableLayer::onLeftArrowClicked(engine::MenuItem*) { moveBy(-1); }
+
+// ---- what the controls show
+
+engine::Dictionary* ShopWearableLayer::chosenColour(engine::Dictionary* item, const char* dictionaryKey) const {
+    const auto& chosen = dictionaryKey == std::string(catalogue::KEY_BASE_COLOR_DICTIONARY) ? baseColourByElement
+                                                                                              : patternColourByElement;
+    if (auto found = chosen.find(item); found != chosen.end()) return found->second;
+    const std::vector<engine::Dictionary*> entries = colourEntries(item, dictionaryKey);
+    for (engine::Dictionary* entry : entries) {
+        if (catalogue::isFlagSet(entry, catalogue::KEY_IS_ENABLED)) return entry;
+    }
+    return entries.empty() ? nullptr : entries.front();
+}
+
+int ShopWearableLayer::priceOf(engine::Dictionary* item) const {
+    return number(item, catalogue::KEY_PRICE) +
+           number(chosenColour(item, catalogue::KEY_BASE_COLOR_DICTIONARY), catalogue::KEY_PRICE) +
+           number(chosenColour(item, catalogue::KEY_PATTERN_COLOR_DICTIONARY), catalogue::KEY_PRICE);
+}
+
+int ShopWearableLayer::getItemPrice() const { return currentElement ? priceOf(currentElement) : 0; }
+
+bool ShopWearableLayer::isItemLocked(engine::Dictionary* item) const {
+    if (!item) return false;
+    engine::Dictionary* base = chosenColour(item, catalogue::KEY_BASE_COLOR_DICTIONARY);
+    engine::Dictionary* pattern = chosenColour(item, catalogue::KEY_PATTERN_COLOR_DICTIONARY);
+    return catalogue::isFlagSet(item, catalogue::KEY_IS_LOCKED) ||
+           (base && catalogue::isFlagSet(base, catalogue::KEY_IS_LOCKED)) ||
+           (pattern && catalogue::isFlagSet(pattern, catalogue::KEY_IS_LOCKED));
+}
+
+bool ShopWearableLayer::mustShowBlockButton(engine::Dictionary* item) const {
+    if (!item || !catalogue::isFlagSet(item, catalogue::KEY_IS_LOCKED_BY_LEVEL)) return false;
+    if (logic::LevelData::shared()->getLevel() >= number(item, catalogue::KEY_LOCKED_BY_LEVEL)) return false;
+    // Colours owned already (a present, an earlier unlock) let the item be worn.
+    engine::Dictionary* base = chosenColour(item, catalogue::KEY_BASE_COLOR_DICTIONARY);
+    engine::Dictionary* pattern = chosenColour(item, catalogue::KEY_PATTERN_COLOR_DICTIONARY);
+    const bool coloursOwned = hasColourBar(item) && (!base || !catalogue::isFlagSet(base, catalogue::KEY_IS_LOCKED)) &&
+                              (!pattern || !catalogue::isFlagSet(pattern, catalogue::KEY_IS_LOCKED));
+    return !coloursOwned;
+}
+
+void ShopWearableLayer::updateLayerControls() {
+    frame::showBalance(this);
+    if (!currentElement) {
+        for (int tag : {BOTTOM_PANEL_TAG, BOTTOM_MENU_TAG, LEFT_ARROW_TAG, RIGHT_ARROW_TAG, NAME_LABEL_TAG,
+                        PRICE_LABEL_TAG}) {
+            show(this, tag, false);
+        }
+        updateBuyAllButton();
+        return;
+    }
+    bottom::setName(this, currentElement->stringForKey(catalogue::KEY_NAME));
+    if (auto* price = dynamic_cast<engine::Label*>(utility::Util::getChildByTag(PRICE_LABEL_TAG, this)))
+        price->setString(std::to_string(getItemPrice()));
+    if (auto* level = dynamic_cast<engine::Label*>(utility::Util::getChildByTag(LEVEL_LABEL_TAG, this)))
+        level->setString(std::to_string(number(currentElement, catalogue::KEY_LOCKED_BY_LEVEL)));
+    const bool arrows = currentButtonKey != "body_button";
+    show(this, LEFT_ARROW_TAG, arrows);
+    show(this, RIGHT_ARROW_TAG, arrows);
+    hideOnOrOffButtonForCurrentElementDictionary();
+    if (engine::Node* bar = getChildByTag(COLOR_BAR_TAG)) {
+        engine::Dictionary* base = chosenColour(currentElement, catalogue::KEY_BASE_COLOR_DICTIONARY);
+        engine::Dictionary* pattern = chosenColour(currentElement, catalogue::KEY_PATTERN_COLOR_DICTIONARY);
+        const std::vector<engine::Dictionary*> bases = colourEntries(currentElement, catalogue::KEY_BASE_COLOR_DICTIONARY);
+        const std::vector<engine::Dictionary*> patterns =
+            colourEntries(currentElement, catalogue::KEY_PATTERN_COLOR_DICTIONARY);
+        for (std::size_t n = 0; n < bases.size(); ++n) {
+            if (engine::Node* swatch = utility::Util::getChildByTag(BASE_SWATCH_TAG + static_cast<int>(n), bar))
+                show(swatch, SWATCH_CHOSEN_MARK_TAG, bases[n] == base);
+        }
+        for (std::size_t n = 0; n < patterns.size(); ++n) {
+            if (engine::Node* swatch = utility::Util::getChildByTag(PATTERN_SWATCH_TAG + static_cast<int>(n), bar))
+                show(swatch, SWATCH_CHOSEN_MARK_TAG, patterns[n] == pattern);
+        }
+    }
+    updateCharacterForCurrentElementDictionary();
+    updateBuyAllButton();
+    updateClothButtonBadges();
+}
+
+void ShopWearableLayer::hideOnOrOffButtonForCurrentElementDictionary() {
+    const bool blocked = mustShowBlockButton(currentElement);
+    const bool locked = isItemLocked(currentElement);
+    engine::Dictionary* base = chosenColour(currentElement, catalogue::KEY_BASE_COLOR_DICTIONARY);
+    engine::Dictionary* pattern = chosenColour(currentElement, catalogue::KEY_PATTERN_COLOR_DICTIONARY);
+    const bool worn = catalogue::isFlagSet(currentElement, catalogue::KEY_IS_ENABLED) ||
+                      (base && catalogue::isFlagSet(base, catalogue::KEY_IS_ENABLED)) ||
+                      (pattern && catalogue::isFlagSet(pattern, catalogue::KEY_IS_ENABLED));
+    show(this, LEVEL_LOCKED_BUTTON_TAG, blocked);
+    show(this, BUY_BUTTON_TAG, !blocked && locked);
+    show(this, ON_TOGGLE_TAG, !blocked && !locked && worn);
+    show(this, OFF_TOGGLE_TAG, !blocked && !locked && !worn);
+}
+
+void ShopWearableLayer::updateCharacterForCurrentElementDictionary() {
+    if (!character || !currentElement) return;
+    const Slot* slot = slotFor(currentButtonKey);
+    const std::string type = slot ? slot->type : "";
+    if (type == catalogue::WEARABLE_GLOVES || type == catalogue::WEARABLE_BOOTS || type == catalogue::WEARABLE_HAT) {
+        for (const std::string& part : ownParts(type)) character->replaceSprite(part, "character/" + part);
+    }
+    const engine::Color4B body = character->getColorForSprite(utility::Util::BODY_SPRITE_NAME);
+    for (const std::string& overlay : clearedOverlays(type)) character->replaceSprite(overlay, BLANK_PICTURE);
+    if (type == catalogue::WEARABLE_GLOVES || type == catalogue::WEARABLE_BOOTS) {
+        for (const std::string& part : ownParts(type)) character->setColorForSprite(part, body);
+    }
+    utility::Util::updateNodeSprites(currentElement->arrayForKey(catalogue::KEY_PATTERNS), character);
+    for (const char* key : {catalogue::KEY_BASE_COLOR_DICTIONARY, catalogue::KEY_PATTERN_COLOR_DICTIONARY}) {
+        if (engine::Dictionary* colour = chosenColour(currentElement, key))
+            utility::Util::updateColorsForColorArray(colour->arrayForKey(catalogue::KEY_COLOR_ARRAY), character);
+    }
+}
+
+void ShopWearableLayer::updateClothButtons() {
+    for (auto& [key, item] : clothButtons) item->setEnabled(key != currentButtonKey);
+}
+
+void ShopWearableLayer::updateClothButtonBadges() {
+    for (const Slot& slot : SLOTS) {
+        auto found = clothButtons.find(slot.key);
+        if (found != clothButtons.end() && !hasNewItemForType(slot.type)) removeStar(found->second);
+    }
+}
+
+// ---- colours
+
+void ShopWearableLayer::resetColorBar() {
+    removeChildByTag(COLOR_BAR_TAG);
+    if (!hasColourBar(currentElement)) return;
+    engine::Layer* bar = engine::Layer::create();
+    bar->setPosition(engine::Director::shared().visibleOrigin());
+    bar->setVisible(false);
+    engine::Menu* menu = engine::Menu::create();
+    menu->setPosition(0, 0);
+    auto row = [&](const char* key, int firstTag, float y) {
+        const std::vector<engine::Dictionary*> entries = colourEntries(currentElement, key);
+        for (std::size_t n = 0; n < entries.size(); ++n) {
+            engine::Dictionary* first = entries[n]->arrayForKey(catalogue::KEY_COLOR_ARRAY)->at(0).asDictionary();
+            engine::Color4B tint{127, 127, 127, 255};
+            if (first) {
+                try {
+                    tint = utility::Util::getColor(
+                        static_cast<unsigned>(std::stoul(first->stringForKey(catalogue::KEY_COLOR_HEXADECIMAL), nullptr, 16)));
+                } catch (const std::exception&) {
+                }
+            }
+            engine::MenuItemSprite* swatch =
+                button(kSwatchPicture, [this](engine::MenuItem* item) { onScrollViewElementClick(item); });
+            if (!swatch) continue;
+            for (engine::Node* image : {swatch->normalImage(), swatch->selectedImage(), swatch->disabledImage()}) {
+                image->setColor({tint.r, tint.g, tint.b});
+            }
+            const engine::Size size = swatch->contentSize();
+            if (engine::Sprite* chosen = picture(kChosenMarkPicture)) {
+                chosen->setPosition(size.width / 2, size.height / 2);
+                chosen->setVisible(false);
+                swatch->addChild(chosen, 3, SWATCH_CHOSEN_MARK_TAG);
+            }
+            if (engine::Sprite* owned = picture(kOwnedMarkPicture)) {
+                owned->setPosition(size.width * 0.8f, size.height * 0.2f);
+                owned->setVisible(!catalogue::isFlagSet(entries[n], catalogue::KEY_IS_LOCKED));
+                swatch->addChild(owned, 2, SWATCH_OWNED_MARK_TAG);
+            }
+            swatch->setAnchorPoint({0, 0});
+            swatch->setPosition(kSwatchStart + kSwatchStep * static_cast<float>(n), y);
+            menu->addChild(swatch, 0, firstTag + static_cast<int>(n));
+        }
+    };
+    row(catalogue::KEY_BASE_COLOR_DICTIONARY, BASE_SWATCH_TAG, kBaseRowY);
+    row(catalogue::KEY_PATTERN_COLOR_DICTIONARY, PATTERN_SWATCH_TAG, kPatternRowY);
+    bar->addChild(menu);
+    addChild(bar, kControlsZOrder, COLOR_BAR_TAG);
+    show(this, COLOR_PICKER_OPEN_TAG, currentButtonKey != NO_BUTTON || currentElement);
+}
+
+void ShopWearableLayer::onScrollViewElementClick(engine::MenuItem* sender) {
+    if (!sender || !currentElement) return;
+    const bool base = sender->tag() < PATTERN_SWATCH_TAG;
+    const int index = sender->tag() - (base ? BASE_SWATCH_TAG : PATTERN_SWATCH_TAG);
+    const std::vector<engine::Dictionary*> entries = colourEntries(
+        currentElement, base ? catalogue::KEY_BASE_COLOR_DICTIONARY : catalogue::KEY_PATTERN_COLOR_DICTIONARY);
+    if (index < 0 || static_cast<std::size_t>(index) >= entries.size()) return;
+    (base ? baseColourByElement : patternColourByElement)[currentElement] = entries[static_cast<std::size_t>(index)];
+    updateLayerControls();
+}
+
+void ShopWearableLayer::onColorPickerOpenButtonClick(engine::MenuItem*) {
+    for (int tag : {BOTTOM_PANEL_TAG, BOTTOM_MENU_TAG, NAME_LABEL_TAG, COLOR_PICKER_OPEN_TAG}) show(this, tag, false);
+    show(this, COLOR_BAR_TAG, true);
+    show(this, COLOR_PICKER_CLOSE_TAG, true);
+}
+
+void ShopWearableLayer::onColorPickerCloseButtonClick(engine::MenuItem*) {
+    for (int tag : {BOTTOM_PANEL_TAG, BOTTOM_MENU_TAG, NAME_LABEL_TAG, COLOR_PICKER_OPEN_TAG}) show(this, tag, true);
+    show(this, COLOR_BAR_TAG, false);
+    show(this, COLOR_PICKER_CLOSE_TAG, false);
+    updateLayerControls();
+}
+
+// ---- wearing and buying
+
+void ShopWearableLayer::enableWearableForClothButtonKey(const std::string& key) {
+    const Slot* slot = slotFor(key);
+    engine::Dictionary* item = currentElementByKey.contains(key) ? currentElementByKey[key] : nullptr;
+    if (!slot || !item) return;
+    for (engine::Dictionary* each : records(itemDictionaryFor(slot->type))) {
+        catalogue::setFlag(each, catalogue::KEY_IS_ENABLED, false);
+        for (const char* colours : {catalogue::KEY_BASE_COLOR_DICTIONARY, catalogue::KEY_PATTERN_COLOR_DICTIONARY}) {
+            for (engine::Dictionary* entry : records(each->dictionaryForKey(colours)))
+                catalogue::setFlag(entry, catalogue::KEY_IS_ENABLED, false);
+        }
+    }
+    catalogue::setFlag(item, catalogue::KEY_IS_ENABLED, true);
+    for (const char* colours : {catalogue::KEY_BASE_COLOR_DICTIONARY, catalogue::KEY_PATTERN_COLOR_DICTIONARY}) {
+        if (engine::Dictionary* entry = chosenColour(item, colours)) catalogue::setFlag(entry, catalogue::KEY_IS_ENABLED, true);
+    }
+}
+
+void ShopWearableLayer::enableCurrentWearable() {
+    enableWearableForClothButtonKey(currentButtonKey);
+    updateCharacterForCurrentElementDictionary();
+}
+
+void ShopWearableLayer::disableCurrentWearable() {
+    if (!currentElement) return;
+    catalogue::setFlag(currentElement, catalogue::KEY_IS_ENABLED, false);
+    engine::Dictionary* colours[] = {chosenColour(currentElement, catalogue::KEY_BASE_COLOR_DICTIONARY),
+                                     chosenColour(currentElement, catalogue::KEY_PATTERN_COLOR_DICTIONARY)};
+    for (engine::Dictionary* entry : colours) {
+        if (entry) catalogue::setFlag(entry, catalogue::KEY_IS_ENABLED, false);
+    }
+    if (!character) return;
+    utility::Util::replaceSpritesWithPng(currentElement->arrayForKey(catalogue::KEY_PATTERNS), character, BLANK_PICTURE);
+    const Slot* slot = slotFor(currentButtonKey);
+    if (slot) {
+        for (const std::string& part : ownParts(slot->type)) character->replaceSprite(part, "character/" + part);
+    }
+    const engine::Color4B body = character->getColorForSprite(utility::Util::BODY_SPRITE_NAME);
+    for (engine::Dictionary* entry : colours) {
+        if (entry) utility::Util::resumeWithColor(body, entry->arrayForKey(catalogue::KEY_COLOR_ARRAY), character);
+    }
+}
+
+void ShopWearableLayer::onOffButtonClicked(engine::MenuItem*) {
+    show(this, ON_TOGGLE_TAG, true);
+    show(this, OFF_TOGGLE_TAG, false);
+    enableCurrentWearable();
+}
+
+void ShopWearableLayer::onOnButtonClicked(engine::MenuItem*) {
+    show(this, OFF_TOGGLE_TAG, true);
+    show(this, ON_TOGGLE_TAG, false);
+    disableCurrentWearable();
+}
+
+void ShopWearableLayer::onBuyButtonClicked(engine::MenuItem*) {
+    if (!currentElement) return;
+    const int price = getItemPrice();
+    logic::Coins* coins = logic::Coins::shared();
+    if (coins->getCoinAmount() < price) {
+        frame::open(this, LayerType::SHOP_WEARABLE, LayerType::SHOP_COINS_LIST);
+        return;
+    }
+    coins->decrease(price);
+    catalogue::setFlag(currentElement, catalogue::KEY_IS_LOCKED, false);
+    for (const char* key : {catalogue::KEY_BASE_COLOR_DICTIONARY, catalogue::KEY_PATTERN_COLOR_DICTIONARY}) {
+        if (engine::Dictionary* entry = chosenColour(currentElement, key)) catalogue::setFlag(entry, catalogue::KEY_IS_LOCKED, false);
+    }
+    enableCurrentWearable();
+    saveAllData();
+    resetColorBar();
+    updateLayerControls();
+    if (animationPlayer) animationPlayer->playThumbsUpAnimation();
+}
+
+std::vector<std::pair<std::string, engine::Dictionary*>> ShopWearableLayer::buyAllItems() const {
+    std::vector<std::pair<std::string, engine::Dictionary*>> counted;
+    for (const char* key : kBuyAllOrder) {
+        auto found = currentElementByKey.find(key);
+        engine::Dictionary* item = found == currentElementByKey.end() ? nullptr : found->second;
+        if (item && isItemLocked(item) && !mustShowBlockButton(item)) counted.emplace_back(key, item);
+    }
+    return counted;
+}
+
+void ShopWearableLayer::updateBuyAllButton() {
+    if (!buyAllMenu) return;
+    buyAllMenu->removeAllChildren();
+    const auto counted = buyAllItems();
+    if (counted.empty()) return;
+    int sum = 0;
+    for (const auto& entry : counted) sum += priceOf(entry.second);
+    const std::string caption =
+        localization::LocalizationManager::shared()->getLocalizedString("Shop_7") + " " + std::to_string(sum);
+    engine::Scale9Sprite* patch = engine::Scale9Sprite::create(utility::fullPathForFilename(kBuyAllPicture));
+    engine::Label* text = label(caption, kPriceFont);
+    engine::Sprite* coin = picture(kCoinPicture);
+    if (!patch || !text || !coin) return;
+    const engine::Size coinSize = coin->contentSize();
+    patch->setContentSize({text->contentSize().width + coinSize.width + kBuyAllExtraWidth,
+                           std::max(text->contentSize().height, coinSize.height) + 20});
+    const engine::Size size = patch->contentSize();
+    coin->setPosition(18 + coinSize.width / 2, size.height / 2);
+    text->setPosition(coin->position().x + coinSize.width / 2 + 18 + text->contentSize().width / 2, size.height / 2);
+    patch->addChild(coin);
+    patch->addChild(text, 1, BUY_ALL_LABEL_TAG);
+    engine::MenuItemSprite* item = engine::MenuItemSprite::create(
+        patch, nullptr, nullptr, [this](engine::MenuItem* sender) { onBuyAllButtonClick(sender); });
+    const float visibleWidth = engine::Director::shared().visibleSize().width;
+    item->setPosition((visibleWidth - 0.2f * size.width - 50) / 2, kBuyAllY);
+    buyAllMenu->addChild(item, 0, BUY_ALL_BUTTON_TAG);
+}
+
+void ShopWearableLayer::onBuyAllButtonClick(engine::MenuItem*) {
+    const auto counted = buyAllItems();
+    int sum = 0;
+    for (const auto& entry : counted) sum += priceOf(entry.second);
+    if (counted.empty()) return;
+    logic::Coins* coins = logic::Coins::shared();
+    if (coins->getCoinAmount() < sum) {
+        frame::open(this, LayerType::SHOP_WEARABLE, LayerType::SHOP_COINS_LIST);
+        return;
+    }
+    for (const auto& [key, item] : counted) {
+        coins->decrease(priceOf(item));
+        catalogue::setFlag(item, catalogue::KEY_IS_LOCKED, false);
+        for (const char* colours : {catalogue::KEY_BASE_COLOR_DICTIONARY, catalogue::KEY_PATTERN_COLOR_DICTIONARY}) {
+            if (engine::Dictionary* entry = chosenColour(item, colours)) catalogue::setFlag(entry, catalogue::KEY_IS_LOCKED, false);
+        }
+        enableWearableForClothButtonKey(key);
+    }
+    saveAllData();
+    resetColorBar();
+    updateLayerControls();
+    if (animationPlayer) animationPlayer->playThumbsUpAnimation();
+}
+
+void ShopWearableLayer::onBlockButtonClicked(engine::MenuItem*) {
+    ShopItemLockedLayer::sItem = currentElement;
+    frame::open(this, LayerType::SHOP_WEARABLE, LayerType::SHOP_ITEM_LOCKED);
+}
+
+void ShopWearableLayer::onCoinsPlusButton(engine::MenuItem*) {
+    frame::open(this, LayerType::SHOP_WEARABLE, LayerType::SHOP_COINS_LIST);
+    sendFlurryEvent("CoinsPlusButton");
+}
+
+void ShopWearableLayer::onBackButton(engine::MenuItem*) { utility::UI::onBackButtonClick(this); }
+
+void ShopWearableLayer::keyBackClicked() {
+    // Hidden under an overlay, the key is the overlay's.
+    if (isVisible()) onBackButton(nullptr);
+}
+
+}  // namespace shop

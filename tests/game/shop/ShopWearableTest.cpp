@@ -1,0 +1,251 @@
+#include <string>
+#include <vector>
+
+#include "engine/data/Dictionary.h"
+#include "engine/scene/Label.h"
+#include "game/logic/shop/ShopCatalogue.h"
+#include "game/logic/shop/ShopItemManager.h"
+#include "game/shop/ShopCoinsListLayer.h"
+#include "game/shop/ShopItemLockedLayer.h"
+#include "game/shop/ShopMainLayer.h"
+#include "game/shop/ShopWearableLayer.h"
+#include "game/utility/UI.h"
+#include "game/utility/Util.h"
+#include "tests/game/location/RoomTestSupport.h"
+
+namespace {
+
+using layer::LayerType;
+using shop::ShopWearableLayer;
+namespace catalogue = logic::shop;
+
+bool shownWithAncestors(const engine::Node* node) {
+    if (!node) return false;
+    for (; node; node = node->parent()) {
+        if (!node->isVisible()) return false;
+    }
+    return true;
+}
+
+engine::Vec2 centreOf(const engine::Node* node) {
+    const engine::Size size = node->contentSize();
+    return node->convertToWorldSpace({size.width / 2, size.height / 2});
+}
+
+std::vector<engine::Dictionary*> items(const std::string& type) {
+    std::vector<engine::Dictionary*> result;
+    engine::Dictionary* root = catalogue::ShopItemManager::shared()->getWearableDictionaryForType(type);
+    for (const auto& entry : *root->dictionaryForKey(catalogue::KEY_ITEM_DICTIONARY))
+        result.push_back(entry.value.asDictionary());
+    return result;
+}
+
+std::vector<engine::Dictionary*> colours(engine::Dictionary* item, const char* key) {
+    std::vector<engine::Dictionary*> result;
+    for (const auto& entry : *item->dictionaryForKey(key)) result.push_back(entry.value.asDictionary());
+    return result;
+}
+
+bool flag(engine::Dictionary* record, const char* key) { return catalogue::isFlagSet(record, key); }
+
+// The game past the tutorial in the living room, the wardrobe two taps away.
+class ShopWearableTest : public room_test::RoomTest {
+protected:
+    ShopWearableTest() {
+        setUpFinishedTutorial(LayerType::LIVING_ROOM);
+        shop::ShopItemLockedLayer::sItem = nullptr;
+    }
+
+    template <typename Screen>
+    Screen* screen() const {
+        engine::Scene* scene = engine::Director::shared().runningScene();
+        if (!scene) return nullptr;
+        for (engine::Node* child : scene->children()) {
+            auto* found = dynamic_cast<Screen*>(child);
+            if (found && found->isVisible()) return found;
+        }
+        return nullptr;
+    }
+    void press(const engine::Node* node) {
+        ASSERT_NE(node, nullptr);
+        ASSERT_TRUE(shownWithAncestors(node)) << "tag " << node->tag();
+        harness.tap(centreOf(node));
+        settle();
+    }
+    engine::Node* byTag(engine::Node* root, int tag) const { return utility::Util::getChildByTag(tag, root); }
+    bool showsTag(int tag) const { return shownWithAncestors(utility::Util::getChildByTag(tag, wardrobe())); }
+    ShopWearableLayer* wardrobe() const { return screen<ShopWearableLayer>(); }
+
+    ShopWearableLayer* openWardrobe(int coins) {
+        launch();
+        logic::Coins::shared()->set(coins);
+        press(shown(LocationLayer::TAG_SHOP_BUTTON));
+        press(byTag(screen<shop::ShopMainLayer>(), shop::ShopMainLayer::CLOTH_BUTTON_TAG));
+        return wardrobe();
+    }
+    void chooseSlot(const std::string& key) { wardrobe()->onClothButtonClick(key); }
+    std::string priceShown() const {
+        auto* label = dynamic_cast<engine::Label*>(byTag(wardrobe(), ShopWearableLayer::PRICE_LABEL_TAG));
+        return label ? label->string() : "";
+    }
+};
+
+TEST_F(ShopWearableTest, OpensWithoutItemControlsAndShowsTheWornOrFirstItemOfASlot) {
+    catalogue::ShopItemManager::shared()->loadAllData();
+    const std::vector<engine::Dictionary*> boots = items(catalogue::WEARABLE_BOOTS);
+    ASSERT_GE(boots.size(), 2u);
+    catalogue::setFlag(boots[1], catalogue::KEY_IS_ENABLED, true);
+    catalogue::ShopItemManager::shared()->saveAllData();
+    ASSERT_NE(openWardrobe(0), nullptr);
+    EXPECT_FALSE(showsTag(ShopWearableLayer::BOTTOM_MENU_TAG));
+    EXPECT_FALSE(showsTag(ShopWearableLayer::NAME_LABEL_TAG));
+
+    chooseSlot("hat_button");
+    EXPECT_EQ(wardrobe()->getCurrentElement(), items(catalogue::WEARABLE_HAT).front());
+    EXPECT_TRUE(showsTag(ShopWearableLayer::BOTTOM_MENU_TAG));
+    chooseSlot("boot_button");
+    EXPECT_EQ(wardrobe()->getCurrentElement(), items(catalogue::WEARABLE_BOOTS)[1]) << "the worn one first";
+}
+
+TEST_F(ShopWearableTest, BrowsingWrapsAroundBothWaysAndTheBodySlotHasNoArrows) {
+    ASSERT_NE(openWardrobe(0), nullptr);
+    chooseSlot("hat_button");
+    const std::vector<engine::Dictionary*> hats = items(catalogue::WEARABLE_HAT);
+    press(byTag(wardrobe(), ShopWearableLayer::LEFT_ARROW_TAG));
+    EXPECT_EQ(wardrobe()->getCurrentElement(), hats.back());
+    press(byTag(wardrobe(), ShopWearableLayer::RIGHT_ARROW_TAG));
+    EXPECT_EQ(wardrobe()->getCurrentElement(), hats.front());
+    chooseSlot("body_button");
+    EXPECT_FALSE(showsTag(ShopWearableLayer::LEFT_ARROW_TAG));
+    EXPECT_FALSE(showsTag(ShopWearableLayer::RIGHT_ARROW_TAG));
+}
+
+TEST_F(ShopWearableTest, TryingOnDressesOnlyTheWardrobesPetAndMarksTheItemSeen) {
+    catalogue::ShopItemManager::shared()->loadAllData();
+    for (engine::Dictionary* hat : items(catalogue::WEARABLE_HAT)) catalogue::setFlag(hat, catalogue::KEY_IS_NEW_ITEM, true);
+    catalogue::ShopItemManager::shared()->saveAllData();
+    ASSERT_NE(openWardrobe(0), nullptr);
+    EXPECT_NE(byTag(wardrobe(), utility::Util::NEW_ITEM_STAR_TAG), nullptr) << "the hat slot's star";
+    chooseSlot("hat_button");
+    const std::vector<engine::Dictionary*> hats = items(catalogue::WEARABLE_HAT);
+    press(byTag(wardrobe(), ShopWearableLayer::RIGHT_ARROW_TAG));  // a hat not owned
+    engine::Dictionary* tried = wardrobe()->getCurrentElement();
+    ASSERT_TRUE(flag(tried, catalogue::KEY_IS_LOCKED));
+    EXPECT_FALSE(flag(tried, catalogue::KEY_IS_ENABLED));
+    EXPECT_FALSE(flag(hats.front(), catalogue::KEY_IS_NEW_ITEM));
+    EXPECT_FALSE(flag(tried, catalogue::KEY_IS_NEW_ITEM));
+    EXPECT_NE(byTag(wardrobe(), utility::Util::NEW_ITEM_STAR_TAG), nullptr) << "hats still unseen";
+    // Seeing every hat takes the star off the slot.
+    for (std::size_t n = 2; n < hats.size(); ++n) press(byTag(wardrobe(), ShopWearableLayer::RIGHT_ARROW_TAG));
+    for (engine::Dictionary* hat : hats) EXPECT_FALSE(flag(hat, catalogue::KEY_IS_NEW_ITEM));
+    EXPECT_EQ(byTag(wardrobe(), utility::Util::NEW_ITEM_STAR_TAG), nullptr);
+
+    press(byTag(wardrobe(), utility::UI::BACK_BUTTON_TAG));
+    press(byTag(screen<shop::ShopMainLayer>(), utility::UI::CLOSE_BUTTON_TAG));
+    ASSERT_NE(room(), nullptr);
+    for (engine::Dictionary* hat : items(catalogue::WEARABLE_HAT)) EXPECT_FALSE(flag(hat, catalogue::KEY_IS_ENABLED));
+}
+
+TEST_F(ShopWearableTest, TheBaseColourCountsEvenWhenTheItemIsOwned) {
+    catalogue::ShopItemManager::shared()->loadAllData();
+    engine::Dictionary* hat = items(catalogue::WEARABLE_HAT).front();
+    hat->set(catalogue::KEY_PRICE, engine::Value("100"));
+    catalogue::setFlag(hat, catalogue::KEY_IS_LOCKED, false);
+    const std::vector<engine::Dictionary*> bases = colours(hat, catalogue::KEY_BASE_COLOR_DICTIONARY);
+    const std::vector<engine::Dictionary*> patterns = colours(hat, catalogue::KEY_PATTERN_COLOR_DICTIONARY);
+    ASSERT_GE(bases.size(), 1u);
+    ASSERT_GE(patterns.size(), 1u);
+    bases.front()->set(catalogue::KEY_PRICE, engine::Value("20"));
+    catalogue::setFlag(bases.front(), catalogue::KEY_IS_LOCKED, true);
+    patterns.front()->set(catalogue::KEY_PRICE, engine::Value("0"));
+    catalogue::setFlag(patterns.front(), catalogue::KEY_IS_LOCKED, false);
+    catalogue::ShopItemManager::shared()->saveAllData();
+
+    ASSERT_NE(openWardrobe(120), nullptr);
+    chooseSlot("hat_button");
+    EXPECT_EQ(priceShown(), "120");
+    EXPECT_TRUE(showsTag(ShopWearableLayer::BUY_BUTTON_TAG));
+    press(byTag(wardrobe(), ShopWearableLayer::BUY_BUTTON_TAG));
+    EXPECT_EQ(logic::Coins::shared()->getCoinAmount(), 0) << "exactly the price";
+    engine::Dictionary* stored = items(catalogue::WEARABLE_HAT).front();
+    EXPECT_TRUE(flag(stored, catalogue::KEY_IS_ENABLED));
+    EXPECT_FALSE(flag(colours(stored, catalogue::KEY_BASE_COLOR_DICTIONARY).front(), catalogue::KEY_IS_LOCKED));
+    EXPECT_TRUE(showsTag(ShopWearableLayer::ON_TOGGLE_TAG));
+
+    // Taking it off and on again through the toggles.
+    press(byTag(wardrobe(), ShopWearableLayer::ON_TOGGLE_TAG));
+    EXPECT_FALSE(flag(stored, catalogue::KEY_IS_ENABLED));
+    press(byTag(wardrobe(), ShopWearableLayer::OFF_TOGGLE_TAG));
+    EXPECT_TRUE(flag(stored, catalogue::KEY_IS_ENABLED));
+}
+
+TEST_F(ShopWearableTest, BuyAllNeedsTheWholeSumAndThenWearsEverything) {
+    catalogue::ShopItemManager::shared()->loadAllData();
+    engine::Dictionary* hat = items(catalogue::WEARABLE_HAT)[1];
+    engine::Dictionary* scarf = items(catalogue::WEARABLE_SCARF)[1];
+    for (auto [item, price] : {std::pair{hat, "50"}, std::pair{scarf, "70"}}) {
+        item->set(catalogue::KEY_PRICE, engine::Value(price));
+        catalogue::setFlag(item, catalogue::KEY_IS_LOCKED_BY_LEVEL, false);
+        for (const char* key : {catalogue::KEY_BASE_COLOR_DICTIONARY, catalogue::KEY_PATTERN_COLOR_DICTIONARY})
+            colours(item, key).front()->set(catalogue::KEY_PRICE, engine::Value("0"));
+    }
+    catalogue::ShopItemManager::shared()->saveAllData();
+
+    for (const int balance : {119, 120}) {
+        SCOPED_TRACE(balance);
+        ASSERT_NE(openWardrobe(balance), nullptr);
+        chooseSlot("hat_button");
+        press(byTag(wardrobe(), ShopWearableLayer::RIGHT_ARROW_TAG));
+        chooseSlot("scarf_button");
+        press(byTag(wardrobe(), ShopWearableLayer::RIGHT_ARROW_TAG));
+        press(byTag(wardrobe(), ShopWearableLayer::BUY_ALL_BUTTON_TAG));
+        hat = items(catalogue::WEARABLE_HAT)[1];
+        scarf = items(catalogue::WEARABLE_SCARF)[1];
+        if (balance == 119) {
+            EXPECT_NE(screen<shop::ShopCoinsListLayer>(), nullptr);
+            EXPECT_EQ(logic::Coins::shared()->getCoinAmount(), 119);
+            EXPECT_TRUE(flag(hat, catalogue::KEY_IS_LOCKED));
+            EXPECT_TRUE(flag(scarf, catalogue::KEY_IS_LOCKED));
+            harness.backKey();
+            settle();
+            ASSERT_NE(wardrobe(), nullptr) << "back over the same wardrobe";
+            EXPECT_EQ(wardrobe()->getCurrentElement(), scarf);
+            press(byTag(wardrobe(), utility::UI::BACK_BUTTON_TAG));
+            press(byTag(screen<shop::ShopMainLayer>(), utility::UI::CLOSE_BUTTON_TAG));
+        } else {
+            EXPECT_EQ(logic::Coins::shared()->getCoinAmount(), 0);
+            EXPECT_TRUE(flag(hat, catalogue::KEY_IS_ENABLED));
+            EXPECT_TRUE(flag(scarf, catalogue::KEY_IS_ENABLED));
+            EXPECT_FALSE(flag(hat, catalogue::KEY_IS_LOCKED));
+            EXPECT_FALSE(showsTag(ShopWearableLayer::BUY_ALL_BUTTON_TAG));
+        }
+    }
+}
+
+TEST_F(ShopWearableTest, ALevelLockedItemOpensTheLockedScreenOverTheWardrobeAndComesBack) {
+    ASSERT_NE(openWardrobe(2000), nullptr);
+    chooseSlot("hat_button");
+    engine::Dictionary* locked = nullptr;
+    for (int n = 0; n < 8 && !locked; ++n) {
+        press(byTag(wardrobe(), ShopWearableLayer::RIGHT_ARROW_TAG));
+        if (showsTag(ShopWearableLayer::LEVEL_LOCKED_BUTTON_TAG)) locked = wardrobe()->getCurrentElement();
+    }
+    ASSERT_NE(locked, nullptr) << "a hat above level 1";
+    EXPECT_FALSE(showsTag(ShopWearableLayer::BUY_BUTTON_TAG));
+    auto* level = dynamic_cast<engine::Label*>(byTag(wardrobe(), ShopWearableLayer::LEVEL_LABEL_TAG));
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->string(), locked->stringForKey(catalogue::KEY_LOCKED_BY_LEVEL));
+    press(byTag(wardrobe(), ShopWearableLayer::LEVEL_LOCKED_BUTTON_TAG));
+    auto* lockedScreen = screen<shop::ShopItemLockedLayer>();
+    ASSERT_NE(lockedScreen, nullptr);
+    EXPECT_EQ(shop::ShopItemLockedLayer::sItem, locked);
+    lockedScreen->onUnlock(nullptr);
+    settle();
+    ASSERT_NE(wardrobe(), nullptr);
+    EXPECT_EQ(wardrobe()->getCurrentElement(), locked) << "the same wardrobe, as it was";
+    EXPECT_EQ(logic::Coins::shared()->getCoinAmount(), 1000);
+    EXPECT_TRUE(showsTag(ShopWearableLayer::BUY_BUTTON_TAG)) << "unlocked but still to buy";
+    EXPECT_FALSE(showsTag(ShopWearableLayer::LEVEL_LOCKED_BUTTON_TAG));
+}
+
+}  // namespace
