@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The wardrobe's own pictures and its layout: the seven slot buttons (a plain and a chosen look),
-the bottom panel with its arrows, buy, level-locked and on/off buttons (the toggles also with
-Russian words), the colour-picker buttons, the colour swatch with its chosen and owned marks.
+the bottom panel with its arrows, buy and level-locked buttons (the on/off toggles are the
+settings' own, shop/toggle), the colour-picker buttons, the colour swatch with its chosen and owned marks.
 
 Swatches are drawn white so that the tint the game gives them is the colour itself. The layout
 file places the slot buttons in a column on the left, the pet in the middle and the picker on the
@@ -112,17 +112,6 @@ def locked_button():
     return svg(150, 64, body, p.text())
 
 
-def toggle(on, text):
-    def make():
-        p = Paint()
-        top, bottom, line = ('#9af06a', '#36a11d', '#1e5e0e') if on else ('#ff9a8a', '#d8402a', '#7a1a0c')
-        knob_x = 118 if on else 32
-        body = (pill(p, 150, 64, top, bottom, line) + circle(knob_x, 29, 20, p.lit('#ffffff', 0.3), line, 3)
-                + words(62 if on else 90, 39, 22 if len(text) < 4 else 18, text, '#ffffff', line))
-        return svg(150, 64, body, p.text())
-    return make
-
-
 def palette(close):
     def make():
         p = Paint()
@@ -182,10 +171,6 @@ def files():
         'wearable/ColorPickerNew.svg': swatch,
         'wearable/ColorPickerChosen.svg': chosen_mark,
         'wearable/ColorPickerV.svg': owned_mark,
-        'toggle/On.svg': toggle(True, 'ON'),
-        'toggle/Off.svg': toggle(False, 'OFF'),
-        'toggle/On_1.svg': toggle(True, 'ВКЛ'),
-        'toggle/Off_1.svg': toggle(False, 'ВЫКЛ'),
         'wearable/Clothes.json': layout,
     })
     return outputs
