@@ -6,7 +6,6 @@ place those buttons in a column on the left.
 The cards use the category card of `screens.gen.py` and the buttons the slot button of
 `wardrobe.gen.py` (after changing either, touch this generator too)."""
 
-import importlib.util
 import json
 import os
 import sys
@@ -14,18 +13,13 @@ import sys
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from shopart import circle, darker, ellipse, ground_shadow, ink, lighter, path, rect, run  # noqa: E402
+from shopart import circle, darker, ellipse, ground_shadow, ink, lighter, load_generator, path, rect, run  # noqa: E402
 
 
-def _module(name, file_name):
-    spec = importlib.util.spec_from_file_location(name, os.path.join(HERE, file_name))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
 
 
-SCREENS = _module('shop_screens', 'screens.gen.py')
-WARDROBE = _module('shop_wardrobe', 'wardrobe.gen.py')
+SCREENS = load_generator(os.path.join(HERE, 'screens.gen.py'))
+WARDROBE = load_generator(os.path.join(HERE, 'wardrobe.gen.py'))
 
 
 # ---- chooser icons, drawn into a 90 x 90 square in one colour `c`

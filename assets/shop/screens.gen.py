@@ -8,25 +8,17 @@ outline of the same hue, a glossy highlight on top. Category cards leave a plate
 bottom edge for the caption the game writes 14 points above it; the buy button leaves its right
 two thirds for the price and the locked button its middle for the level."""
 
-import importlib.util
 import os
 import sys
 
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from shopart import (Paint, circle, darker, ellipse, ground_shadow, group, heart_path, ink, lighter, path,  # noqa: E402
-                     rect, rounded_rect_path, run, shine, shine_arc, star_path, svg)
+from shopart import (Paint, circle, darker, ellipse, ground_shadow, group, heart_path, ink, lighter,  # noqa: E402
+                     load_generator, path, rect, rounded_rect_path, run, shine, shine_arc, star_path, svg)
 
 
-def _goods():
-    spec = importlib.util.spec_from_file_location('goods_pictures', os.path.join(HERE, 'temp_goods', 'goods.gen.py'))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
-
-
-GOODS = _goods()
+GOODS = load_generator(os.path.join(HERE, 'temp_goods', 'goods.gen.py'))
 
 
 def good(name, x, y, size):

@@ -8,6 +8,8 @@ The generators import this module; a change here is picked up when they run agai
 
 import colorsys
 import itertools
+import runpy
+import types
 
 _ids = itertools.count()
 
@@ -234,6 +236,11 @@ def plist(value):
     return ('<?xml version="1.0" encoding="UTF-8"?>\n'
             '<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">\n'
             '<plist version="1.0">\n%s</plist>\n' % node(value, 0))
+
+
+def load_generator(file_path):
+    """Another generator's drawings, as a namespace of its top-level names (its run() not called)."""
+    return types.SimpleNamespace(**runpy.run_path(file_path, run_name='generator'))
 
 
 def run(files):

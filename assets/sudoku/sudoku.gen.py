@@ -2,24 +2,20 @@
 """The ten food pictures of the picture Sudoku, 110 x 110 each. Hot dog, pizza, sushi and donut are
 the shop's own goods pictures; the others are drawn here in the same style."""
 
-import importlib.util
 import os
 import sys
 
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', 'shop'))
-from shopart import (Paint, circle, darker, ellipse, ground_shadow, group, ink, lighter, path, rect,  # noqa: E402
+from shopart import (Paint, circle, darker, ellipse, ground_shadow, group, ink, lighter, load_generator, path, rect,  # noqa: E402
                      run, shine, svg)
 
 SIZE = 110
 
 
 def goods():
-    spec = importlib.util.spec_from_file_location('goods', os.path.join(HERE, '..', 'shop', 'temp_goods', 'goods.gen.py'))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module.PICTURES
+    return load_generator(os.path.join(HERE, '..', 'shop', 'temp_goods', 'goods.gen.py')).PICTURES
 
 
 def cola():
