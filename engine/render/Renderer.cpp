@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/render/GLProgram.h"
+#include "engine/render/Occlusion.h"
 #include "engine/render/ShaderCache.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
@@ -25,6 +27,18 @@ std::uint64_t gContextId = 0;
 std::uint64_t gContextsMade = 0;
 
 GLProgram* builtIn(const char* name) { return ShaderCache::shared().programForKey(name); }
+
+// Pictures covering at least this share of the frame may have hidden and clear parts left out:
+// smaller ones are not worth the cutting.
+constexpr double kHideableShareOfFrame = 1.0 / 1024;
+// Opaque areas of fewer frame pixels hide nothing, and holes of fewer are not cut.
+constexpr double kLeastHidingPixels = 64;
+constexpr double kLeastCutPixels = 16;
+// A picture is cut into at most this many parts; a flush takes at most this many pictures that may
+// be cut and this many opaque areas, so that thousands of sprites cost no more than a room.
+constexpr std::size_t kMostParts = 128;
+constexpr std::size_t kMostHideable = 64;
+constexpr std::size_t kMostHiders = 256;
 
 // The area of a triangle (in normalised device coordinates) inside the square -1..1, by cutting the
 // triangle with each of the square's four sides in turn.
@@ -95,6 +109,9 @@ void Renderer::renderScene(Node& scene, const FrameGeometry& geometry) {
     vertices_.clear();
     indices_.clear();
     batches_.clear();
+    hideable_.clear();
+    hiders_.clear();
+    clearAreas_.clear();
     segmentStart_ = 0;
 
     glViewport(0, 0, static_cast<GLsizei>(frame.width), static_cast<GLsizei>(frame.height));
@@ -159,10 +176,43 @@ void Renderer::drawQuad(const Quad& quad, Texture2D* texture, GLProgram* program
     program = resolveProgram(program, texture);
     if (!program) return;
     Batch& batch = batchFor(texture, program, blend, 4);
-    appendQuads(std::span<const Quad>(&quad, 1), batch);
+    appendQuads(std::span<const Quad>(&quad, 1), batch, indices_);
     batch.indexCount += 6;
     ++stats_.quads;
     stats_.triangles += 2;
+}
+
+void Renderer::drawPicture(const Quad& quad, Texture2D* texture, GLProgram* program, BlendFunc blend,
+                           std::span<const Box> opaqueAreas, std::span<const Box> clearAreas) {
+    const bool defaultProgram = !program;
+    const std::size_t firstIndex = indices_.size();
+    drawQuad(quad, texture, program, blend);
+    // Under a clip a picture shows only in part, and a mask's shapes count whatever they show.
+    if (!clips_.empty() || indices_.size() == firstIndex) return;
+    const double pixelsPerSquarePoint =
+        static_cast<double>(projection_[0]) * projection_[5] * frameSize_.width * frameSize_.height / 4;
+    const bool hides = defaultProgram && quad.topLeft.color.a == 255 &&
+                       (blend == BlendFunc::premultiplied() || blend == BlendFunc::opaque());
+    for (const Box& area : opaqueAreas) {
+        if (!hides || hiders_.size() == kMostHiders) break;
+        if (area.area() * pixelsPerSquarePoint >= kLeastHidingPixels) hiders_.push_back(area);
+    }
+    const double area = std::abs((quad.topRight.position.x - quad.topLeft.position.x) *
+                                 (quad.topLeft.position.y - quad.bottomLeft.position.y));
+    if (area * pixelsPerSquarePoint < kHideableShareOfFrame * frameSize_.width * frameSize_.height ||
+        hideable_.size() == kMostHideable) {
+        return;
+    }
+    // Only what comes after it may hide it.
+    HideablePicture picture{firstIndex, hiders_.size(), clearAreas_.size(), clearAreas_.size(), quad};
+    // Where its texture is clear, the premultiplied blend leaves the frame as it was.
+    if (defaultProgram && blend == BlendFunc::premultiplied()) {
+        for (const Box& clear : clearAreas) {
+            if (clear.area() * pixelsPerSquarePoint >= kLeastCutPixels) clearAreas_.push_back(clear);
+        }
+    }
+    picture.clearEnd = clearAreas_.size();
+    hideable_.push_back(picture);
 }
 
 void Renderer::drawQuads(std::span<const Quad> quads, Texture2D* texture, GLProgram* program,
@@ -173,7 +223,7 @@ void Renderer::drawQuads(std::span<const Quad> quads, Texture2D* texture, GLProg
     while (!quads.empty()) {
         const std::size_t count = std::min(quads.size(), kQuadsPerBatch);
         Batch& batch = batchFor(texture, program, blend, count * 4);
-        appendQuads(quads.first(count), batch);
+        appendQuads(quads.first(count), batch, indices_);
         batch.indexCount += count * 6;
         stats_.quads += static_cast<int>(count);
         stats_.triangles += static_cast<int>(count * 2);
@@ -181,10 +231,11 @@ void Renderer::drawQuads(std::span<const Quad> quads, Texture2D* texture, GLProg
     }
 }
 
-void Renderer::appendQuads(std::span<const Quad> quads, const Batch& batch) {
+void Renderer::appendQuads(std::span<const Quad> quads, const Batch& batch,
+                           AppendBuffer<std::uint16_t>& indices) {
     auto base = static_cast<std::uint16_t>(vertices_.size() - batch.segmentStart);
     Vertex* vertex = vertices_.append(quads.size() * 4);
-    std::uint16_t* index = indices_.append(quads.size() * 6);
+    std::uint16_t* index = indices.append(quads.size() * 6);
     for (const Quad& quad : quads) {
         vertex[0] = quad.topLeft;
         vertex[1] = quad.bottomLeft;
@@ -248,8 +299,61 @@ void Renderer::drawSolidPolygon(std::span<const Vec2> corners, const AffineTrans
     drawTriangles(vertices, indices, nullptr, colorProgram_, blend);
 }
 
+void Renderer::leaveOutHiddenParts() {
+    const bool anythingHidden = std::any_of(hideable_.begin(), hideable_.end(), [this](const HideablePicture& p) {
+        return p.clearEnd > p.clearFirst || p.hidersBefore < hiders_.size();
+    });
+    if (!anythingHidden) return;
+    const double pixelsPerSquarePoint =
+        static_cast<double>(projection_[0]) * projection_[5] * frameSize_.width * frameSize_.height / 4;
+    const auto leastCut = static_cast<float>(kLeastCutPixels / pixelsPerSquarePoint);
+    spareIndices_.clear();
+    std::vector<Box> cutters;
+    std::vector<Quad> parts;
+    std::size_t next = 0;
+    for (Batch& batch : batches_) {
+        const std::size_t end = batch.firstIndex + batch.indexCount;
+        const std::size_t firstIndex = spareIndices_.size();
+        std::size_t copied = batch.firstIndex;
+        auto copyUpTo = [&](std::size_t index) {
+            std::copy(indices_.data() + copied, indices_.data() + index, spareIndices_.append(index - copied));
+            copied = index;
+        };
+        for (; next < hideable_.size() && hideable_[next].firstIndex < end; ++next) {
+            const HideablePicture& picture = hideable_[next];
+            const std::optional<RectangleQuad> rectangle = RectangleQuad::of(picture.quad);
+            if (!rectangle) continue;
+            const Box& box = rectangle->box();
+            cutters.assign(clearAreas_.begin() + static_cast<std::ptrdiff_t>(picture.clearFirst),
+                           clearAreas_.begin() + static_cast<std::ptrdiff_t>(picture.clearEnd));
+            std::copy_if(hiders_.begin() + static_cast<std::ptrdiff_t>(picture.hidersBefore), hiders_.end(),
+                         std::back_inserter(cutters), [&box](const Box& hider) {
+                             return hider.left < box.right && box.left < hider.right && hider.bottom < box.top &&
+                                    box.bottom < hider.top;
+                         });
+            if (cutters.empty()) continue;
+            const std::vector<Box> visible = visibleParts(box, cutters, leastCut, kMostParts);
+            if (visible.size() == 1 && visible.front() == box) continue;
+            if (vertices_.size() + visible.size() * 4 - batch.segmentStart > kMaxBatchVertices) continue;
+            copyUpTo(picture.firstIndex);
+            parts.clear();
+            for (const Box& part : visible) parts.push_back(rectangle->part(part));
+            appendQuads(parts, batch, spareIndices_);
+            copied = picture.firstIndex + 6;
+        }
+        copyUpTo(end);
+        batch.firstIndex = firstIndex;
+        batch.indexCount = spareIndices_.size() - firstIndex;
+    }
+    std::swap(indices_, spareIndices_);
+}
+
 void Renderer::flush() {
     if (batches_.empty()) return;
+    if (!hideable_.empty()) leaveOutHiddenParts();
+    hideable_.clear();
+    hiders_.clear();
+    clearAreas_.clear();
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                  vertices_.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint16_t)),
@@ -260,6 +364,7 @@ void Renderer::flush() {
     std::optional<BlendFunc> blending;
     std::optional<std::size_t> segment;
     for (const Batch& batch : batches_) {
+        if (batch.indexCount == 0) continue;  // everything it drew is hidden
         if (batch.program != usedProgram) {
             if (!batch.program->use()) continue;
             usedProgram = batch.program;

@@ -9,6 +9,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 #include "engine/render/BlendFunc.h"
+#include "engine/render/Box.h"
 
 namespace engine {
 
@@ -94,6 +95,15 @@ public:
                   BlendFunc blend = BlendFunc::premultiplied());
     void drawQuads(std::span<const Quad> quads, Texture2D* texture, GLProgram* program,
                    BlendFunc blend = BlendFunc::premultiplied());
+    // A picture's quad, as drawQuad, with the world rectangles where its texture has full alpha
+    // (`opaqueAreas`) and none (`clearAreas`). Drawn with the default program and its colour's
+    // full alpha, it hides what was drawn before it in its opaque areas. Of large axis-aligned
+    // pictures, the parts that later pictures hide and, with the premultiplied blend, the clear
+    // parts are left out; fully hidden ones are not drawn.
+    void drawPicture(const Quad& quad, Texture2D* texture, GLProgram* program, BlendFunc blend,
+                     std::span<const Box> opaqueAreas, std::span<const Box> clearAreas);
+    // While a clipping mask is being drawn, shapes count whatever their colour.
+    bool drawsClipMask() const { return maskBeingWritten() != nullptr; }
     // A node's own geometry: triangles as triples of indices into `vertices`; indices past the
     // end drop the whole call.
     void drawTriangles(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
@@ -189,9 +199,11 @@ private:
         return startBatch(texture, program, blend, vertexCount);
     }
     Batch& startBatch(Texture2D* texture, GLProgram* program, BlendFunc blend, std::size_t vertexCount);
-    // Where the next `count` quads of `batch` go.
-    void appendQuads(std::span<const Quad> quads, const Batch& batch);
+    // Appends the quads of `batch` to the vertices, and their triangles to `indices`.
+    void appendQuads(std::span<const Quad> quads, const Batch& batch, AppendBuffer<std::uint16_t>& indices);
     void applyStencilState();
+    // Replaces the quads of pictures that later opaque areas hide by the parts left showing.
+    void leaveOutHiddenParts();
     // The frame pixels that the batch's triangles cover.
     double coveredPixels(const Batch& batch) const;
 
@@ -204,6 +216,19 @@ private:
     std::uint32_t indexBuffer_ = 0;
     std::array<float, 16> projection_{};
     std::vector<Clip> clips_;
+    // Since the last flush: pictures that may be cut (their indices' place, how many opaque areas
+    // came before them and where their clear areas lie in clearAreas_), and the opaque areas in
+    // the order drawn.
+    struct HideablePicture {
+        std::size_t firstIndex = 0;
+        std::size_t hidersBefore = 0;
+        std::size_t clearFirst = 0, clearEnd = 0;
+        Quad quad;
+    };
+    std::vector<HideablePicture> hideable_;
+    std::vector<Box> hiders_;
+    std::vector<Box> clearAreas_;
+    AppendBuffer<std::uint16_t> spareIndices_{6144};
     GLProgram* textureColorProgram_ = nullptr;
     GLProgram* alphaTestProgram_ = nullptr;
     GLProgram* colorProgram_ = nullptr;

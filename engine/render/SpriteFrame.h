@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Texture2D.h"
@@ -27,6 +30,16 @@ public:
     Size originalSize() const { return originalSize_; }
     // Opaque frames may be drawn without blending.
     bool isOpaque() const { return opaque_; }
+    // Rectangles within the frame whose pixels all have full alpha (what a sprite of the frame
+    // hides), and whose pixels all have none (where it shows nothing), in pixels from the
+    // rectangle's top-left corner, y down; a sheet knows them. An opaque frame hides all of its
+    // rectangle, whatever these say.
+    const std::vector<Rect>& opaqueAreas() const { return opaqueAreas_; }
+    const std::vector<Rect>& clearAreas() const { return clearAreas_; }
+    void setAreas(std::vector<Rect> opaque, std::vector<Rect> clear) {
+        opaqueAreas_ = std::move(opaque);
+        clearAreas_ = std::move(clear);
+    }
     // The original size in points: pixels over the content scale factor (picture pixels per point).
     Size originalSizeInPoints(float contentScaleFactor) const;
 
@@ -39,6 +52,8 @@ private:
     Vec2 trimOffset_;
     Size originalSize_;
     bool opaque_ = false;
+    std::vector<Rect> opaqueAreas_;
+    std::vector<Rect> clearAreas_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/data/Array.h"
 #include "engine/data/Dictionary.h"
 #include "engine/data/FileUtils.h"
 #include "engine/data/PropertyList.h"
@@ -25,6 +26,23 @@ std::optional<int> pixelCount(const Dictionary& entry, const char* key, std::opt
     if (!value->isInteger() || value->asInt64() < 0 || value->asInt64() > Image::kMaxSide)
         return std::nullopt;
     return value->asInt();
+}
+
+// The optional list of rectangles under `key`, each within a frame of `width` by `height`; false
+// when it is malformed.
+bool readAreas(const Dictionary& entry, const char* key, int width, int height, std::vector<Rect>& areas) {
+    const Value* list = entry.find(key);
+    if (!list) return true;
+    if (!list->asArray()) return false;
+    for (const Value& value : *list->asArray()) {
+        const Dictionary* area = value.asDictionary();
+        if (!area) return false;
+        const auto x = pixelCount(*area, "x"), y = pixelCount(*area, "y");
+        const auto w = pixelCount(*area, "w"), h = pixelCount(*area, "h");
+        if (!x || !y || !w || !h || *x + *w > width || *y + *h > height) return false;
+        areas.emplace_back(*x, *y, *w, *h);
+    }
+    return true;
 }
 
 // The frame an entry describes, or null with the reason in `problem`.
@@ -54,9 +72,17 @@ SpriteFrame* frameFromEntry(const Value& value, Texture2D* texture, std::string&
     }
     const Vec2 trimOffset{static_cast<float>(*trimX), static_cast<float>(*originalHeight - *trimY - *h)};
     const Value* opaque = entry->find("opaque");
-    return SpriteFrame::create(texture, Rect(*x, *y, *w, *h), trimOffset,
-                               Size(static_cast<float>(*originalWidth), static_cast<float>(*originalHeight)),
-                               opaque && opaque->isBool() && opaque->asBool());
+    std::vector<Rect> opaqueAreas, clearAreas;
+    if (!readAreas(*entry, "opaqueAreas", *w, *h, opaqueAreas) || !readAreas(*entry, "clearAreas", *w, *h, clearAreas)) {
+        problem = "opaque or clear areas are not rectangles x, y, w, h within the frame";
+        return nullptr;
+    }
+    SpriteFrame* frame =
+        SpriteFrame::create(texture, Rect(*x, *y, *w, *h), trimOffset,
+                            Size(static_cast<float>(*originalWidth), static_cast<float>(*originalHeight)),
+                            opaque && opaque->isBool() && opaque->asBool());
+    if (frame) frame->setAreas(std::move(opaqueAreas), std::move(clearAreas));
+    return frame;
 }
 
 }  // namespace

@@ -28,6 +28,14 @@ namespace engine {
 //         <key>trimX</key><integer>8</integer>             where the kept rectangle's top-left
 //         <key>trimY</key><integer>2</integer>             corner was in it, y down
 //         <key>opaque</key><true/>                         optional: every pixel has full alpha
+//         <key>opaqueAreas</key>                           optional: rectangles of the kept one
+//         <array>                                          (from its top-left corner, y down)
+//           <dict><key>x</key><integer>4</integer>...      whose pixels all have full alpha,
+//             <key>y</key>, <key>w</key>, <key>h</key>     x, y, w and h in pixels
+//           </dict>
+//         </array>
+//         <key>clearAreas</key>                            optional: the same, of rectangles whose
+//         <array>...</array>                               pixels all have no alpha
 //       </dict>
 //     </dict>
 //   </dict>
@@ -36,7 +44,8 @@ namespace engine {
 // of package path to sheet list) which sheet holds each picture; frameForPicture finds them there.
 //
 // Pictures lie on the sheet upright (our tools never turn them to pack tighter). A frame whose
-// numbers are missing, negative, outside the PNG or outside its original size is
+// numbers are missing, negative, outside the PNG or outside its original size, or whose opaque
+// or clear areas reach past its rectangle, is
 // skipped with a warning; the other frames still load.
 class SpriteFrameCache {
 public:

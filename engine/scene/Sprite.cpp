@@ -1,6 +1,8 @@
 #include "engine/scene/Sprite.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/director/Director.h"
@@ -106,12 +108,54 @@ Quad Sprite::quad(const AffineTransform& nodeToWorld, const DisplayState& state)
             corner(right, bottom, u1, vBottom)};
 }
 
+void Sprite::areasOnScreen(const AffineTransform& nodeToWorld, const Quad& drawn, std::vector<Box>& opaque,
+                           std::vector<Box>& clear) const {
+    // Turned or skewed, its rectangles are no longer upright on the screen.
+    if (nodeToWorld.b != 0 || nodeToWorld.c != 0) return;
+    auto box = [](Vec2 a, Vec2 b) {
+        return Box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    };
+    if (frame_->isOpaque()) {
+        opaque.push_back(box(drawn.topLeft.position, drawn.bottomRight.position));
+        return;
+    }
+    const float scale = Director::shared().contentScaleFactor();
+    const Size whole = frame_->originalSize() / scale;
+    const float keptTop = frame_->trimOffset().y + frame_->rect().size.height;
+    // A point of the frame's rectangle (pixels from its top-left corner, y down) in the world.
+    auto world = [&](float x, float y) {
+        Vec2 point{(frame_->trimOffset().x + x) / scale, (keptTop - y) / scale};
+        if (flippedX_) point.x = whole.width - point.x;
+        if (flippedY_) point.y = whole.height - point.y;
+        return nodeToWorld.apply(point);
+    };
+    // Filtering blends a pixel's neighbours in up to half a pixel away: only that far inside a
+    // rectangle of one alpha does the picture draw with that alpha.
+    constexpr float kFilterReach = 0.5f + 1.0f / 32;
+    auto add = [&](const std::vector<Rect>& areas, std::vector<Box>& boxes) {
+        for (const Rect& area : areas) {
+            if (area.size.width <= 2 * kFilterReach || area.size.height <= 2 * kFilterReach) continue;
+            boxes.push_back(box(world(area.minX() + kFilterReach, area.minY() + kFilterReach),
+                                world(area.maxX() - kFilterReach, area.maxY() - kFilterReach)));
+        }
+    };
+    add(frame_->opaqueAreas(), opaque);
+    add(frame_->clearAreas(), clear);
+}
+
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld, const DisplayState& state) {
     if (!frame_ || frame_->rect().size.width <= 0 || frame_->rect().size.height <= 0) return;
+    // Fully see-through with the premultiplied blend it changes no pixel; a clipping mask takes its
+    // shape all the same.
+    if (state.opacity == 0 && !program_ && blend_ == BlendFunc::premultiplied() && !renderer.drawsClipMask())
+        return;
     const bool opaque =
         frame_->isOpaque() && state.opacity == 255 && !program_ && blend_ == BlendFunc::premultiplied();
-    renderer.drawQuad(quad(nodeToWorld, state), frame_->texture(), program_.get(),
-                      opaque ? BlendFunc::opaque() : blend_);
+    const Quad drawn = quad(nodeToWorld, state);
+    std::vector<Box> opaqueAreas, clearAreas;
+    areasOnScreen(nodeToWorld, drawn, opaqueAreas, clearAreas);
+    renderer.drawPicture(drawn, frame_->texture(), program_.get(), opaque ? BlendFunc::opaque() : blend_,
+                         opaqueAreas, clearAreas);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/render/BlendFunc.h"
@@ -70,6 +71,11 @@ public:
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld, const DisplayState& state) override;
 
 private:
+    // Where the sprite drawn as `drawn` fills the screen with full alpha and where it shows
+    // nothing, in world points.
+    void areasOnScreen(const AffineTransform& nodeToWorld, const Quad& drawn, std::vector<Box>& opaque,
+                       std::vector<Box>& clear) const;
+
     Retained<SpriteFrame> frame_;
     Retained<GLProgram> program_;
     BlendFunc blend_ = BlendFunc::premultiplied();

@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "engine/core/AutoreleasePool.h"
+#include "engine/data/Array.h"
 #include "engine/data/Dictionary.h"
 #include "engine/data/PropertyList.h"
 
@@ -47,6 +48,55 @@ Placement keptRectangle(const Picture& picture, bool trim) {
     return kept;
 }
 
+namespace {
+
+// The largest rectangle of set cells in a `width` by `height` mask, rows from the top: for each
+// row the heights of set runs above it make a histogram, whose largest rectangle a stack finds.
+Area largestRectangle(const std::vector<bool>& mask, int width, int height) {
+    Area best;
+    std::vector<int> runs(static_cast<std::size_t>(width), 0);
+    std::vector<int> stack;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            runs[x] = mask[static_cast<std::size_t>(y) * width + x] ? runs[x] + 1 : 0;
+        }
+        stack.clear();
+        for (int x = 0; x <= width; ++x) {
+            const int run = x < width ? runs[x] : 0;
+            while (!stack.empty() && runs[stack.back()] >= run) {
+                const int tall = runs[stack.back()];
+                stack.pop_back();
+                const int left = stack.empty() ? 0 : stack.back() + 1;
+                if (tall * (x - left) > best.width * best.height) best = {left, y - tall + 1, x - left, tall};
+            }
+            stack.push_back(x);
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+std::vector<Area> areasOfAlpha(const Picture& picture, const Placement& kept, std::uint8_t alpha) {
+    std::vector<Area> areas;
+    std::vector<bool> free(static_cast<std::size_t>(kept.width) * kept.height);
+    for (int y = 0; y < kept.height; ++y) {
+        for (int x = 0; x < kept.width; ++x) {
+            free[static_cast<std::size_t>(y) * kept.width + x] =
+                alphaAt(picture, kept.trimX + x, kept.trimY + y) == alpha;
+        }
+    }
+    while (areas.size() < static_cast<std::size_t>(kMaxAreas)) {
+        const Area area = largestRectangle(free, kept.width, kept.height);
+        if (area.width * area.height < kMinArea) break;
+        for (int y = area.y; y < area.y + area.height; ++y) {
+            std::fill_n(free.begin() + static_cast<std::ptrdiff_t>(y) * kept.width + area.x, area.width, false);
+        }
+        if (area.width >= kMinSide && area.height >= kMinSide) areas.push_back(area);
+    }
+    return areas;
+}
+
 std::optional<Sheet> pack(const std::vector<Picture>& pictures) {
     Sheet sheet;
     std::vector<std::size_t> order(pictures.size());
@@ -55,6 +105,9 @@ std::optional<Sheet> pack(const std::vector<Picture>& pictures) {
     for (const Picture& picture : pictures) {
         sheet.placements.push_back(keptRectangle(picture, picture.trim));
         const Placement& kept = sheet.placements.back();
+        // An opaque picture hides all it covers and has nothing clear.
+        sheet.opaqueAreas.push_back(kept.opaque ? std::vector<Area>{} : areasOfAlpha(picture, kept, 255));
+        sheet.clearAreas.push_back(kept.opaque ? std::vector<Area>{} : areasOfAlpha(picture, kept, 0));
         widest = std::max(widest, kept.width + 2 * kBorder);
     }
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
@@ -143,6 +196,24 @@ bool writePng(const std::string& path, const Sheet& sheet) {
     return true;
 }
 
+namespace {
+
+void setAreas(engine::Dictionary& frame, const char* key, const std::vector<Area>& areas) {
+    if (areas.empty()) return;
+    engine::Array* list = engine::Array::create();
+    for (const Area& area : areas) {
+        engine::Dictionary* rectangle = engine::Dictionary::create();
+        rectangle->set("x", area.x);
+        rectangle->set("y", area.y);
+        rectangle->set("w", area.width);
+        rectangle->set("h", area.height);
+        list->push(rectangle);
+    }
+    frame.set(key, list);
+}
+
+}  // namespace
+
 bool writeSheetList(const std::string& path, const std::string& textureName,
                     const std::vector<Picture>& pictures, const Sheet& sheet) {
     engine::Retained<engine::Dictionary> list = engine::Dictionary::create();
@@ -159,6 +230,8 @@ bool writeSheetList(const std::string& path, const std::string& textureName,
         frame->set("trimX", kept.trimX);
         frame->set("trimY", kept.trimY);
         frame->set("opaque", kept.opaque);
+        setAreas(*frame, "opaqueAreas", sheet.opaqueAreas[i]);
+        setAreas(*frame, "clearAreas", sheet.clearAreas[i]);
         frames->set(pictures[i].name, frame);
     }
     list->set("texture", textureName);

@@ -18,6 +18,12 @@ struct Picture {
     std::vector<std::uint8_t> rgba;
 };
 
+// A rectangle of pixels, y down.
+struct Area {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const Area&) const = default;
+};
+
 // Where a picture went: the kept rectangle on the sheet and where it lay in the picture.
 struct Placement {
     int x = 0, y = 0;           // on the sheet
@@ -31,12 +37,26 @@ struct Sheet {
     int height = 0;
     std::vector<std::uint8_t> rgba;
     std::vector<Placement> placements;  // in the order of the pictures
+    // Of each picture that is not opaque, areasOfAlpha 255 and 0: what it hides and where it
+    // shows nothing, so that the engine need not draw there.
+    std::vector<std::vector<Area>> opaqueAreas;
+    std::vector<std::vector<Area>> clearAreas;
 };
 
 // The part of a picture that must be kept for it to draw exactly as the whole picture does: the
 // pixels with any alpha and one transparent pixel around them (linear filtering reads that far),
 // within the picture. A picture with no visible pixel keeps one pixel.
 Placement keptRectangle(const Picture& picture, bool trim);
+
+// The largest rectangles within `kept` (a rectangle of the picture) whose pixels all have the
+// given alpha, at most `kMaxAreas`, none overlapping another and none under `kMinArea` pixels or
+// thinner than `kMinSide`: a few large ones save nearly as much as many and cost the engine less.
+// In the kept rectangle's pixels. Of alpha 255 they hide what lies beneath; of alpha 0 there is
+// nothing to draw.
+inline constexpr int kMaxAreas = 16;
+inline constexpr int kMinArea = 64;
+inline constexpr int kMinSide = 8;
+std::vector<Area> areasOfAlpha(const Picture& picture, const Placement& kept, std::uint8_t alpha);
 
 // Lays the kept rectangles out in shelves, tallest first, each with a border of `kBorder` pixels
 // that repeats its edge pixels, so that sampling at an edge reads what clamping the picture's own
@@ -49,7 +69,9 @@ std::optional<Sheet> pack(const std::vector<Picture>& pictures);
 bool readPng(const std::string& path, Picture& picture);
 bool writePng(const std::string& path, const Sheet& sheet);
 // The engine's sheet list: "texture" and "frames" (x, y, w, h, originalWidth, originalHeight,
-// trimX, trimY, opaque), frames named by the pictures' package paths.
+// trimX, trimY, opaque, and opaqueAreas and clearAreas as arrays of x, y, w, h dictionaries when
+// there are any),
+// frames named by the pictures' package paths.
 bool writeSheetList(const std::string& path, const std::string& textureName,
                     const std::vector<Picture>& pictures, const Sheet& sheet);
 

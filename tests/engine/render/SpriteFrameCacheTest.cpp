@@ -75,4 +75,17 @@ TEST_F(SpriteSheet, UnusedFramesGoAndUsedOnesStay) {
     EXPECT_TRUE(shown->isFrameDisplayed(cache.spriteFrameByName("blue")));
 }
 
+TEST_F(SpriteSheet, ReadsOpaqueAndClearAreasAndSkipsFramesWithBadOnes) {
+    testing_support::LogCapture log;
+    ASSERT_TRUE(cache.addSpriteFramesWithFile(fixture("areas.plist")));
+    const engine::SpriteFrame* frame = cache.spriteFrameByName("with areas");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->opaqueAreas(), std::vector<Rect>{Rect(2, 4, 20, 10)});
+    EXPECT_EQ(frame->clearAreas(), std::vector<Rect>{Rect(0, 20, 32, 12)});
+    for (const char* bad : {"area past the frame", "areas not a list"}) {
+        EXPECT_EQ(cache.spriteFrameByName(bad), nullptr) << bad;
+        EXPECT_TRUE(log.contains(std::string("\"") + bad + "\"")) << bad;
+    }
+}
+
 }  // namespace

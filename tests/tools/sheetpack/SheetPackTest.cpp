@@ -97,4 +97,19 @@ TEST(SheetPack, RefusesPicturesThatDoNotFit) {
     EXPECT_FALSE(sheetpack::pack(pictures));
 }
 
+TEST(SheetPack, FindsTheLargestRectanglesOfFullAndOfNoAlpha) {
+    // The left half opaque, the right half clear but for a half-transparent column at x 30.
+    Picture picture = pictureWithBlock(40, 40, 0, 0, 20, 40, 9);
+    for (int y = 0; y < 40; ++y) picture.rgba[(y * 40 + 30) * 4 + 3] = 128;
+    const Placement kept = sheetpack::keptRectangle(picture, false);
+    EXPECT_EQ(sheetpack::areasOfAlpha(picture, kept, 255), (std::vector<sheetpack::Area>{{0, 0, 20, 40}}));
+    EXPECT_EQ(sheetpack::areasOfAlpha(picture, kept, 0),
+              (std::vector<sheetpack::Area>{{20, 0, 10, 40}, {31, 0, 9, 40}}));
+    // Trimmed, the areas count from the kept rectangle's corner.
+    const Picture block = pictureWithBlock(60, 60, 10, 20, 30, 30, 9);
+    const Placement trimmed = sheetpack::keptRectangle(block, true);
+    EXPECT_EQ(sheetpack::areasOfAlpha(block, trimmed, 255), (std::vector<sheetpack::Area>{{1, 1, 30, 30}}));
+    EXPECT_TRUE(sheetpack::areasOfAlpha(block, trimmed, 0).empty());
+}
+
 }  // namespace
