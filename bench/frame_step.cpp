@@ -3,12 +3,11 @@
 // hand-written per-frame update that moves and turns every node directly. Prints the time per node
 // of each and the ratio of the two.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 
+#include "bench/RunsReporter.h"
 #include "engine/action/IntervalActions.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
@@ -66,32 +65,18 @@ void BM_FrameStepHandWritten(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameStepHandWritten)->Unit(benchmark::kMicrosecond);
 
-// Shows the runs as usual and keeps each benchmark's time for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    // Colours only on a terminal, so that saved output stays plain text.
-    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::RunsReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto actions = reporter.times.find("BM_FrameStepActions");
-    const auto baseline = reporter.times.find("BM_FrameStepHandWritten");
-    if (actions != reporter.times.end() && baseline != reporter.times.end() && baseline->second > 0) {
+    const auto* actions = reporter.find("BM_FrameStepActions");
+    const auto* baseline = reporter.find("BM_FrameStepHandWritten");
+    if (actions && baseline && baseline->GetAdjustedRealTime() > 0) {
+        const double actionsTime = actions->GetAdjustedRealTime(), baselineTime = baseline->GetAdjustedRealTime();
         std::printf("frame step: %.1f ns per node with actions, %.1f ns hand-written, ratio %.2f\n",
-                    actions->second * 1000 / kNodes, baseline->second * 1000 / kNodes,
-                    actions->second / baseline->second);
+                    actionsTime * 1000 / kNodes, baselineTime * 1000 / kNodes, actionsTime / baselineTime);
     }
     benchmark::Shutdown();
     return 0;

@@ -11,10 +11,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
-#include <memory>
 #include <string>
 
+#include "bench/OffscreenGL.h"
+#include "bench/RunsReporter.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Random.h"
 #include "engine/data/FileUtils.h"
@@ -27,8 +27,6 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 30;
-
-engine::Renderer* gRenderer = nullptr;
 
 // A fresh director for the 540 × 960 screen with the game in its running scene.
 Ninja* showGame() {
@@ -118,8 +116,8 @@ void drawnFrame(benchmark::State& state, bool busy) {
     }
     scene.game->editRules() = scene.moment;
     counts(state, *scene.game);
-    state.counters["draw_calls"] = gRenderer->stats().drawCalls;
-    state.counters["quads"] = gRenderer->stats().quads;
+    state.counters["draw_calls"] = engine::Director::shared().renderer()->stats().drawCalls;
+    state.counters["quads"] = engine::Director::shared().renderer()->stats().quads;
     director.reset();
 }
 
@@ -128,52 +126,7 @@ void BM_EmptyGameFrame(benchmark::State& state) { gameFrame(state, false); }
 void BM_BusyDrawnFrame(benchmark::State& state) { drawnFrame(state, true); }
 void BM_EmptyDrawnFrame(benchmark::State& state) { drawnFrame(state, false); }
 
-// A GLES2 context on Mesa's software rasteriser with no window on screen.
-struct OffscreenGL {
-    OffscreenGL() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-        window = SDL_CreateWindow("bench", 0, 0, 540, 960, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (window) context = SDL_GL_CreateContext(window);
-        if (context) {
-            renderer = std::make_unique<engine::Renderer>();
-            engine::Director::shared().setRenderer(renderer.get());
-            gRenderer = renderer.get();
-        }
-    }
-    ~OffscreenGL() {
-        engine::Director::shared().reset();
-        engine::Director::shared().setRenderer(nullptr);
-        renderer.reset();
-        if (context) SDL_GL_DeleteContext(context);
-        if (window) SDL_DestroyWindow(window);
-        SDL_Quit();
-    }
-    SDL_Window* window = nullptr;
-    SDL_GLContext context = nullptr;
-    std::unique_ptr<engine::Renderer> renderer;
-};
-
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration) runsByName[run.benchmark_name()] = run;
-        }
-    }
-    const Run* find(const std::string& name) const {
-        auto found = runsByName.find(name);
-        return found == runsByName.end() ? nullptr : &found->second;
-    }
-    std::map<std::string, Run> runsByName;
-};
-
-void summary(const SummaryReporter& reporter, const char* what, const char* busyName, const char* emptyName) {
+void summary(const bench::RunsReporter& reporter, const char* what, const char* busyName, const char* emptyName) {
     const auto* busy = reporter.find(busyName);
     const auto* empty = reporter.find(emptyName);
     if (!busy || !empty) return;
@@ -201,16 +154,16 @@ int main(int argc, char** argv) {
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "tobble-bench-fruit-cutter";
     engine::FileUtils::shared().setWritablePath(data.string());
     localization::LocalizationManager::shared()->initWithLanguageType(localization::LanguageType::ENGLISH);
-    OffscreenGL gl;
+    bench::OffscreenGL gl;
     benchmark::RegisterBenchmark("BM_BusyGameFrame", BM_BusyGameFrame)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_EmptyGameFrame", BM_EmptyGameFrame)->Unit(benchmark::kMicrosecond);
-    if (gl.renderer) {
+    if (gl.renderer()) {
         benchmark::RegisterBenchmark("BM_BusyDrawnFrame", BM_BusyDrawnFrame)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("BM_EmptyDrawnFrame", BM_EmptyDrawnFrame)->Unit(benchmark::kMicrosecond);
     } else {
         std::fprintf(stderr, "no offscreen GL context (%s): drawn frames are not measured\n", SDL_GetError());
     }
-    SummaryReporter reporter;
+    bench::RunsReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     summary(reporter, "game frame (no GL)", "BM_BusyGameFrame", "BM_EmptyGameFrame");
     summary(reporter, "drawn frame (Mesa)", "BM_BusyDrawnFrame", "BM_EmptyDrawnFrame");

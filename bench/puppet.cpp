@@ -6,15 +6,14 @@
 #include <GLES2/gl2.h>
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
-#include <memory>
 #include <numeric>
 #include <string>
 
+#include "bench/OffscreenGL.h"
+#include "bench/RunsReporter.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/data/FileUtils.h"
 #include "engine/director/Director.h"
@@ -98,16 +97,14 @@ void BM_PetDrawList(benchmark::State& state) {
 }
 BENCHMARK(BM_PetDrawList)->Unit(benchmark::kMicrosecond);
 
-engine::Renderer* gRenderer = nullptr;
-
 void drawFrames(benchmark::State& state) {
     engine::Director& director = engine::Director::shared();
     for (auto _ : state) {
         director.drawFrame(kFrame);
         glFinish();
     }
-    state.counters["draw_calls"] = gRenderer->stats().drawCalls;
-    state.counters["quads"] = gRenderer->stats().quads;
+    state.counters["draw_calls"] = engine::Director::shared().renderer()->stats().drawCalls;
+    state.counters["quads"] = engine::Director::shared().renderer()->stats().quads;
     director.reset();
 }
 
@@ -133,55 +130,6 @@ void BM_BodySpriteFrame(benchmark::State& state) {
     drawFrames(state);
 }
 
-// A GLES2 context on Mesa's software rasteriser with no window on screen.
-struct OffscreenGL {
-    OffscreenGL() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-        window = SDL_CreateWindow("bench", 0, 0, 540, 960, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (window) context = SDL_GL_CreateContext(window);
-        if (context) {
-            renderer = std::make_unique<engine::Renderer>();
-            engine::Director::shared().setRenderer(renderer.get());
-            gRenderer = renderer.get();
-        }
-    }
-    ~OffscreenGL() {
-        engine::Director::shared().reset();
-        engine::Director::shared().setRenderer(nullptr);
-        renderer.reset();
-        if (context) SDL_GL_DeleteContext(context);
-        if (window) SDL_DestroyWindow(window);
-        SDL_Quit();
-    }
-    SDL_Window* window = nullptr;
-    SDL_GLContext context = nullptr;
-    std::unique_ptr<engine::Renderer> renderer;
-};
-
-// Shows the runs as usual and keeps each benchmark's times and counters for the summary.
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    // Colours only on a terminal, so that saved output stays plain text.
-    SummaryReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration) continue;
-            runsByName[run.benchmark_name()] = run;
-        }
-    }
-    const Run* find(const std::string& name) const {
-        auto found = runsByName.find(name);
-        return found == runsByName.end() ? nullptr : &found->second;
-    }
-    std::map<std::string, Run> runsByName;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -190,14 +138,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s is not in the package; build the package first\n", kPet);
         return 1;
     }
-    OffscreenGL gl;
-    if (gl.renderer) {
+    bench::OffscreenGL gl;
+    if (gl.renderer()) {
         benchmark::RegisterBenchmark("BM_PetFrame", BM_PetFrame)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("BM_BodySpriteFrame", BM_BodySpriteFrame)->Unit(benchmark::kMicrosecond);
     } else {
         std::fprintf(stderr, "no offscreen GL context (%s): frames are not measured\n", SDL_GetError());
     }
-    SummaryReporter reporter;
+    bench::RunsReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     const auto* parse = reporter.find("BM_ParsePet");

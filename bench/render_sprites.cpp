@@ -7,16 +7,15 @@
 #include <GLES2/gl2.h>
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/OffscreenGL.h"
+#include "bench/RunsReporter.h"
 #include "engine/director/Director.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
@@ -109,31 +108,17 @@ std::vector<Picture> pictures(bool oneSheet) {
 
 // --- our renderer
 
-struct Ours {
-    SDL_Window* window = nullptr;
-    SDL_GLContext context = nullptr;
-    std::unique_ptr<engine::Renderer> renderer;
+bench::GLWindow gOurs;
 
-    bool open() {
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-        window = SDL_CreateWindow("ours", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        context = window ? SDL_GL_CreateContext(window) : nullptr;
-        if (!context) return false;
-        SDL_GL_SetSwapInterval(0);
-        renderer = std::make_unique<engine::Renderer>();
-        engine::Director& director = engine::Director::shared();
-        director.setFrameSize({kWidth, kHeight});
-        director.setDesignResolutionSize({kWidth, kHeight}, engine::ResolutionPolicy::ShowAll);
-        director.setRenderer(renderer.get());
-        return true;
-    }
-    void makeCurrent() const { SDL_GL_MakeCurrent(window, context); }
-};
-
-Ours gOurs;
+// Our window, the director drawing the design one to one into it.
+bool openOurs() {
+    if (!gOurs.open("ours", kWidth, kHeight)) return false;
+    engine::Director& director = engine::Director::shared();
+    director.setFrameSize({kWidth, kHeight});
+    director.setDesignResolutionSize({kWidth, kHeight}, engine::ResolutionPolicy::ShowAll);
+    director.setRenderer(gOurs.renderer());
+    return true;
+}
 
 void BM_Ours(benchmark::State& state, bool oneSheet) {
     gOurs.makeCurrent();
@@ -157,11 +142,11 @@ void BM_Ours(benchmark::State& state, bool oneSheet) {
     director.drawFrame(1.0f / 60);  // textures go up before the timing starts
     for (auto _ : state) {
         director.drawFrame(1.0f / 60);
-        SDL_GL_SwapWindow(gOurs.window);
+        gOurs.swap();
         glFinish();
     }
     state.counters["fps"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["draw_calls"] = gOurs.renderer->stats().drawCalls;
+    state.counters["draw_calls"] = gOurs.renderer()->stats().drawCalls;
     director.reset();
 }
 
@@ -255,55 +240,35 @@ BENCHMARK_CAPTURE(BM_Sdl, one_sheet, true)->Unit(benchmark::kMillisecond)->UseRe
 BENCHMARK_CAPTURE(BM_Ours, eight_textures, false)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Sdl, eight_textures, false)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-struct Result {
-    double frameTime = 0;  // milliseconds
-    double drawCalls = 0;
-};
-
-// Shows the runs as usual and keeps each one's frame time and draw calls for the summary.
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    // Colours only on a terminal, so that saved output stays plain text.
-    SummaryReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration) continue;
-            auto calls = run.counters.find("draw_calls");
-            results[run.benchmark_name()] = {run.GetAdjustedRealTime(),
-                                             calls == run.counters.end() ? 0 : calls->second.value};
-        }
-    }
-    std::map<std::string, Result> results;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || !gSdl.open() || !gOurs.open()) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || !gSdl.open() || !openOurs()) {
         std::fprintf(stderr, "no GLES2 context: %s\n", SDL_GetError());
         return 1;
     }
-    SummaryReporter reporter;
+    bench::RunsReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     double ours = 0, sdl = 0;
     for (const char* scenario : {"one_sheet", "eight_textures"}) {
-        const auto mine = reporter.results.find(std::string("BM_Ours/") + scenario + "/real_time");
-        const auto theirs = reporter.results.find(std::string("BM_Sdl/") + scenario + "/real_time");
-        if (mine == reporter.results.end() || theirs == reporter.results.end()) continue;
+        const auto* mine = reporter.find(std::string("BM_Ours/") + scenario + "/real_time");
+        const auto* theirs = reporter.find(std::string("BM_Sdl/") + scenario + "/real_time");
+        if (!mine || !theirs) continue;
+        // Milliseconds a frame, as the benchmarks report them.
+        const double myFrame = mine->GetAdjustedRealTime(), theirFrame = theirs->GetAdjustedRealTime();
         std::printf(
             "%s, %d sprites: ours %.0f fps, %.0f draw calls per frame; sdl %.0f fps, %.0f draw calls "
             "per frame\n",
-            scenario, kSprites, 1000 / mine->second.frameTime, mine->second.drawCalls,
-            1000 / theirs->second.frameTime, theirs->second.drawCalls);
-        ours += mine->second.frameTime;
-        sdl += theirs->second.frameTime;
+            scenario, kSprites, 1000 / myFrame, mine->counters.at("draw_calls").value, 1000 / theirFrame,
+            theirs->counters.at("draw_calls").value);
+        ours += myFrame;
+        sdl += theirFrame;
     }
     gOurs.makeCurrent();
     engine::Director::shared().setRenderer(nullptr);
-    gOurs.renderer.reset();
+    gOurs.close();
     benchmark::Shutdown();
     if (sdl > 0) std::printf("ratio ours/sdl: %.2f\n", ours / sdl);
     return 0;

@@ -6,14 +6,13 @@
 // Mesa rasterises on threads of its own) and their ratio.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/OffscreenGL.h"
+#include "bench/RunsReporter.h"
 #include "engine/director/Director.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
@@ -37,26 +36,7 @@ constexpr float kFlickDistance = 240;
 constexpr int kFlickFrames = 4;
 constexpr int kFlickPeriod = 40;
 
-struct Context {
-    SDL_Window* window = nullptr;
-    SDL_GLContext gl = nullptr;
-    std::unique_ptr<engine::Renderer> renderer;
-
-    bool open() {
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-        window = SDL_CreateWindow("table", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        gl = window ? SDL_GL_CreateContext(window) : nullptr;
-        if (!gl) return false;
-        SDL_GL_SetSwapInterval(0);
-        renderer = std::make_unique<engine::Renderer>();
-        return true;
-    }
-};
-
-Context gContext;
+bench::GLWindow gContext;
 
 // One 64 × 64 texture: a round picture on its left half, a square icon on its right.
 engine::Texture2D* pictureTexture() {
@@ -111,12 +91,12 @@ private:
 };
 
 void run(benchmark::State& state, bool flicking) {
-    SDL_GL_MakeCurrent(gContext.window, gContext.gl);
+    gContext.makeCurrent();
     engine::Director& director = engine::Director::shared();
     director.reset();
     director.setFrameSize({kWidth, kHeight});
     director.setDesignResolutionSize({kWidth, kHeight}, engine::ResolutionPolicy::ShowAll);
-    director.setRenderer(gContext.renderer.get());
+    director.setRenderer(gContext.renderer());
     Rows rows(pictureTexture());
     engine::Scene* scene = engine::Scene::create();
     engine::TableView* table = engine::TableView::create(&rows, {540, 780});
@@ -140,7 +120,7 @@ void run(benchmark::State& state, bool flicking) {
                 director.handleTouches(touch, {engine::FrameTouch{0, director.designToFrame(at)}});
             }
             director.drawFrame(kFrame);
-            SDL_GL_SwapWindow(gContext.window);
+            gContext.swap();
         }
         builtDuringFlicks = table->numberOfBuiltCells();
     }
@@ -155,41 +135,26 @@ void BM_TableStill(benchmark::State& state) { run(state, false); }
 BENCHMARK(BM_TableFlicked)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableStill)->Unit(benchmark::kMillisecond);
 
-// Shows the runs as usual and keeps each benchmark's CPU time for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration) times[run.benchmark_name()] = run.GetAdjustedCPUTime();
-        }
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     if (!SDL_getenv("SDL_VIDEODRIVER")) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || !gContext.open()) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || !gContext.open("table", kWidth, kHeight)) {
         std::fprintf(stderr, "no GL context: %s\n", SDL_GetError());
         return 1;
     }
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::RunsReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto flicked = reporter.times.find("BM_TableFlicked");
-    const auto still = reporter.times.find("BM_TableStill");
-    if (flicked != reporter.times.end() && still != reporter.times.end() && still->second > 0) {
+    const auto* flicked = reporter.find("BM_TableFlicked");
+    const auto* still = reporter.find("BM_TableStill");
+    if (flicked && still && still->GetAdjustedCPUTime() > 0) {
+        const double flickedTime = flicked->GetAdjustedCPUTime(), stillTime = still->GetAdjustedCPUTime();
         std::printf("table of %d rows, %d frames: %.3f ms CPU per frame flicked, %.3f ms still, ratio %.2f\n",
-                    kRows, kFrames, flicked->second / kFrames, still->second / kFrames,
-                    flicked->second / still->second);
+                    kRows, kFrames, flickedTime / kFrames, stillTime / kFrames, flickedTime / stillTime);
     }
     benchmark::Shutdown();
-    gContext.renderer.reset();
-    SDL_GL_DeleteContext(gContext.gl);
-    SDL_DestroyWindow(gContext.window);
+    gContext.close();
     SDL_Quit();
     return 0;
 }
