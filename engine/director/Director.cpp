@@ -5,6 +5,8 @@
 #include "engine/core/AutoreleasePool.h"
 #include "engine/director/Transition.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -92,6 +94,8 @@ void Director::setNextScene() {
         previous->cleanup();
     }
     runningScene_ = next;
+    // A scene has left the stage for good (a transition's old scene leaves when it ends).
+    if (previous && !enteringTransition) releasesUnusedPictures_ = true;
     if (!leavingTransition || !leavingTransition->handsOver()) {
         runningScene_->onEnter();
         runningScene_->onEnterTransitionDidFinish();
@@ -121,6 +125,13 @@ void Director::drawFrame(float dt) {
     if (nextScene_) setNextScene();
     if (renderer_ && runningScene_) renderer_->renderScene(*runningScene_, {frameSize_, designSize_, viewport_});
     AutoreleasePool::shared().drain();
+    if (releasesUnusedPictures_) {
+        // What the scene that left alone showed (another room's sheets and walls) need not stay
+        // in texture memory; whatever shows it again loads it again.
+        releasesUnusedPictures_ = false;
+        SpriteFrameCache::shared().removeUnusedSpriteFrames();
+        TextureCache::shared().removeUnusedTextures();
+    }
     ++frameCount_;
 }
 

@@ -131,6 +131,7 @@ private:
     Retained<Scene> nextScene_;
     bool ending_ = false;
     bool ended_ = false;
+    bool releasesUnusedPictures_ = false;
     Renderer* renderer_ = nullptr;
 
     std::vector<Retained<Touch>> activeTouches_;
