@@ -1,8 +1,11 @@
 #include "game/shop/ShopBottomControls.h"
 
+#include <algorithm>
+
 #include "engine/director/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/SceneReader.h"
 #include "engine/scene/Sprite.h"
 #include "game/app/LocalizationManager.h"
@@ -30,6 +33,9 @@ constexpr float kOffToggleGap = 130;
 constexpr float kNameScale = 0.8f;
 constexpr float kNameGap = 6;
 constexpr float kTopMargin = 10;
+constexpr engine::Size kLayoutSize{540, 960};
+// The panel's rounded ends stay as drawn when it is stretched to the screen's width.
+constexpr engine::Rect kPanelCaps{30, 30, 480, 40};
 
 engine::Sprite* picture(const std::string& path) { return engine::Sprite::create(utility::fullPathForFilename(path)); }
 
@@ -46,9 +52,24 @@ float anchorX(engine::Node* layout, int tag, float fallback) {
     return node ? node->position().x : fallback;
 }
 
+// The row is laid out for the layout's width; a narrower screen draws it smaller as a whole, as
+// the rooms' bars are.
+float rowScale() { return std::min(1.0f, engine::Director::shared().visibleSize().width / kLayoutSize.width); }
+
 bool russian() { return localization::deviceLanguage() == localization::LanguageType::RUSSIAN; }
 
 }  // namespace
+
+engine::Vec2 onScreen(engine::Vec2 layoutPoint) {
+    const engine::Director& director = engine::Director::shared();
+    const engine::Vec2 origin = director.visibleOrigin();
+    const engine::Size visible = director.visibleSize();
+    const float x = layoutPoint.x <= kLayoutSize.width / 2 ? layoutPoint.x
+                                                            : visible.width - (kLayoutSize.width - layoutPoint.x);
+    const float y = layoutPoint.y <= kLayoutSize.height / 2 ? layoutPoint.y
+                                                             : visible.height - (kLayoutSize.height - layoutPoint.y);
+    return {origin.x + x, origin.y + y};
+}
 
 std::string toggleOnPicture() { return russian() ? "shop/toggle/On_1.png" : "shop/toggle/On.png"; }
 std::string toggleOffPicture() { return russian() ? "shop/toggle/Off_1.png" : "shop/toggle/Off.png"; }
@@ -57,9 +78,10 @@ engine::Menu* build(engine::Node* screen, engine::Node* layout, Handlers handler
     const engine::Director& director = engine::Director::shared();
     const engine::Vec2 origin = director.visibleOrigin();
     const engine::Size visible = director.visibleSize();
-    engine::Sprite* panel = picture(kPanelPicture);
+    engine::Scale9Sprite* panel = engine::Scale9Sprite::create(utility::fullPathForFilename(kPanelPicture), kPanelCaps);
     const float panelHeight = panel ? panel->contentSize().height : 100;
     if (panel) {
+        panel->setContentSize({visible.width, panelHeight});
         panel->setAnchorPoint({0, 0});
         panel->setPosition(origin);
         screen->addChild(panel, Z_ORDER - 1, PANEL_TAG);
@@ -67,13 +89,15 @@ engine::Menu* build(engine::Node* screen, engine::Node* layout, Handlers handler
     engine::Menu* menu = engine::Menu::create();
     menu->setPosition(origin);
     const float y = panelHeight / 2;
-    auto place = [menu, y](engine::MenuItemSprite* item, float x, int tag) {
+    const float scale = rowScale();
+    auto place = [menu, y, scale](engine::MenuItemSprite* item, float x, int tag) {
         if (!item) return;
-        item->setPosition(x, y);
+        item->setScale(scale);
+        item->setPosition(x * scale, y);
         menu->addChild(item, Z_ORDER, tag);
     };
     const float leftX = anchorX(layout, kLeftArrowAnchorTag, 0) + kArrowInset;
-    const float rightX = anchorX(layout, kRightArrowAnchorTag, visible.width) - kArrowInset;
+    const float rightX = anchorX(layout, kRightArrowAnchorTag, kLayoutSize.width) - kArrowInset;
     engine::MenuItemSprite* left = button(kLeftArrowPicture, std::move(handlers.left));
     const float leftWidth = left ? left->contentSize().width : 0;
     place(left, leftX + leftWidth / 2, LEFT_ARROW_TAG);
@@ -107,9 +131,9 @@ engine::Menu* build(engine::Node* screen, engine::Node* layout, Handlers handler
     place(button(toggleOffPicture(), std::move(handlers.off)), actionX, OFF_TOGGLE_TAG);
     screen->addChild(menu, Z_ORDER, MENU_TAG);
     if (engine::Label* name = engine::Label::create("Item", utility::fullPathForFilename(kNameFont))) {
-        name->setScale(kNameScale);
+        name->setScale(kNameScale * scale);
         const float buyStart = actionX - (buy ? buy->contentSize().width / 2 : 0);
-        name->setPosition(origin.x + (leftX + leftWidth + buyStart) / 2, origin.y + y);
+        name->setPosition(origin.x + scale * (leftX + leftWidth + buyStart) / 2, origin.y + y);
         screen->addChild(name, Z_ORDER, NAME_LABEL_TAG);
     }
     return menu;
@@ -134,10 +158,11 @@ void setName(engine::Node* screen, const std::string& text) {
     if (!label || !buy) return;
     label->setString(text);
     // Long names shrink to stay clear of the buttons on both sides.
-    const float room = 2 * (buy->position().x - buy->contentSize().width / 2 - kNameGap - label->position().x +
-                            engine::Director::shared().visibleOrigin().x);
+    const float scale = rowScale();
+    const float room = 2 * (buy->position().x - buy->contentSize().width * scale / 2 - kNameGap * scale -
+                            label->position().x + engine::Director::shared().visibleOrigin().x);
     const float width = label->contentSize().width;
-    label->setScale(width * kNameScale > room && width > 0 ? room / width : kNameScale);
+    label->setScale(width * kNameScale * scale > room && width > 0 ? room / width : kNameScale * scale);
 }
 
 void addTopButtons(engine::Node* screen, engine::MenuCallback back, engine::MenuCallback coins) {

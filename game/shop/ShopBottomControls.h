@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Geometry.h"
 #include "engine/scene/MenuItem.h"
 
 namespace engine {
@@ -33,6 +34,11 @@ inline constexpr float TOP_BAR_HEIGHT = 134;
 struct Handlers {
     engine::MenuCallback left, right, buy, levelLocked, on, off;
 };
+
+// A point of the 540 × 960 layout scene on this screen, in world points: it keeps its distance
+// from the nearer side of the visible area, across and up, so what stands by an edge stays there
+// on screens of other shapes.
+engine::Vec2 onScreen(engine::Vec2 layoutPoint);
 
 // The toggles' pictures in the device's language.
 std::string toggleOnPicture();

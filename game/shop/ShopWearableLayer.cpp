@@ -1,5 +1,6 @@
 #include "game/shop/ShopWearableLayer.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,10 +8,13 @@
 #include "engine/data/Array.h"
 #include "engine/data/Dictionary.h"
 #include "engine/director/Director.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/ShaderCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/SceneReader.h"
+#include "engine/scene/ScrollView.h"
 #include "engine/scene/Sprite.h"
 #include "game/animation/PuppetNode.h"
 #include "game/app/LayerNavigationController.h"
@@ -50,13 +54,21 @@ constexpr int kCharacterLayoutTag = 10020;
 constexpr int kControlsZOrder = 255;
 constexpr int kCharacterZOrder = 10;
 constexpr float kBarHeight = 134;
+constexpr float kLayoutWidth = 540;
+constexpr float kLayoutHeight = 960;
+constexpr float kSlotStep = 92;
+constexpr float kSlotHalfSize = 45;
 constexpr float kRefreshSeconds = 0.5f;
 constexpr float kSwatchStep = 80;
 constexpr float kSwatchStart = 10;
 constexpr float kBaseRowY = 90;
 constexpr float kPatternRowY = 10;
+constexpr float kColourBarHeight = 200;
+constexpr float kColourRowsHeight = 170;
 constexpr float kBuyAllExtraWidth = 55;
 constexpr float kBuyAllY = 67;
+constexpr float kBuyAllGap = 8;
+constexpr float kBuyAllLabelScale = 0.7f;
 
 // The slots in the order buy-all walks them.
 constexpr const char* kBuyAllOrder[] = {"glove_button", "boot_button", "body_button", "hat_button",
@@ -222,6 +234,7 @@ bool ShopWearableLayer::init() {
     } else {
         engine::logError("%s cannot be read: the wardrobe places its controls by default", LAYOUT_FILE);
     }
+    buildOverlayShader();
     initBackground();
     initTopButtons();
     initSideControls();
@@ -232,6 +245,12 @@ bool ShopWearableLayer::init() {
     updateLayerControls();
     setKeypadEnabled(true);
     return true;
+}
+
+void ShopWearableLayer::buildOverlayShader() {
+    // The pressed swatches light up in their colour the way the pet's clothes take theirs.
+    if (engine::GLProgram* program = engine::GLProgram::createWithFragmentFile(Puppet::PuppetNode::OVERLAY_SHADER_FILE))
+        engine::ShaderCache::shared().addProgram(program, Puppet::PuppetNode::OVERLAY_SHADER_KEY);
 }
 
 void ShopWearableLayer::initBackground() {
@@ -251,9 +270,9 @@ void ShopWearableLayer::initTopButtons() {
 void ShopWearableLayer::initSideControls() {
     sideMenu = engine::Menu::create();
     sideMenu->setPosition(0, 0);
-    const engine::Size visible = engine::Director::shared().visibleSize();
-    float fallbackY = visible.height - kBarHeight - 60;
-    for (const Slot& slot : SLOTS) {
+    const std::vector<engine::Vec2> places = slotPlaces();
+    for (std::size_t n = 0; n < SLOTS.size(); ++n) {
+        const Slot& slot = SLOTS[n];
         const std::string folder = "shop/wearable/buttons/";
         const std::string key = slot.key;
         engine::MenuItemSprite* item =
@@ -261,12 +280,12 @@ void ShopWearableLayer::initSideControls() {
                                           [this, key](engine::MenuItem*) { onClothButtonClick(key); },
                                           hasNewItemForType(slot.type));
         if (!item) continue;
-        item->setPosition(layoutPosition(layoutNode, slot.layoutTag, {60, fallbackY}));
-        fallbackY -= 100;
+        item->setPosition(places[n]);
         sideMenu->addChild(item, kControlsZOrder);
         clothButtons[key] = item;
     }
-    const engine::Vec2 pickerPosition = layoutPosition(layoutNode, kPickerLayoutTag, {visible.width - 60, 300});
+    const engine::Vec2 pickerPosition =
+        bottom::onScreen(layoutPosition(layoutNode, kPickerLayoutTag, {kLayoutWidth - 55, 640}));
     if (engine::MenuItemSprite* open =
             button(kPickerOpenPicture, [this](engine::MenuItem* item) { onColorPickerOpenButtonClick(item); })) {
         open->setPosition(pickerPosition);
@@ -281,6 +300,23 @@ void ShopWearableLayer::initSideControls() {
     }
     addChild(sideMenu, kControlsZOrder);
     currentButtonKey = NO_BUTTON;
+}
+
+std::vector<engine::Vec2> ShopWearableLayer::slotPlaces() const {
+    // The column hangs from the top bar as the layout draws it; where the screen is too short for
+    // it above the colour bar, the slots stand in two columns.
+    std::vector<engine::Vec2> places;
+    for (std::size_t n = 0; n < SLOTS.size(); ++n) {
+        const engine::Vec2 drawn =
+            layoutPosition(layoutNode, SLOTS[n].layoutTag, {55, 770 - kSlotStep * static_cast<float>(n)});
+        const engine::Vec2 fromTop = bottom::onScreen({drawn.x, kLayoutHeight});
+        places.push_back({fromTop.x, fromTop.y - (kLayoutHeight - drawn.y)});
+    }
+    const float lowest = engine::Director::shared().visibleOrigin().y + kColourRowsHeight + kSlotHalfSize;
+    if (places.empty() || places.back().y >= lowest) return places;
+    const std::size_t rows = (places.size() + 1) / 2;
+    for (std::size_t n = rows; n < places.size(); ++n) places[n] = places[n - rows] + engine::Vec2{kSlotStep, 0};
+    return places;
 }
 
 void ShopWearableLayer::initBottomControls() {
@@ -305,8 +341,12 @@ void ShopWearableLayer::initCharacter() {
     for (const char* name : kBodySprites) character->setColorForSprite(name, Puppet::PuppetNode::DEFAULT_BODY_COLOR);
     utility::Util::updateCharacterSprites(character);
     utility::Util::updateCharacterColors(character);
-    const engine::Size visible = engine::Director::shared().visibleSize();
-    character->setPosition(layoutPosition(layoutNode, kCharacterLayoutTag, {visible.width / 2, visible.height / 3}));
+    // Across, the pet keeps its share of the width, clear of the slot column; up, its height
+    // above the bottom row.
+    const engine::Director& director = engine::Director::shared();
+    const engine::Vec2 drawn = layoutPosition(layoutNode, kCharacterLayoutTag, {300, 290});
+    character->setPosition(director.visibleOrigin().x + drawn.x * director.visibleSize().width / kLayoutWidth,
+                           director.visibleOrigin().y + drawn.y);
     logic::indicator::IndicatorMonitor::shared()->setIsCharacterSleeping(false);
     animationPlayer->setPuppetNode(character);
     animationPlayer->playIdleAnimation();
@@ -548,10 +588,15 @@ void ShopWearableLayer::resetColorBar() {
     engine::Layer* bar = engine::Layer::create();
     bar->setPosition(engine::Director::shared().visibleOrigin());
     bar->setVisible(false);
+    // More colours than the screen is wide scroll sideways; a still tap still picks one.
+    engine::ScrollView* view = engine::ScrollView::create(
+        {engine::Director::shared().visibleSize().width, kColourBarHeight}, engine::ScrollView::Direction::Horizontal);
     engine::Menu* menu = engine::Menu::create();
     menu->setPosition(0, 0);
+    std::size_t longestRow = 0;
     auto row = [&](const char* key, int firstTag, float y) {
         const std::vector<engine::Dictionary*> entries = colourEntries(currentElement, key);
+        longestRow = std::max(longestRow, entries.size());
         for (std::size_t n = 0; n < entries.size(); ++n) {
             engine::Dictionary* first = entries[n]->arrayForKey(catalogue::KEY_COLOR_ARRAY)->at(0).asDictionary();
             engine::Color4B tint{127, 127, 127, 255};
@@ -568,6 +613,8 @@ void ShopWearableLayer::resetColorBar() {
             for (engine::Node* image : {swatch->normalImage(), swatch->selectedImage(), swatch->disabledImage()}) {
                 image->setColor({tint.r, tint.g, tint.b});
             }
+            if (auto* pressed = dynamic_cast<engine::Sprite*>(swatch->selectedImage()))
+                pressed->setProgram(engine::ShaderCache::shared().programForKey(Puppet::PuppetNode::OVERLAY_SHADER_KEY));
             const engine::Size size = swatch->contentSize();
             if (engine::Sprite* chosen = picture(kChosenMarkPicture)) {
                 chosen->setPosition(size.width / 2, size.height / 2);
@@ -586,7 +633,9 @@ void ShopWearableLayer::resetColorBar() {
     };
     row(catalogue::KEY_BASE_COLOR_DICTIONARY, BASE_SWATCH_TAG, kBaseRowY);
     row(catalogue::KEY_PATTERN_COLOR_DICTIONARY, PATTERN_SWATCH_TAG, kPatternRowY);
-    bar->addChild(menu);
+    view->setContainerSize({kSwatchStart + kSwatchStep * static_cast<float>(longestRow), kColourRowsHeight});
+    view->container()->addChild(menu);
+    bar->addChild(view, 0, COLOR_BAR_VIEW_TAG);
     addChild(bar, kControlsZOrder, COLOR_BAR_TAG);
     show(this, COLOR_PICKER_OPEN_TAG, currentButtonKey != NO_BUTTON || currentElement);
 }
@@ -714,18 +763,27 @@ void ShopWearableLayer::updateBuyAllButton() {
     engine::Label* text = label(caption, kPriceFont);
     engine::Sprite* coin = picture(kCoinPicture);
     if (!patch || !text || !coin) return;
+    text->setScale(kBuyAllLabelScale);
     const engine::Size coinSize = coin->contentSize();
-    patch->setContentSize({text->contentSize().width + coinSize.width + kBuyAllExtraWidth,
-                           std::max(text->contentSize().height, coinSize.height) + 20});
+    const float textWidth = text->contentSize().width * kBuyAllLabelScale;
+    patch->setContentSize({textWidth + coinSize.width + kBuyAllExtraWidth,
+                           std::max(text->contentSize().height * kBuyAllLabelScale, coinSize.height) + 12});
     const engine::Size size = patch->contentSize();
     coin->setPosition(18 + coinSize.width / 2, size.height / 2);
-    text->setPosition(coin->position().x + coinSize.width / 2 + 18 + text->contentSize().width / 2, size.height / 2);
+    text->setPosition(coin->position().x + coinSize.width / 2 + 18 + textWidth / 2, size.height / 2);
     patch->addChild(coin);
     patch->addChild(text, 1, BUY_ALL_LABEL_TAG);
     engine::MenuItemSprite* item = engine::MenuItemSprite::create(
         patch, nullptr, nullptr, [this](engine::MenuItem* sender) { onBuyAllButtonClick(sender); });
+    // Between the back and coins buttons of the top bar, smaller where the sum is long.
     const float visibleWidth = engine::Director::shared().visibleSize().width;
-    item->setPosition((visibleWidth - 0.2f * size.width - 50) / 2, kBuyAllY);
+    const engine::Node* back = utility::Util::getChildByTag(utility::UI::BACK_BUTTON_TAG, this);
+    const engine::Node* coins = utility::Util::getChildByTag(utility::UI::COINS_BUTTON_TAG, this);
+    const float left = back ? back->position().x + back->contentSize().width / 2 + kBuyAllGap : kBuyAllGap;
+    const float right =
+        coins ? coins->position().x - coins->contentSize().width / 2 - kBuyAllGap : visibleWidth - kBuyAllGap;
+    item->setScale(std::min(1.0f, (right - left) / size.width));
+    item->setPosition((left + right) / 2, kBuyAllY);
     buyAllMenu->addChild(item, 0, BUY_ALL_BUTTON_TAG);
 }
 
