@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/data/Dictionary.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/SceneReader.h"
 #include "engine/scene/Sprite.h"
 #include "game/app/LocalizationManager.h"
+#include "game/logic/shop/ShopCatalogue.h"
 #include "game/shop/ShopMainLayer.h"
 #include "game/shop/ShopUI.h"
 #include "game/utility/UI.h"
@@ -37,16 +39,6 @@ constexpr engine::Size kLayoutSize{540, 960};
 // The panel's rounded ends stay as drawn when it is stretched to the screen's width.
 constexpr engine::Rect kPanelCaps{30, 30, 480, 40};
 
-engine::Sprite* picture(const std::string& path) { return engine::Sprite::create(utility::fullPathForFilename(path)); }
-
-engine::MenuItemSprite* button(const std::string& path, engine::MenuCallback callback) {
-    engine::Sprite* normal = picture(path);
-    if (!normal) return nullptr;
-    engine::Sprite* selected = picture(path);
-    selected->setScale(utility::UI::SELECTED_SCALE);
-    return engine::MenuItemSprite::create(normal, selected, picture(path), std::move(callback));
-}
-
 float anchorX(engine::Node* layout, int tag, float fallback) {
     engine::Node* node = layout ? engine::SceneReader::nodeByTag(layout, tag) : nullptr;
     return node ? node->position().x : fallback;
@@ -59,6 +51,58 @@ float rowScale() { return std::min(1.0f, engine::Director::shared().visibleSize(
 bool russian() { return localization::deviceLanguage() == localization::LanguageType::RUSSIAN; }
 
 }  // namespace
+
+engine::Sprite* picture(const std::string& path) { return engine::Sprite::create(utility::fullPathForFilename(path)); }
+
+engine::MenuItemSprite* button(const std::string& path, engine::MenuCallback callback) {
+    engine::Sprite* normal = picture(path);
+    if (!normal) return nullptr;
+    engine::Sprite* selected = picture(path);
+    selected->setScale(utility::UI::SELECTED_SCALE);
+    return engine::MenuItemSprite::create(normal, selected, picture(path), std::move(callback));
+}
+
+std::vector<engine::Dictionary*> records(const engine::Dictionary* dictionary) {
+    std::vector<engine::Dictionary*> result;
+    if (!dictionary) return result;
+    for (const engine::Dictionary::Entry& entry : *dictionary) {
+        if (engine::Dictionary* record = entry.value.asDictionary()) result.push_back(record);
+    }
+    return result;
+}
+
+int number(const engine::Dictionary* record, const char* key) {
+    if (!record) return 0;
+    try {
+        return std::stoi(record->stringForKey(key));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+bool hasNewItem(const engine::Dictionary* itemDictionary) {
+    for (engine::Dictionary* item : records(itemDictionary)) {
+        if (logic::shop::isFlagSet(item, logic::shop::KEY_IS_NEW_ITEM)) return true;
+    }
+    return false;
+}
+
+engine::Dictionary* shownItem(const engine::Dictionary* itemDictionary, engine::Dictionary* remembered) {
+    engine::Dictionary* item = remembered;
+    const std::vector<engine::Dictionary*> items = records(itemDictionary);
+    for (auto each = items.begin(); !item && each != items.end(); ++each) {
+        if (logic::shop::isFlagSet(*each, logic::shop::KEY_IS_ENABLED)) item = *each;
+    }
+    if (!item && !items.empty()) item = items.front();
+    if (item) logic::shop::setFlag(item, logic::shop::KEY_IS_NEW_ITEM, false);
+    return item;
+}
+
+void removeNewItemStar(engine::MenuItemSprite* item) {
+    for (engine::Node* image : {item->normalImage(), item->selectedImage(), item->disabledImage()}) {
+        if (image) image->removeChildByTag(utility::Util::NEW_ITEM_STAR_TAG);
+    }
+}
 
 engine::Vec2 onScreen(engine::Vec2 layoutPoint) {
     const engine::Director& director = engine::Director::shared();
@@ -141,6 +185,13 @@ engine::Menu* build(engine::Node* screen, engine::Node* layout, Handlers handler
 
 void setShown(engine::Node* screen, int tag, bool shown) {
     if (engine::Node* node = utility::Util::getChildByTag(tag, screen)) node->setVisible(shown);
+}
+
+void showAction(engine::Node* screen, bool levelBlocked, bool locked, bool inUse) {
+    setShown(screen, LEVEL_LOCKED_BUTTON_TAG, levelBlocked);
+    setShown(screen, BUY_BUTTON_TAG, !levelBlocked && locked);
+    setShown(screen, ON_TOGGLE_TAG, !levelBlocked && !locked && inUse);
+    setShown(screen, OFF_TOGGLE_TAG, !levelBlocked && !locked && !inUse);
 }
 
 void show(engine::Node* screen, bool shown) {

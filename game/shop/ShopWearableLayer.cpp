@@ -110,42 +110,14 @@ std::vector<std::string> clearedOverlays(const std::string& type) {
     return {};
 }
 
-engine::Sprite* picture(const std::string& path) { return engine::Sprite::create(utility::fullPathForFilename(path)); }
-
 engine::Label* label(const std::string& text, const char* font) {
     return engine::Label::create(text, utility::fullPathForFilename(font));
-}
-
-engine::MenuItemSprite* button(const char* path, engine::MenuCallback callback) {
-    engine::Sprite* normal = picture(path);
-    if (!normal) return nullptr;
-    engine::Sprite* selected = picture(path);
-    selected->setScale(utility::UI::SELECTED_SCALE);
-    return engine::MenuItemSprite::create(normal, selected, picture(path), std::move(callback));
-}
-
-int number(const engine::Dictionary* record, const char* key) {
-    if (!record) return 0;
-    try {
-        return std::stoi(record->stringForKey(key));
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
-std::vector<engine::Dictionary*> records(const engine::Dictionary* dictionary) {
-    std::vector<engine::Dictionary*> result;
-    if (!dictionary) return result;
-    for (const engine::Dictionary::Entry& entry : *dictionary) {
-        if (engine::Dictionary* record = entry.value.asDictionary()) result.push_back(record);
-    }
-    return result;
 }
 
 // Colour entries that can be shown: those with a first colour.
 std::vector<engine::Dictionary*> colourEntries(const engine::Dictionary* item, const char* key) {
     std::vector<engine::Dictionary*> result;
-    for (engine::Dictionary* entry : records(item ? item->dictionaryForKey(key) : nullptr)) {
+    for (engine::Dictionary* entry : bottom::records(item ? item->dictionaryForKey(key) : nullptr)) {
         engine::Array* colours = entry->arrayForKey(catalogue::KEY_COLOR_ARRAY);
         if (colours && colours->size() > 0) result.push_back(entry);
     }
@@ -162,26 +134,11 @@ engine::Dictionary* itemDictionaryFor(const std::string& type) {
     return root ? root->dictionaryForKey(catalogue::KEY_ITEM_DICTIONARY) : nullptr;
 }
 
-bool hasNewItemForType(const std::string& type) {
-    for (engine::Dictionary* item : records(itemDictionaryFor(type))) {
-        if (catalogue::isFlagSet(item, catalogue::KEY_IS_NEW_ITEM)) return true;
-    }
-    return false;
-}
-
-void show(engine::Node* root, int tag, bool shown) {
-    if (engine::Node* node = utility::Util::getChildByTag(tag, root)) node->setVisible(shown);
-}
+bool hasNewItemForType(const std::string& type) { return bottom::hasNewItem(itemDictionaryFor(type)); }
 
 engine::Vec2 layoutPosition(engine::Node* layout, int tag, engine::Vec2 fallback) {
     engine::Node* node = layout ? engine::SceneReader::nodeByTag(layout, tag) : nullptr;
     return node ? node->position() : fallback;
-}
-
-void removeStar(engine::MenuItemSprite* item) {
-    for (engine::Node* image : {item->normalImage(), item->selectedImage(), item->disabledImage()}) {
-        if (image) image->removeChildByTag(utility::Util::NEW_ITEM_STAR_TAG);
-    }
 }
 
 }  // namespace
@@ -254,7 +211,7 @@ void ShopWearableLayer::buildOverlayShader() {
 }
 
 void ShopWearableLayer::initBackground() {
-    if (engine::Sprite* background = picture(utility::UI::SHOP_BACKGROUND_PICTURE)) {
+    if (engine::Sprite* background = bottom::picture(utility::UI::SHOP_BACKGROUND_PICTURE)) {
         background->setAnchorPoint({0, 0});
         background->setPosition(0, 0);
         addChild(background, 0);
@@ -287,13 +244,13 @@ void ShopWearableLayer::initSideControls() {
     const engine::Vec2 pickerPosition =
         bottom::onScreen(layoutPosition(layoutNode, kPickerLayoutTag, {kLayoutWidth - 55, 640}));
     if (engine::MenuItemSprite* open =
-            button(kPickerOpenPicture, [this](engine::MenuItem* item) { onColorPickerOpenButtonClick(item); })) {
+            bottom::button(kPickerOpenPicture, [this](engine::MenuItem* item) { onColorPickerOpenButtonClick(item); })) {
         open->setPosition(pickerPosition);
         open->setVisible(false);
         sideMenu->addChild(open, kControlsZOrder, COLOR_PICKER_OPEN_TAG);
     }
     if (engine::MenuItemSprite* close =
-            button(kPickerClosePicture, [this](engine::MenuItem* item) { onColorPickerCloseButtonClick(item); })) {
+            bottom::button(kPickerClosePicture, [this](engine::MenuItem* item) { onColorPickerCloseButtonClick(item); })) {
         close->setPosition(pickerPosition);
         close->setVisible(false);
         sideMenu->addChild(close, kControlsZOrder - 1, COLOR_PICKER_CLOSE_TAG);
@@ -319,15 +276,7 @@ std::vector<engine::Vec2> ShopWearableLayer::slotPlaces() const {
     return places;
 }
 
-void ShopWearableLayer::initBottomControls() {
-    bottomMenu = bottom::build(this, layoutNode,
-                               {[this](engine::MenuItem* item) { onLeftArrowClicked(item); },
-                                [this](engine::MenuItem* item) { onRightArrowClicked(item); },
-                                [this](engine::MenuItem* item) { onBuyButtonClicked(item); },
-                                [this](engine::MenuItem* item) { onBlockButtonClicked(item); },
-                                [this](engine::MenuItem* item) { onOnButtonClicked(item); },
-                                [this](engine::MenuItem* item) { onOffButtonClicked(item); }});
-}
+void ShopWearableLayer::initBottomControls() { bottomMenu = bottom::build(this, layoutNode); }
 
 void ShopWearableLayer::initCharacter() {
     animationPlayer = std::make_unique<logic::animation::AnimationPlayer>();
@@ -406,14 +355,11 @@ void ShopWearableLayer::onClothButtonClick(const std::string& key) {
 }
 
 void ShopWearableLayer::showItemControls(bool shown) {
-    for (int tag : {BOTTOM_PANEL_TAG, BOTTOM_MENU_TAG, LEFT_ARROW_TAG, RIGHT_ARROW_TAG, NAME_LABEL_TAG,
-                    PRICE_LABEL_TAG}) {
-        show(this, tag, shown);
-    }
+    bottom::show(this, shown);
     if (!shown) return;
-    show(this, COLOR_PICKER_OPEN_TAG, hasColourBar(currentElement));
-    show(this, COLOR_PICKER_CLOSE_TAG, false);
-    show(this, COLOR_BAR_TAG, false);
+    bottom::setShown(this, COLOR_PICKER_OPEN_TAG, hasColourBar(currentElement));
+    bottom::setShown(this, COLOR_PICKER_CLOSE_TAG, false);
+    bottom::setShown(this, COLOR_BAR_TAG, false);
 }
 
 void ShopWearableLayer::updateDataForType(const std::string& type, const std::string& key) {
@@ -425,22 +371,10 @@ void ShopWearableLayer::updateDataForType(const std::string& type, const std::st
     resetColorBar();
 }
 
-void ShopWearableLayer::prepareDictElements() {
-    const std::vector<engine::Dictionary*> items = records(itemDictionary);
-    if (!currentElement) {
-        for (engine::Dictionary* item : items) {
-            if (catalogue::isFlagSet(item, catalogue::KEY_IS_ENABLED)) {
-                currentElement = item;
-                break;
-            }
-        }
-        if (!currentElement && !items.empty()) currentElement = items.front();
-    }
-    if (currentElement) catalogue::setFlag(currentElement, catalogue::KEY_IS_NEW_ITEM, false);
-}
+void ShopWearableLayer::prepareDictElements() { currentElement = bottom::shownItem(itemDictionary, currentElement); }
 
 void ShopWearableLayer::moveBy(int step) {
-    const std::vector<engine::Dictionary*> items = records(itemDictionary);
+    const std::vector<engine::Dictionary*> items = bottom::records(itemDictionary);
     if (items.empty() || !currentElement) return;
     std::size_t index = 0;
     while (index < items.size() && items[index] != currentElement) ++index;
@@ -470,9 +404,9 @@ engine::Dictionary* ShopWearableLayer::chosenColour(engine::Dictionary* item, co
 }
 
 int ShopWearableLayer::priceOf(engine::Dictionary* item) const {
-    return number(item, catalogue::KEY_PRICE) +
-           number(chosenColour(item, catalogue::KEY_BASE_COLOR_DICTIONARY), catalogue::KEY_PRICE) +
-           number(chosenColour(item, catalogue::KEY_PATTERN_COLOR_DICTIONARY), catalogue::KEY_PRICE);
+    return bottom::number(item, catalogue::KEY_PRICE) +
+           bottom::number(chosenColour(item, catalogue::KEY_BASE_COLOR_DICTIONARY), catalogue::KEY_PRICE) +
+           bottom::number(chosenColour(item, catalogue::KEY_PATTERN_COLOR_DICTIONARY), catalogue::KEY_PRICE);
 }
 
 int ShopWearableLayer::getItemPrice() const { return currentElement ? priceOf(currentElement) : 0; }
@@ -488,7 +422,7 @@ bool ShopWearableLayer::isItemLocked(engine::Dictionary* item) const {
 
 bool ShopWearableLayer::mustShowBlockButton(engine::Dictionary* item) const {
     if (!item || !catalogue::isFlagSet(item, catalogue::KEY_IS_LOCKED_BY_LEVEL)) return false;
-    if (logic::LevelData::shared()->getLevel() >= number(item, catalogue::KEY_LOCKED_BY_LEVEL)) return false;
+    if (logic::LevelData::shared()->getLevel() >= bottom::number(item, catalogue::KEY_LOCKED_BY_LEVEL)) return false;
     // Colours owned already (a present, an earlier unlock) let the item be worn.
     engine::Dictionary* base = chosenColour(item, catalogue::KEY_BASE_COLOR_DICTIONARY);
     engine::Dictionary* pattern = chosenColour(item, catalogue::KEY_PATTERN_COLOR_DICTIONARY);
@@ -500,21 +434,16 @@ bool ShopWearableLayer::mustShowBlockButton(engine::Dictionary* item) const {
 void ShopWearableLayer::updateLayerControls() {
     frame::showBalance(this);
     if (!currentElement) {
-        for (int tag : {BOTTOM_PANEL_TAG, BOTTOM_MENU_TAG, LEFT_ARROW_TAG, RIGHT_ARROW_TAG, NAME_LABEL_TAG,
-                        PRICE_LABEL_TAG}) {
-            show(this, tag, false);
-        }
+        bottom::show(this, false);
         updateBuyAllButton();
         return;
     }
     bottom::setName(this, currentElement->stringForKey(catalogue::KEY_NAME));
-    if (auto* price = dynamic_cast<engine::Label*>(utility::Util::getChildByTag(PRICE_LABEL_TAG, this)))
-        price->setString(std::to_string(getItemPrice()));
-    if (auto* level = dynamic_cast<engine::Label*>(utility::Util::getChildByTag(LEVEL_LABEL_TAG, this)))
-        level->setString(std::to_string(number(currentElement, catalogue::KEY_LOCKED_BY_LEVEL)));
+    bottom::setLabel(this, PRICE_LABEL_TAG, std::to_string(getItemPrice()));
+    bottom::setLabel(this, LEVEL_LABEL_TAG, std::to_string(bottom::number(currentElement, catalogue::KEY_LOCKED_BY_LEVEL)));
     const bool arrows = currentButtonKey != "body_button";
-    show(this, LEFT_ARROW_TAG, arrows);
-    show(this, RIGHT_ARROW_TAG, arrows);
+    bottom::setShown(this, LEFT_ARROW_TAG, arrows);
+    bottom::setShown(this, RIGHT_ARROW_TAG, arrows);
     hideOnOrOffButtonForCurrentElementDictionary();
     if (engine::Node* bar = getChildByTag(COLOR_BAR_TAG)) {
         engine::Dictionary* base = chosenColour(currentElement, catalogue::KEY_BASE_COLOR_DICTIONARY);
@@ -524,11 +453,11 @@ void ShopWearableLayer::updateLayerControls() {
             colourEntries(currentElement, catalogue::KEY_PATTERN_COLOR_DICTIONARY);
         for (std::size_t n = 0; n < bases.size(); ++n) {
             if (engine::Node* swatch = utility::Util::getChildByTag(BASE_SWATCH_TAG + static_cast<int>(n), bar))
-                show(swatch, SWATCH_CHOSEN_MARK_TAG, bases[n] == base);
+                bottom::setShown(swatch, SWATCH_CHOSEN_MARK_TAG, bases[n] == base);
         }
         for (std::size_t n = 0; n < patterns.size(); ++n) {
             if (engine::Node* swatch = utility::Util::getChildByTag(PATTERN_SWATCH_TAG + static_cast<int>(n), bar))
-                show(swatch, SWATCH_CHOSEN_MARK_TAG, patterns[n] == pattern);
+                bottom::setShown(swatch, SWATCH_CHOSEN_MARK_TAG, patterns[n] == pattern);
         }
     }
     updateCharacterForCurrentElementDictionary();
@@ -544,10 +473,7 @@ void ShopWearableLayer::hideOnOrOffButtonForCurrentElementDictionary() {
     const bool worn = catalogue::isFlagSet(currentElement, catalogue::KEY_IS_ENABLED) ||
                       (base && catalogue::isFlagSet(base, catalogue::KEY_IS_ENABLED)) ||
                       (pattern && catalogue::isFlagSet(pattern, catalogue::KEY_IS_ENABLED));
-    show(this, LEVEL_LOCKED_BUTTON_TAG, blocked);
-    show(this, BUY_BUTTON_TAG, !blocked && locked);
-    show(this, ON_TOGGLE_TAG, !blocked && !locked && worn);
-    show(this, OFF_TOGGLE_TAG, !blocked && !locked && !worn);
+    bottom::showAction(this, blocked, locked, worn);
 }
 
 void ShopWearableLayer::updateCharacterForCurrentElementDictionary() {
@@ -576,7 +502,7 @@ void ShopWearableLayer::updateClothButtons() {
 void ShopWearableLayer::updateClothButtonBadges() {
     for (const Slot& slot : SLOTS) {
         auto found = clothButtons.find(slot.key);
-        if (found != clothButtons.end() && !hasNewItemForType(slot.type)) removeStar(found->second);
+        if (found != clothButtons.end() && !hasNewItemForType(slot.type)) bottom::removeNewItemStar(found->second);
     }
 }
 
@@ -608,7 +534,7 @@ void ShopWearableLayer::resetColorBar() {
                 }
             }
             engine::MenuItemSprite* swatch =
-                button(kSwatchPicture, [this](engine::MenuItem* item) { onScrollViewElementClick(item); });
+                bottom::button(kSwatchPicture, [this](engine::MenuItem* item) { onScrollViewElementClick(item); });
             if (!swatch) continue;
             for (engine::Node* image : {swatch->normalImage(), swatch->selectedImage(), swatch->disabledImage()}) {
                 image->setColor({tint.r, tint.g, tint.b});
@@ -616,12 +542,12 @@ void ShopWearableLayer::resetColorBar() {
             if (auto* pressed = dynamic_cast<engine::Sprite*>(swatch->selectedImage()))
                 pressed->setProgram(engine::ShaderCache::shared().programForKey(Puppet::PuppetNode::OVERLAY_SHADER_KEY));
             const engine::Size size = swatch->contentSize();
-            if (engine::Sprite* chosen = picture(kChosenMarkPicture)) {
+            if (engine::Sprite* chosen = bottom::picture(kChosenMarkPicture)) {
                 chosen->setPosition(size.width / 2, size.height / 2);
                 chosen->setVisible(false);
                 swatch->addChild(chosen, 3, SWATCH_CHOSEN_MARK_TAG);
             }
-            if (engine::Sprite* owned = picture(kOwnedMarkPicture)) {
+            if (engine::Sprite* owned = bottom::picture(kOwnedMarkPicture)) {
                 owned->setPosition(size.width * 0.8f, size.height * 0.2f);
                 owned->setVisible(!catalogue::isFlagSet(entries[n], catalogue::KEY_IS_LOCKED));
                 swatch->addChild(owned, 2, SWATCH_OWNED_MARK_TAG);
@@ -637,7 +563,7 @@ void ShopWearableLayer::resetColorBar() {
     view->container()->addChild(menu);
     bar->addChild(view, 0, COLOR_BAR_VIEW_TAG);
     addChild(bar, kControlsZOrder, COLOR_BAR_TAG);
-    show(this, COLOR_PICKER_OPEN_TAG, currentButtonKey != NO_BUTTON || currentElement);
+    bottom::setShown(this, COLOR_PICKER_OPEN_TAG, currentButtonKey != NO_BUTTON || currentElement);
 }
 
 void ShopWearableLayer::onScrollViewElementClick(engine::MenuItem* sender) {
@@ -652,15 +578,15 @@ void ShopWearableLayer::onScrollViewElementClick(engine::MenuItem* sender) {
 }
 
 void ShopWearableLayer::onColorPickerOpenButtonClick(engine::MenuItem*) {
-    for (int tag : {BOTTOM_PANEL_TAG, BOTTOM_MENU_TAG, NAME_LABEL_TAG, COLOR_PICKER_OPEN_TAG}) show(this, tag, false);
-    show(this, COLOR_BAR_TAG, true);
-    show(this, COLOR_PICKER_CLOSE_TAG, true);
+    for (int tag : {BOTTOM_PANEL_TAG, BOTTOM_MENU_TAG, NAME_LABEL_TAG, COLOR_PICKER_OPEN_TAG}) bottom::setShown(this, tag, false);
+    bottom::setShown(this, COLOR_BAR_TAG, true);
+    bottom::setShown(this, COLOR_PICKER_CLOSE_TAG, true);
 }
 
 void ShopWearableLayer::onColorPickerCloseButtonClick(engine::MenuItem*) {
-    for (int tag : {BOTTOM_PANEL_TAG, BOTTOM_MENU_TAG, NAME_LABEL_TAG, COLOR_PICKER_OPEN_TAG}) show(this, tag, true);
-    show(this, COLOR_BAR_TAG, false);
-    show(this, COLOR_PICKER_CLOSE_TAG, false);
+    for (int tag : {BOTTOM_PANEL_TAG, BOTTOM_MENU_TAG, NAME_LABEL_TAG, COLOR_PICKER_OPEN_TAG}) bottom::setShown(this, tag, true);
+    bottom::setShown(this, COLOR_BAR_TAG, false);
+    bottom::setShown(this, COLOR_PICKER_CLOSE_TAG, false);
     updateLayerControls();
 }
 
@@ -670,10 +596,10 @@ void ShopWearableLayer::enableWearableForClothButtonKey(const std::string& key) 
     const Slot* slot = slotFor(key);
     engine::Dictionary* item = currentElementByKey.contains(key) ? currentElementByKey[key] : nullptr;
     if (!slot || !item) return;
-    for (engine::Dictionary* each : records(itemDictionaryFor(slot->type))) {
+    for (engine::Dictionary* each : bottom::records(itemDictionaryFor(slot->type))) {
         catalogue::setFlag(each, catalogue::KEY_IS_ENABLED, false);
         for (const char* colours : {catalogue::KEY_BASE_COLOR_DICTIONARY, catalogue::KEY_PATTERN_COLOR_DICTIONARY}) {
-            for (engine::Dictionary* entry : records(each->dictionaryForKey(colours)))
+            for (engine::Dictionary* entry : bottom::records(each->dictionaryForKey(colours)))
                 catalogue::setFlag(entry, catalogue::KEY_IS_ENABLED, false);
         }
     }
@@ -709,14 +635,14 @@ void ShopWearableLayer::disableCurrentWearable() {
 }
 
 void ShopWearableLayer::onOffButtonClicked(engine::MenuItem*) {
-    show(this, ON_TOGGLE_TAG, true);
-    show(this, OFF_TOGGLE_TAG, false);
+    bottom::setShown(this, ON_TOGGLE_TAG, true);
+    bottom::setShown(this, OFF_TOGGLE_TAG, false);
     enableCurrentWearable();
 }
 
 void ShopWearableLayer::onOnButtonClicked(engine::MenuItem*) {
-    show(this, OFF_TOGGLE_TAG, true);
-    show(this, ON_TOGGLE_TAG, false);
+    bottom::setShown(this, OFF_TOGGLE_TAG, true);
+    bottom::setShown(this, ON_TOGGLE_TAG, false);
     disableCurrentWearable();
 }
 
@@ -761,7 +687,7 @@ void ShopWearableLayer::updateBuyAllButton() {
         localization::LocalizationManager::shared()->getLocalizedString("Shop_7") + " " + std::to_string(sum);
     engine::Scale9Sprite* patch = engine::Scale9Sprite::create(utility::fullPathForFilename(kBuyAllPicture));
     engine::Label* text = label(caption, kPriceFont);
-    engine::Sprite* coin = picture(kCoinPicture);
+    engine::Sprite* coin = bottom::picture(kCoinPicture);
     if (!patch || !text || !coin) return;
     text->setScale(kBuyAllLabelScale);
     const engine::Size coinSize = coin->contentSize();
