@@ -9,12 +9,11 @@
 #include "game/shop/ShopWearableLayer.h"
 #include "game/utility/UI.h"
 #include "game/utility/Util.h"
-#include "tests/game/location/RoomTestSupport.h"
+#include "tests/game/shop/ShopScreenTest.h"
 #include "tests/support/GLContext.h"
 
 namespace {
 
-using room_test::LayerType;
 using shop::ShopWearableLayer;
 
 struct Phone {
@@ -33,13 +32,7 @@ private:
     std::string code_;
 };
 
-bool shownWithAncestors(const engine::Node* node) {
-    if (!node) return false;
-    for (; node; node = node->parent()) {
-        if (!node->isVisible()) return false;
-    }
-    return true;
-}
+using shop_test::shownWithAncestors;
 
 struct Control {
     std::string name;
@@ -50,27 +43,16 @@ struct Control {
 // control a finger needs lies wholly on the screen and clear of the others. The pictures land in
 // wardrobe-screenshots/ in the working folder (the build's tests folder under ctest) for people to
 // look at.
-class WardrobeScreens : public room_test::RoomTest, public testing::WithParamInterface<Phone> {
+class WardrobeScreens : public shop_test::ShopScreenTest, public testing::WithParamInterface<Phone> {
 protected:
     WardrobeScreens()
-        : RoomTest(GetParam().frame),
+        : ShopScreenTest(GetParam().frame),
           speaking(GetParam().language),
           gl(static_cast<int>(GetParam().frame.width), static_cast<int>(GetParam().frame.height)) {}
 
-    ShopWearableLayer* wardrobe() const {
-        engine::Scene* scene = engine::Director::shared().runningScene();
-        for (engine::Node* child : scene ? scene->children() : std::vector<engine::Node*>{}) {
-            if (auto* found = dynamic_cast<ShopWearableLayer*>(child)) return found;
-        }
-        return nullptr;
-    }
-    // Taps the middle of a control and lets the screen change (a fade) or just redraw.
-    void press(const engine::Node* node, float seconds = 0.2f) {
-        ASSERT_TRUE(shownWithAncestors(node));
-        const engine::Rect box = location::screenBox(node);
-        harness.tap({box.midX(), box.midY()});
-        harness.wait(seconds);
-    }
+    ShopWearableLayer* wardrobe() const { return screen<ShopWearableLayer>(); }
+    // Taps within the wardrobe redraw it without a fade.
+    void press(const engine::Node* node, float seconds = 0.2f) { ShopScreenTest::press(node, seconds); }
     engine::Node* control(int tag) const { return utility::Util::getChildByTag(tag, wardrobe()); }
     void shoot(const std::string& what) {
         harness.step();
@@ -136,7 +118,6 @@ protected:
 
 TEST_P(WardrobeScreens, EverySlotShowsItsControlsOnScreenAndApart) {
     ASSERT_TRUE(gl.isReady());
-    setUpFinishedTutorial();
     // Level 3: the first items are owned, the level-3 ones can be bought, others wait for a level.
     savedstate::set(savedstate::LEVEL, 3);
     savedstate::set(savedstate::LAST_LEVEL, 3);

@@ -14,7 +14,7 @@
 #include "game/shop/ShopWearableLayer.h"
 #include "game/utility/UI.h"
 #include "game/utility/Util.h"
-#include "tests/game/location/RoomTestSupport.h"
+#include "tests/game/shop/ShopScreenTest.h"
 
 namespace {
 
@@ -22,18 +22,8 @@ using layer::LayerType;
 using shop::ShopWearableLayer;
 namespace catalogue = logic::shop;
 
-bool shownWithAncestors(const engine::Node* node) {
-    if (!node) return false;
-    for (; node; node = node->parent()) {
-        if (!node->isVisible()) return false;
-    }
-    return true;
-}
-
-engine::Vec2 centreOf(const engine::Node* node) {
-    const engine::Size size = node->contentSize();
-    return node->convertToWorldSpace({size.width / 2, size.height / 2});
-}
+using shop_test::centreOf;
+using shop_test::shownWithAncestors;
 
 std::vector<engine::Dictionary*> items(const std::string& type) {
     std::vector<engine::Dictionary*> result;
@@ -52,30 +42,8 @@ std::vector<engine::Dictionary*> colours(engine::Dictionary* item, const char* k
 bool flag(engine::Dictionary* record, const char* key) { return catalogue::isFlagSet(record, key); }
 
 // The game past the tutorial in the living room, the wardrobe two taps away.
-class ShopWearableTest : public room_test::RoomTest {
+class ShopWearableTest : public shop_test::ShopScreenTest {
 protected:
-    ShopWearableTest() {
-        setUpFinishedTutorial(LayerType::LIVING_ROOM);
-        shop::ShopItemLockedLayer::sItem = nullptr;
-    }
-
-    template <typename Screen>
-    Screen* screen() const {
-        engine::Scene* scene = engine::Director::shared().runningScene();
-        if (!scene) return nullptr;
-        for (engine::Node* child : scene->children()) {
-            auto* found = dynamic_cast<Screen*>(child);
-            if (found && found->isVisible()) return found;
-        }
-        return nullptr;
-    }
-    void press(const engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        ASSERT_TRUE(shownWithAncestors(node)) << "tag " << node->tag();
-        harness.tap(centreOf(node));
-        settle();
-    }
-    engine::Node* byTag(engine::Node* root, int tag) const { return utility::Util::getChildByTag(tag, root); }
     bool showsTag(int tag) const { return shownWithAncestors(utility::Util::getChildByTag(tag, wardrobe())); }
     ShopWearableLayer* wardrobe() const { return screen<ShopWearableLayer>(); }
 
