@@ -5,6 +5,8 @@
 #include "engine/core/Platform.h"
 #include "engine/render/FrameCapture.h"
 #include "game/location/RoomLayout.h"
+#include "game/shop/ShopInteriorCategoriesLayer.h"
+#include "game/shop/ShopInteriorLayer.h"
 #include "game/shop/ShopMainLayer.h"
 #include "game/shop/ShopWearableLayer.h"
 #include "game/utility/UI.h"
@@ -63,13 +65,12 @@ protected:
         const std::string name = what + "-" + GetParam().name + "-" + GetParam().language + ".png";
         EXPECT_TRUE(engine::writePng(*frame, (folder / name).string()));
     }
-    std::vector<Control> controls() const {
+    // The shown controls of a shop screen's top and bottom rows, and in the wardrobe its own.
+    std::vector<Control> controls(engine::Node* screen) const {
         std::vector<Control> found;
-        ShopWearableLayer* screen = wardrobe();
         auto add = [&](const std::string& name, const engine::Node* node) {
             if (shownWithAncestors(node)) found.push_back({name, location::screenBox(node)});
         };
-        for (const ShopWearableLayer::Slot& slot : ShopWearableLayer::SLOTS) add(slot.key, screen->getClothButton(slot.key));
         const std::pair<const char*, int> tagged[] = {
             {"left arrow", ShopWearableLayer::LEFT_ARROW_TAG},
             {"right arrow", ShopWearableLayer::RIGHT_ARROW_TAG},
@@ -85,11 +86,14 @@ protected:
             {"coins", utility::UI::COINS_BUTTON_TAG},
         };
         for (const auto& [name, tag] : tagged) add(name, utility::Util::getChildByTag(tag, screen));
+        auto* wardrobe = dynamic_cast<ShopWearableLayer*>(screen);
+        if (!wardrobe) return found;
+        for (const ShopWearableLayer::Slot& slot : ShopWearableLayer::SLOTS) add(slot.key, wardrobe->getClothButton(slot.key));
         // Swatches wholly in sight; the ones the screen's edge cuts scroll into it.
         const engine::Rect visible = location::visibleArea();
         for (int row : {ShopWearableLayer::BASE_SWATCH_TAG, ShopWearableLayer::PATTERN_SWATCH_TAG}) {
             for (int n = 0;; ++n) {
-                const engine::Node* swatch = utility::Util::getChildByTag(row + n, screen);
+                const engine::Node* swatch = utility::Util::getChildByTag(row + n, wardrobe);
                 if (!swatch) break;
                 if (location::shiftInto(location::screenBox(swatch), visible) == engine::Vec2{0, 0})
                     add("swatch " + std::to_string(row + n), swatch);
@@ -97,9 +101,9 @@ protected:
         }
         return found;
     }
-    void expectEverythingFits(const std::string& where) {
-        const std::vector<Control> found = controls();
-        EXPECT_GE(found.size(), 9u) << where;
+    void expectEverythingFits(const std::string& where, engine::Node* shop = nullptr) {
+        const std::vector<Control> found = controls(shop ? shop : wardrobe());
+        EXPECT_GE(found.size(), 5u) << where;
         const engine::Rect screen = location::visibleArea();
         for (std::size_t i = 0; i < found.size(); ++i) {
             EXPECT_EQ(location::shiftInto(found[i].box, screen), (engine::Vec2{0, 0}))
@@ -163,6 +167,23 @@ TEST_P(WardrobeScreens, EverySlotShowsItsControlsOnScreenAndApart) {
     EXPECT_TRUE(shownWithAncestors(control(ShopWearableLayer::BUY_ALL_BUTTON_TAG)));
     shoot("wardrobe-9-bought");
     expectEverythingFits("bought");
+}
+
+// The room shops share the wardrobe's top and bottom rows.
+TEST_P(WardrobeScreens, TheRoomShopsRowsFitToo) {
+    ASSERT_TRUE(gl.isReady());
+    launch();
+    logic::Coins::shared()->set(5000);
+    press(shown(LocationLayer::TAG_SHOP_BUTTON), 0.7f);
+    press(byTag(screen<shop::ShopMainLayer>(), shop::ShopMainLayer::INTERIOR_BUTTON_TAG), 0.7f);
+    press(byTag(screen<shop::ShopInteriorCategoriesLayer>(), shop::ShopInteriorCategoriesLayer::LIVING_ROOM_BUTTON_TAG),
+          0.7f);
+    auto* roomShop = screen<shop::ShopInteriorLayer>();
+    ASSERT_NE(roomShop, nullptr);
+    roomShop->onChooserButtonClick("chooserButtonCouch");
+    press(byTag(roomShop, ShopWearableLayer::RIGHT_ARROW_TAG));
+    shoot("room-shop-couch");
+    expectEverythingFits("living-room shop", roomShop);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, WardrobeScreens,
