@@ -88,7 +88,8 @@ protected:
         for (const auto& [name, tag] : tagged) add(name, utility::Util::getChildByTag(tag, screen));
         auto* wardrobe = dynamic_cast<ShopWearableLayer*>(screen);
         if (!wardrobe) return found;
-        for (const ShopWearableLayer::Slot& slot : ShopWearableLayer::SLOTS) add(slot.key, wardrobe->getClothButton(slot.key));
+        for (const ShopWearableLayer::Slot& slot : ShopWearableLayer::SLOTS)
+            add(slot.key, wardrobe->getClothButton(slot.key));
         // Swatches wholly in sight; the ones the screen's edge cuts scroll into it.
         const engine::Rect visible = location::visibleArea();
         for (int row : {ShopWearableLayer::BASE_SWATCH_TAG, ShopWearableLayer::PATTERN_SWATCH_TAG}) {
@@ -107,8 +108,9 @@ protected:
         const engine::Rect screen = location::visibleArea();
         for (std::size_t i = 0; i < found.size(); ++i) {
             EXPECT_EQ(location::shiftInto(found[i].box, screen), (engine::Vec2{0, 0}))
-                << where << ": the " << found[i].name << " sticks out of the screen at (" << found[i].box.minX()
-                << ", " << found[i].box.minY() << ") to (" << found[i].box.maxX() << ", " << found[i].box.maxY() << ")";
+                << where << ": the " << found[i].name << " sticks out of the screen at ("
+                << found[i].box.minX() << ", " << found[i].box.minY() << ") to (" << found[i].box.maxX()
+                << ", " << found[i].box.maxY() << ")";
             for (std::size_t j = i + 1; j < found.size(); ++j) {
                 EXPECT_FALSE(location::overlap(found[i].box, found[j].box))
                     << where << ": the " << found[i].name << " and the " << found[j].name << " overlap";
@@ -176,7 +178,8 @@ TEST_P(WardrobeScreens, TheRoomShopsRowsFitToo) {
     logic::Coins::shared()->set(5000);
     press(shown(LocationLayer::TAG_SHOP_BUTTON), 0.7f);
     press(byTag(screen<shop::ShopMainLayer>(), shop::ShopMainLayer::INTERIOR_BUTTON_TAG), 0.7f);
-    press(byTag(screen<shop::ShopInteriorCategoriesLayer>(), shop::ShopInteriorCategoriesLayer::LIVING_ROOM_BUTTON_TAG),
+    press(byTag(screen<shop::ShopInteriorCategoriesLayer>(),
+                shop::ShopInteriorCategoriesLayer::LIVING_ROOM_BUTTON_TAG),
           0.7f);
     auto* roomShop = screen<shop::ShopInteriorLayer>();
     ASSERT_NE(roomShop, nullptr);
@@ -186,13 +189,13 @@ TEST_P(WardrobeScreens, TheRoomShopsRowsFitToo) {
     expectEverythingFits("living-room shop", roomShop);
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, WardrobeScreens,
-                         testing::Values(Phone{"540x960", {540, 960}, "en"}, Phone{"540x960", {540, 960}, "ru"},
-                                         Phone{"1080x2400", {1080, 2400}, "en"},
-                                         Phone{"1080x2400", {1080, 2400}, "ru"},
-                                         Phone{"768x1024", {768, 1024}, "en"}, Phone{"768x1024", {768, 1024}, "ru"}),
-                         [](const testing::TestParamInfo<Phone>& info) {
-                             return std::string("P") + info.param.name + "_" + info.param.language;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Phones, WardrobeScreens,
+    testing::Values(Phone{"540x960", {540, 960}, "en"}, Phone{"540x960", {540, 960}, "ru"},
+                    Phone{"1080x2400", {1080, 2400}, "en"}, Phone{"1080x2400", {1080, 2400}, "ru"},
+                    Phone{"768x1024", {768, 1024}, "en"}, Phone{"768x1024", {768, 1024}, "ru"}),
+    [](const testing::TestParamInfo<Phone>& info) {
+        return std::string("P") + info.param.name + "_" + info.param.language;
+    });
 
 }  // namespace
