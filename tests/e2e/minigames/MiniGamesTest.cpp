@@ -24,6 +24,7 @@
 #include "platform/desktop/DesktopProgram.h"
 #include "platform/desktop/Script.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/program/ScriptCommands.h"
 
 namespace {
 
@@ -105,24 +106,11 @@ class Player {
 public:
     explicit Player(desktop::DesktopProgram& program) : player_(program, engine::Director::shared()) {}
 
-    void tap(engine::Vec2 point) {
-        desktop::ScriptCommand command;
-        command.kind = Kind::Tap;
-        command.point = point;
-        play(command);
-    }
-    void wait(float seconds) {
-        desktop::ScriptCommand command;
-        command.kind = Kind::Wait;
-        command.seconds = seconds;
-        play(command);
-    }
+    void tap(engine::Vec2 point) { play(testing_support::tapCommand(point)); }
+    void wait(float seconds) { play(testing_support::waitCommand(seconds)); }
     // One frame; frames in a row are written down as one wait.
     void frame() {
-        desktop::ScriptCommand command;
-        command.kind = Kind::Wait;
-        command.seconds = kFrame;
-        player_.play(command);
+        player_.play(testing_support::waitCommand(kFrame));
         ++pendingFrames_;
     }
     void play(const desktop::ScriptCommand& command) {
@@ -142,10 +130,7 @@ private:
     desktop::ScriptPlayer player_;
     void writePendingFrames() {
         if (pendingFrames_ == 0) return;
-        desktop::ScriptCommand command;
-        command.kind = Kind::Wait;
-        command.seconds = static_cast<float>(pendingFrames_) / 30;
-        lines_.push_back(line(command));
+        lines_.push_back(line(testing_support::waitCommand(static_cast<float>(pendingFrames_) / 30)));
         pendingFrames_ = 0;
     }
 

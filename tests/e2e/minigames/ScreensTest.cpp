@@ -4,17 +4,19 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <ostream>
 #include <string>
 
 #include "engine/director/Director.h"
+#include "game/app/SavedState.h"
 #include "game/minigames/CommonLayer.h"
 #include "game/minigames/MainmenuLayer.h"
 #include "game/minigames/MatchColor.h"
 #include "game/minigames/Sapper.h"
 #include "platform/desktop/DesktopProgram.h"
 #include "platform/desktop/Script.h"
+#include "tests/support/SavedGame.h"
+#include "tests/support/program/ScriptCommands.h"
 
 namespace {
 
@@ -36,15 +38,14 @@ void PrintTo(const Screen& screen, std::ostream* out) { *out << nameOf(screen); 
 
 // A player past the tutorial in the living room, today's gift taken, at level 1.
 void writeFinishedTutorial(const fs::path& data) {
-    fs::create_directories(data);
-    std::ofstream(data / "settings.plist")
-        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
-        << "<key>tutorialCompleted</key><true/>\n<key>tutorialStage</key><integer>8</integer>\n"
-        << "<key>LAST_LOCATION</key><integer>1</integer>\n<key>SETTING_KEY_LEVEL</key><integer>1</integer>\n"
-        << "<key>SETTING_KEY_LAST_LEVEL</key><integer>1</integer>\n"
-        << "<key>levelUpAfterTutorialShown</key><true/>\n"
-        << "<key>SETTINGS_KEY_LAST_TIME_DAILY_REWARD_GIVEN</key><integer>" << std::time(nullptr)
-        << "</integer>\n</dict>\n</plist>\n";
+    ASSERT_TRUE(testing_support::SavedGame()
+                    .set(savedstate::TUTORIAL_STAGE, 8)
+                    .set(savedstate::LAST_LOCATION, 1)
+                    .set(savedstate::LEVEL, 1)
+                    .set(savedstate::LAST_LEVEL, 1)
+                    .set(savedstate::LEVEL_UP_AFTER_TUTORIAL_SHOWN, true)
+                    .set(savedstate::LAST_TIME_DAILY_REWARD_GIVEN, static_cast<int>(std::time(nullptr)))
+                    .writeTo(data));
 }
 
 engine::Vec2 worldPointOf(const engine::Node* node) {
@@ -66,18 +67,8 @@ protected:
     }
     ~MiniGameScreens() override { fs::remove_all(folder_); }
 
-    void tap(engine::Vec2 point) {
-        desktop::ScriptCommand command;
-        command.kind = Kind::Tap;
-        command.point = point;
-        play(command);
-    }
-    void wait(float seconds) {
-        desktop::ScriptCommand command;
-        command.kind = Kind::Wait;
-        command.seconds = seconds;
-        play(command);
-    }
+    void tap(engine::Vec2 point) { play(testing_support::tapCommand(point)); }
+    void wait(float seconds) { play(testing_support::waitCommand(seconds)); }
     void shoot(const std::string& what) {
         const fs::path file = shots_ / ("minigames_" + nameOf(GetParam()) + "_" + what + ".png");
         desktop::ScriptCommand command;
