@@ -96,6 +96,14 @@ ParsedOptions parseCommandLine(int argc, const char* const* argv) {
                     parsed.error = "--seed wants a whole number from 0, not \"" + std::string(text) + "\"";
                 }
             }
+        } else if (flag == "--clock") {
+            if (value(text)) {
+                if (parseWhole(text, options.clockStart) && options.clockStart >= 0) {
+                    options.clocked = true;
+                } else {
+                    parsed.error = "--clock wants whole seconds since 1970, not \"" + std::string(text) + "\"";
+                }
+            }
         } else {
             parsed.error = "unknown option \"" + std::string(argv[i]) + "\"";
         }
@@ -108,6 +116,8 @@ ParsedOptions parseCommandLine(int argc, const char* const* argv) {
             options.frames >= 0 || !options.scriptPath.empty() || !options.screenshotPath.empty();
         if (headlessOnly && !options.headless) {
             parsed.error = "--frames, --script and --screenshot work only with --headless";
+        } else if (options.clocked && !options.headless) {
+            parsed.error = "--clock works only with --headless";
         } else if (options.headless && options.frames < 0 && options.scriptPath.empty()) {
             parsed.error = "--headless needs --frames N or --script FILE to know how long to run";
         }
@@ -139,6 +149,9 @@ Options:
                       advertisement (a desktop game shows none: by default they are only logged)
   --seed N            start the game's random numbers (the mini-games' boards, the pet's
                       first choices) from N, so that a run can be played again the same way
+  --clock SECONDS     headless: the game's clock starts at SECONDS since 1970 and runs with the
+                      frames (30 to a second) instead of the system's, so that the pet's needs
+                      age the same in every run
   --help              show this text
 
 A headless run needs --frames or --script.

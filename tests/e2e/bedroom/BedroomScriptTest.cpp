@@ -3,10 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/core/Clock.h"
 #include "engine/data/Dictionary.h"
 #include "game/app/SavedState.h"
-#include "platform/desktop/DesktopProgram.h"
 #include "platform/desktop/Script.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/SavedGame.h"
@@ -20,28 +18,6 @@ constexpr int kStart = 1800000000;
 constexpr double kEnergyBefore = 40;
 constexpr int kExperienceBefore = 5;
 
-// The program's frames with the engine's clock following them, as the seconds pass for a player:
-// the host's updater service reads that clock.
-class ClockedProgram : public desktop::ScriptHost {
-public:
-    explicit ClockedProgram(desktop::DesktopProgram& program) : program_(program) {}
-    void stepFrame() override {
-        program_.stepFrame();
-        pending_ += desktop::ScriptPlayer::kFrameSeconds;
-        while (pending_ >= 1) {
-            engine::Clock::advance(1);
-            pending_ -= 1;
-        }
-    }
-    void enterBackground() override { program_.enterBackground(); }
-    void enterForeground() override { program_.enterForeground(); }
-    bool saveScreenshot(const std::string& path) override { return program_.saveScreenshot(path); }
-
-private:
-    desktop::DesktopProgram& program_;
-    double pending_ = 0;
-};
-
 TEST(BedroomEndToEnd, ThePetSleepsGetsItsEnergyBackAndPlaysAfterwards) {
     const testing_support::GameFolder folder("bedroom");
     // Past the tutorial, in the living room, with today's gift collected.
@@ -52,17 +28,19 @@ TEST(BedroomEndToEnd, ThePetSleepsGetsItsEnergyBackAndPlaysAfterwards) {
                     .writeTo(folder.data()));
     bool sleptOnDisk = false;
     {
-        testing_support::InProcessGame game(folder, kStart);
+        // The engine's clock follows the frames, as the seconds pass for a player: the host's
+        // updater service reads that clock.
+        desktop::Options options;
+        options.clocked = true;
+        options.clockStart = kStart;
+        testing_support::InProcessGame game(folder, kStart, options);
         ASSERT_TRUE(game.start());
-        ClockedProgram clocked(game.program());
-        game.play(
-            desktop::loadScript((fs::path(TOBBLE_TEST_FIXTURES).parent_path() / "bedroom.script").string()),
-            [&](const desktop::ScriptCommand&) {
-                engine::Dictionary* now = folder.dataFile();
-                sleptOnDisk |=
-                    now && now->stringForKey("INDICATOR_MONITOR_SETTINGS_KEY_IS_CHARACTER_SLEEPING") == "true";
-            },
-            &clocked);
+        game.play(desktop::loadScript((fs::path(TOBBLE_TEST_FIXTURES).parent_path() / "bedroom.script").string()),
+                  [&](const desktop::ScriptCommand&) {
+                      engine::Dictionary* now = folder.dataFile();
+                      sleptOnDisk |= now && now->stringForKey("INDICATOR_MONITOR_SETTINGS_KEY_IS_CHARACTER_SLEEPING") ==
+                                                "true";
+                  });
     }
 
     EXPECT_TRUE(sleptOnDisk) << "the sleep is written while it lasts";

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <ctime>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,6 +15,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The game's clock, moved on by the frames alone: the meters age the same however long the run takes.
+constexpr std::int64_t kClockStart = 1800000000;
 
 // Whether each settings row's switch shows its green "on" side in the screenshot: left of the
 // switch's middle lies the green pill while on, the white knob while off.
@@ -41,11 +44,12 @@ TEST_P(MenuEndToEnd, TheProgramPlaysTheMenuAndTheLowEnergyScript) {
                     .set(savedstate::ENERGY_INDICATOR, 10)
                     .set(savedstate::FUN_INDICATOR, 59.9)
                     .set(savedstate::HEALTH_INDICATOR, 72.5)
-                    .caughtUpAt(std::time(nullptr))
+                    .caughtUpAt(kClockStart)
                     .writeTo(folder.data()));
     const std::string script = (fs::path(TOBBLE_TEST_FIXTURES).parent_path() / "menu.script").string();
     const testing_support::ProgramRun run = testing_support::runTobble(
-        "--headless --lang " + std::string(GetParam()) + " --data-dir data --script '" + script + "'",
+        "--headless --lang " + std::string(GetParam()) + " --clock " + std::to_string(kClockStart) +
+            " --data-dir data --script '" + script + "'",
         folder.path());
     ASSERT_EQ(run.status, 0) << run.output;
 

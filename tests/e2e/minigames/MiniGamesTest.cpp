@@ -32,6 +32,8 @@ namespace fs = std::filesystem;
 using Kind = desktop::ScriptCommand::Kind;
 
 constexpr long kSeed = 2026;
+// The game's clock of both runs, moved on by their frames alone.
+constexpr std::int64_t kClockStart = 1800000000;
 constexpr float kFrame = desktop::ScriptPlayer::kFrameSeconds;
 
 fs::path here() { return fs::path(TOBBLE_TEST_FIXTURES).parent_path(); }
@@ -194,6 +196,8 @@ TEST_F(MiniGamesEndToEnd, TheTutorialOpensTheGamesAndBothGamesArePlayedToTheirEn
     options.dataDir = (folder_ / "data").string();
     options.seeded = true;
     options.seed = kSeed;
+    options.clocked = true;
+    options.clockStart = kClockStart;
     desktop::DesktopProgram program(options);
     ASSERT_TRUE(program.start());
     Player player(program);
@@ -322,8 +326,8 @@ TEST_F(MiniGamesEndToEnd, TheTutorialOpensTheGamesAndBothGamesArePlayedToTheirEn
     // The taps written down make a script that the program plays to the same ends.
     std::ostringstream played;
     played
-        << "# Made by tests/e2e/minigames/MiniGamesTest.cpp; play it with --seed " << kSeed
-        << " from an empty saved game:\n"
+        << "# Made by tests/e2e/minigames/MiniGamesTest.cpp; play it with --seed " << kSeed << " --clock "
+        << kClockStart << " from an empty saved game:\n"
         << "# the tutorial, Match Color to the end of its clock, Minesweeper to its first mine, the room.\n";
     for (const std::string& text : player.lines()) played << text << "\n";
     const fs::path script = folder_ / "minigames.script";
@@ -338,8 +342,9 @@ TEST_F(MiniGamesEndToEnd, TheTutorialOpensTheGamesAndBothGamesArePlayedToTheirEn
                                                "plays (TOBBLE_WRITE_SCRIPTS=1 rewrites it)";
 
     const testing_support::ProgramRun run =
-        testing_support::runTobble("--headless --seed " + std::to_string(kSeed) +
-                                       " --data-dir replay --script '" + script.string() + "'",
+        testing_support::runTobble("--headless --seed " + std::to_string(kSeed) + " --clock " +
+                                       std::to_string(kClockStart) + " --data-dir replay --script '" +
+                                       script.string() + "'",
                                    folder_);
     ASSERT_EQ(run.status, 0) << run.output;
     engine::Retained<engine::Dictionary> replayed =
@@ -347,8 +352,8 @@ TEST_F(MiniGamesEndToEnd, TheTutorialOpensTheGamesAndBothGamesArePlayedToTheirEn
     ASSERT_TRUE(replayed);
     EXPECT_EQ(static_cast<int>(numberIn(replayed.get(), "logicCoinsCoinAmount")), inProcess.coins);
     EXPECT_EQ(static_cast<int>(numberIn(replayed.get(), "SETTING_KEY_EXP")), inProcess.experience);
-    // The host's updater ages the meters by the wall clock, which runs differently in each run.
-    EXPECT_NEAR(numberIn(replayed.get(), "FUN_INDICATOR_DOUBLE"), inProcess.fun, 0.05);
+    // Both runs' clocks went with their frames, so the host's updater aged the meters alike.
+    EXPECT_DOUBLE_EQ(numberIn(replayed.get(), "FUN_INDICATOR_DOUBLE"), inProcess.fun);
     engine::Retained<engine::Dictionary> replayedScores =
         engine::plist::dictionaryFromFile((folder_ / "replay/HighScores.plist").string());
     ASSERT_TRUE(replayedScores);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -36,6 +36,9 @@ std::string nameOf(const Screen& screen) {
 // Test names and messages say the device and the language.
 void PrintTo(const Screen& screen, std::ostream* out) { *out << nameOf(screen); }
 
+// The game's clock, moved on by the frames alone, so that "today" is the same day in every run.
+constexpr std::int64_t kClockStart = 1800000000;
+
 // A player past the tutorial in the living room, today's gift taken, at level 1.
 void writeFinishedTutorial(const fs::path& data) {
     ASSERT_TRUE(testing_support::SavedGame()
@@ -44,7 +47,7 @@ void writeFinishedTutorial(const fs::path& data) {
                     .set(savedstate::LEVEL, 1)
                     .set(savedstate::LAST_LEVEL, 1)
                     .set(savedstate::LEVEL_UP_AFTER_TUTORIAL_SHOWN, true)
-                    .set(savedstate::LAST_TIME_DAILY_REWARD_GIVEN, static_cast<int>(std::time(nullptr)))
+                    .set(savedstate::LAST_TIME_DAILY_REWARD_GIVEN, static_cast<int>(kClockStart))
                     .writeTo(data));
 }
 
@@ -102,6 +105,8 @@ TEST_P(MiniGameScreens, EveryScreenOfTheGamesIsDrawn) {
     options.dataDir = (folder_ / "data").string();
     options.seeded = true;
     options.seed = 11;
+    options.clocked = true;
+    options.clockStart = kClockStart;
     desktop::DesktopProgram program(options);
     ASSERT_TRUE(program.start());
     player_ = std::make_unique<desktop::ScriptPlayer>(program, engine::Director::shared());

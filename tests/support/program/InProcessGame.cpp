@@ -28,11 +28,10 @@ bool InProcessGame::start() {
     return program_->start();
 }
 
-void InProcessGame::play(const desktop::ParsedScript& script, const AfterCommand& afterEach,
-                         desktop::ScriptHost* host) {
+void InProcessGame::play(const desktop::ParsedScript& script, const AfterCommand& afterEach) {
     ASSERT_TRUE(script.ok()) << script.error;
     ASSERT_TRUE(program_) << "the program is not started";
-    desktop::ScriptPlayer player(host ? *host : *program_, engine::Director::shared());
+    desktop::ScriptPlayer player(*program_, engine::Director::shared());
     for (const desktop::ScriptCommand& command : script.commands) {
         EXPECT_TRUE(player.play(command)) << "line " << command.line;
         if (afterEach) afterEach(command);

@@ -30,10 +30,9 @@ public:
     desktop::DesktopProgram& program() { return *program_; }
 
     using AfterCommand = std::function<void(const desktop::ScriptCommand&)>;
-    // Plays every command of `script` through `host` (the program when none), expecting each to
-    // succeed; `afterEach` looks at the game between them.
-    void play(const desktop::ParsedScript& script, const AfterCommand& afterEach = {},
-              desktop::ScriptHost* host = nullptr);
+    // Plays every command of `script`, expecting each to succeed; `afterEach` looks at the game
+    // between them.
+    void play(const desktop::ParsedScript& script, const AfterCommand& afterEach = {});
     // What closing the window does; the destructor does it too.
     void close();
 
