@@ -55,6 +55,15 @@ ParsedOptions parseCommandLine(int argc, const char* const* argv) {
             return !out.empty();
         };
         std::string_view text;
+        // The flag's value as a whole number from 0 into `number`, with `given` set.
+        auto wholeFromZero = [&](auto& number, bool& given, const char* wanted) {
+            if (!value(text)) return;
+            if (parseWhole(text, number) && number >= 0) {
+                given = true;
+            } else {
+                parsed.error = std::string(flag) + " wants " + wanted + ", not \"" + std::string(text) + "\"";
+            }
+        };
         if (flag == "--help" || flag == "-h") {
             options.help = true;
         } else if (flag == "--headless") {
@@ -89,21 +98,9 @@ ParsedOptions parseCommandLine(int argc, const char* const* argv) {
                 }
             }
         } else if (flag == "--seed") {
-            if (value(text)) {
-                if (parseWhole(text, options.seed) && options.seed >= 0) {
-                    options.seeded = true;
-                } else {
-                    parsed.error = "--seed wants a whole number from 0, not \"" + std::string(text) + "\"";
-                }
-            }
+            wholeFromZero(options.seed, options.seeded, "a whole number from 0");
         } else if (flag == "--clock") {
-            if (value(text)) {
-                if (parseWhole(text, options.clockStart) && options.clockStart >= 0) {
-                    options.clocked = true;
-                } else {
-                    parsed.error = "--clock wants whole seconds since 1970, not \"" + std::string(text) + "\"";
-                }
-            }
+            wholeFromZero(options.clockStart, options.clocked, "whole seconds since 1970");
         } else {
             parsed.error = "unknown option \"" + std::string(argv[i]) + "\"";
         }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +14,7 @@
 #include "game/minigames/Sapper.h"
 #include "platform/desktop/DesktopProgram.h"
 #include "platform/desktop/Script.h"
+#include "tests/support/GameFolder.h"
 #include "tests/support/SavedGame.h"
 #include "tests/support/program/ScriptCommands.h"
 
@@ -60,15 +60,11 @@ engine::Vec2 worldPointOf(const engine::Node* node) {
 // people to look at; otherwise they go with the test's folder.
 class MiniGameScreens : public testing::TestWithParam<Screen> {
 protected:
-    MiniGameScreens()
-        : folder_(fs::temp_directory_path() / ("tobble-minigame-screens-" + std::to_string(getpid()))) {
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+    MiniGameScreens() {
         const char* kept = std::getenv("TOBBLE_SCREENSHOT_DIR");
-        shots_ = kept ? fs::path(kept) : folder_;
+        shots_ = kept ? fs::path(kept) : folder_.path();
         fs::create_directories(shots_);
     }
-    ~MiniGameScreens() override { fs::remove_all(folder_); }
 
     void tap(engine::Vec2 point) { play(testing_support::tapCommand(point)); }
     void wait(float seconds) { play(testing_support::waitCommand(seconds)); }
@@ -89,20 +85,20 @@ protected:
         return {};
     }
 
-    fs::path folder_;
+    const testing_support::GameFolder folder_{"minigame-screens"};
     fs::path shots_;
     std::unique_ptr<desktop::ScriptPlayer> player_;
 };
 
 TEST_P(MiniGameScreens, EveryScreenOfTheGamesIsDrawn) {
     const Screen screen = GetParam();
-    writeFinishedTutorial(folder_ / "data");
+    writeFinishedTutorial(folder_.data());
     desktop::Options options;
     options.headless = true;
     options.width = screen.width;
     options.height = screen.height;
     options.language = screen.language;
-    options.dataDir = (folder_ / "data").string();
+    options.dataDir = folder_.data().string();
     options.seeded = true;
     options.seed = 11;
     options.clocked = true;
