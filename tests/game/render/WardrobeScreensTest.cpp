@@ -169,6 +169,24 @@ TEST_P(WardrobeScreens, EverySlotShowsItsControlsOnScreenAndApart) {
     EXPECT_TRUE(shownWithAncestors(control(ShopWearableLayer::BUY_ALL_BUTTON_TAG)));
     shoot("wardrobe-9-bought");
     expectEverythingFits("bought");
+
+    // The locked-item screen and the coin packs over the wardrobe, and back to it as it was.
+    press(wardrobe()->getClothButton("eye_button"));
+    engine::Dictionary* eyes = wardrobe()->getCurrentElement();
+    press(control(ShopWearableLayer::LEVEL_LOCKED_BUTTON_TAG), 0.7f);
+    ASSERT_EQ(wardrobe(), nullptr) << "hidden under the locked-item screen";
+    shoot("wardrobe-10-locked-item");
+    harness.backKey();
+    harness.wait(0.7f);
+    ASSERT_NE(wardrobe(), nullptr);
+    EXPECT_EQ(wardrobe()->getCurrentElement(), eyes);
+    press(control(utility::UI::COINS_BUTTON_TAG), 0.7f);
+    ASSERT_EQ(wardrobe(), nullptr) << "hidden under the coin packs";
+    shoot("wardrobe-11-coin-packs");
+    harness.backKey();
+    harness.wait(0.7f);
+    ASSERT_NE(wardrobe(), nullptr);
+    EXPECT_EQ(wardrobe()->getCurrentElement(), eyes);
 }
 
 // The room shops share the wardrobe's top and bottom rows.
