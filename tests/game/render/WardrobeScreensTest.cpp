@@ -1,9 +1,13 @@
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Platform.h"
 #include "engine/render/FrameCapture.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/MenuItem.h"
+#include "engine/scene/Sprite.h"
 #include "game/location/RoomLayout.h"
 #include "game/shop/ShopInteriorCategoriesLayer.h"
 #include "game/shop/ShopInteriorLayer.h"
@@ -169,6 +173,19 @@ TEST_P(WardrobeScreens, EverySlotShowsItsControlsOnScreenAndApart) {
     EXPECT_TRUE(shownWithAncestors(control(ShopWearableLayer::BUY_ALL_BUTTON_TAG)));
     shoot("wardrobe-9-bought");
     expectEverythingFits("bought");
+    // The toggles speak the device's language.
+    const bool russian = std::string(GetParam().language) == "ru";
+    for (const auto& [tag, english, inRussian] :
+         {std::tuple{ShopWearableLayer::ON_TOGGLE_TAG, "shop/toggle/On.png", "shop/toggle/On_1.png"},
+          std::tuple{ShopWearableLayer::OFF_TOGGLE_TAG, "shop/toggle/Off.png", "shop/toggle/Off_1.png"}}) {
+        auto* toggle = dynamic_cast<engine::MenuItemSprite*>(control(tag));
+        ASSERT_NE(toggle, nullptr);
+        auto* face = dynamic_cast<engine::Sprite*>(toggle->normalImage());
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->texture(), engine::TextureCache::shared().addImage(
+                                       utility::fullPathForFilename(russian ? inRussian : english)))
+            << tag;
+    }
 
     // The locked-item screen and the coin packs over the wardrobe, and back to it as it was.
     press(wardrobe()->getClothButton("eye_button"));
