@@ -84,10 +84,11 @@ protected:
         return scene;
     }
     TouchCounter* runSceneUnderThePanels() {
+        engine::Scene* scene = runScene();
         auto* game = engine::createAutoreleased<TouchCounter>();
         game->setTouchMode(engine::Layer::TouchMode::OneByOne);
         game->setTouchEnabled(true);
-        runScene()->addChild(game);
+        scene->addChild(game);
         return game;
     }
 
