@@ -84,7 +84,6 @@ protected:
         return scene;
     }
     TouchCounter* runSceneUnderThePanels() {
-        // The scene's first frame empties the autorelease pool: the layer is made after it.
         engine::Scene* scene = runScene();
         auto* game = engine::createAutoreleased<TouchCounter>();
         game->setTouchMode(engine::Layer::TouchMode::OneByOne);
