@@ -293,7 +293,7 @@ void ShopWearableLayer::initCharacter() {
     // Across, the pet keeps its share of the width, clear of the slot column; up, its height
     // above the bottom row.
     const engine::Director& director = engine::Director::shared();
-    const engine::Vec2 drawn = layoutPosition(layoutNode, kCharacterLayoutTag, {300, 290});
+    const engine::Vec2 drawn = layoutPosition(layoutNode, kCharacterLayoutTag, {300, 315});
     character->setPosition(director.visibleOrigin().x + drawn.x * director.visibleSize().width / kLayoutWidth,
                            director.visibleOrigin().y + drawn.y);
     logic::indicator::IndicatorMonitor::shared()->setIsCharacterSleeping(false);
