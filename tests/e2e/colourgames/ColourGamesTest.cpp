@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -17,6 +18,7 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/MenuItem.h"
+#include "game/location/DailyRewardElement.h"
 #include "game/location/KitchenLayer.h"
 #include "game/location/LevelUpElement.h"
 #include "game/location/LocationLayer.h"
@@ -124,7 +126,7 @@ void waitForTheMenuToSettle(Recorder& recorder) {
         return out;
     };
     std::vector<engine::Vec2> last = positions();
-    for (int frames = 0; frames < 150; ++frames) {
+    for (int frames = 0; frames < 400; ++frames) {
         recorder.frame();
         std::vector<engine::Vec2> now = positions();
         float most = 0;
@@ -516,5 +518,152 @@ TEST(ColourGamesEndToEnd, TheGamesArePlayedTheEggBreaksAndTheSavedGameHoldsWhatT
     EXPECT_GE(enabled, 1);
     fs::remove_all(folder);
 }
+
+// --- every colour game in play and the egg's prize, drawn on three devices in both languages
+
+struct Device {
+    int width;
+    int height;
+    const char* language;
+};
+
+std::string nameOf(const Device& device) {
+    return std::to_string(device.width) + "x" + std::to_string(device.height) + "_" + device.language;
+}
+
+void PrintTo(const Device& device, std::ostream* out) { *out << nameOf(device); }
+
+// TOBBLE_SCREENSHOT_DIR keeps the pictures for people to look at; otherwise they go with the
+// test's folder.
+class ColourGameScreens : public testing::TestWithParam<Device> {
+protected:
+    ColourGameScreens()
+        : folder_(fs::temp_directory_path() / ("tobble-colourgame-screens-" + std::to_string(getpid()))) {
+        fs::remove_all(folder_);
+        fs::create_directories(folder_ / "data");
+        const char* kept = std::getenv("TOBBLE_SCREENSHOT_DIR");
+        shots_ = kept ? fs::path(kept) : folder_;
+        fs::create_directories(shots_);
+    }
+    ~ColourGameScreens() override { fs::remove_all(folder_); }
+
+    void shoot(Recorder& recorder, const std::string& what) {
+        const fs::path file = shots_ / ("colourgames_" + nameOf(GetParam()) + "_" + what + ".png");
+        desktop::ScriptCommand command;
+        command.kind = desktop::ScriptCommand::Kind::Screenshot;
+        command.path = file.string();
+        recorder.replay(command);
+        ASSERT_TRUE(fs::exists(file)) << what;
+        EXPECT_GT(fs::file_size(file), 10000u) << what;
+    }
+    // Pauses the game in play and goes back to the menu.
+    static void leaveGame(Recorder& recorder) {
+        recorder.back();
+        ASSERT_EQ(CommonLayer::SharedLayer()->state(), CommonLayer::PAUSED);
+        recorder.tap(worldPointOf(CommonLayer::SharedLayer()->backButton.get()));
+        ASSERT_TRUE(MainmenuLayer::shared()->isVisible());
+    }
+
+    fs::path folder_;
+    fs::path shots_;
+};
+
+TEST_P(ColourGameScreens, EveryColourGameInPlayAndTheEggPrizeAreDrawn) {
+    const Device device = GetParam();
+    writeSavedGame(folder_ / "data" / "settings.plist");
+    writeEggProgress(folder_ / "data" / "EggsData.plist");
+    desktop::Options options;
+    options.headless = true;
+    options.width = device.width;
+    options.height = device.height;
+    options.language = device.language;
+    options.dataDir = (folder_ / "data").string();
+    options.seeded = true;
+    options.seed = kSeed;
+    desktop::DesktopProgram program(options);
+    ASSERT_TRUE(program.start());
+    Recorder recorder(program);
+    recorder.wait(1);
+    if (auto* gift = descendant<location::DailyRewardElement>(runningScreen<LocationLayer>())) {
+        recorder.tap(worldPointOf(descendant<engine::MenuItem>(gift)));
+        recorder.wait(0.5f);
+    }
+    recorder.tap({105, 335});  // the television
+    ASSERT_TRUE(waitFor(recorder, [] { return MainmenuLayer::exists() && MainmenuLayer::shared()->isVisible(); }, 60));
+
+    {
+        auto* game = startGame<ChangeColor>(recorder, "Change Color");
+        ASSERT_NE(game, nullptr);
+        recorder.tap(game->grid()->cellCentre(0, 0));
+        recorder.wait(0.3f);
+        shoot(recorder, "1-change-color");
+        leaveGame(recorder);
+    }
+    {
+        auto* game = startGame<SlideColor>(recorder, "Slide Color");
+        ASSERT_NE(game, nullptr);
+        const SlideMove move = bestSlide(*game);
+        BloppoGrid& grid = *game->grid();
+        const engine::Vec2 from = move.row ? grid.cellCentre(move.line, 0) : grid.cellCentre(0, move.line);
+        // Held half a cell on: the line stands between its cells, the wrapping creature showing.
+        const float along = (static_cast<float>(move.cells) + 0.5f) * grid.cellSize();
+        desktop::ScriptCommand command;
+        command.kind = desktop::ScriptCommand::Kind::Down;
+        command.point = from;
+        recorder.play(command);
+        for (int step = 1; step <= 8; ++step) {
+            command.kind = desktop::ScriptCommand::Kind::Move;
+            const float by = along * static_cast<float>(step) / 8;
+            command.point = move.row ? engine::Vec2{from.x + by, from.y} : engine::Vec2{from.x, from.y + by};
+            recorder.play(command);
+        }
+        shoot(recorder, "2-slide-color");
+        command.kind = desktop::ScriptCommand::Kind::Up;
+        recorder.play(command);
+        recorder.wait(2);
+        leaveGame(recorder);
+    }
+    {
+        auto* game = startGame<BubbleGame>(recorder, "Blow Bubble");
+        ASSERT_NE(game, nullptr);
+        recorder.tap(game->bubblePos());
+        recorder.wait(1);
+        shoot(recorder, "3-blow-bubble");
+        recorder.tap(game->bubblePos());
+        recorder.wait(0.25f);
+        shoot(recorder, "4-blow-bubble-popped");
+        ASSERT_TRUE(waitFor(recorder, [&] { return game->phase() == BubbleGame::DRIFTING && !game->bubble().popping; }, 150));
+        leaveGame(recorder);
+    }
+
+    // Out of the games to the kitchen, whose flower opens the egg.
+    recorder.back();
+    ASSERT_TRUE(waitFor(recorder, [] { return runningScreen<LocationLayer>() != nullptr; }, 90));
+    recorder.wait(1);
+    recorder.drag({370, 120}, {170, 120}, 0.1f);
+    ASSERT_TRUE(waitFor(recorder, [] { return runningScreen<KitchenLayer>() != nullptr; }, 90));
+    recorder.wait(1);
+    KitchenLayer* kitchen = runningScreen<KitchenLayer>();
+    engine::Node* flower = utility::Util::getChildByTag(LocationLayer::TAG_FLOWER, kitchen);
+    ASSERT_NE(flower, nullptr);
+    const engine::Rect flowerArea = *kitchen->touchArea(flower);
+    recorder.tap(kitchen->convertToWorldSpace({flowerArea.midX(), flowerArea.midY()}));
+    ASSERT_TRUE(waitFor(recorder, [] { return runningScreen<EggsGame>() != nullptr; }, 60));
+    recorder.wait(0.5f);
+    EggsGame* eggs = runningScreen<EggsGame>();
+    shoot(recorder, "5-egg-start");
+    recorder.tap(worldPointOf(eggs->playItem.get()));
+    recorder.tap(worldPointOf(eggs->egg()->whole()));
+    shoot(recorder, "6-egg-cracked");
+    recorder.tap(worldPointOf(eggs->egg()->whole()));
+    ASSERT_TRUE(waitFor(recorder, [&] { return eggs->putOnItem->isVisible(); }, 150));
+    recorder.wait(1);
+    shoot(recorder, "7-egg-prize");
+    program.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, ColourGameScreens,
+                         testing::Values(Device{540, 960, "en"}, Device{540, 960, "ru"}, Device{1080, 2400, "en"},
+                                         Device{1080, 2400, "ru"}, Device{768, 1024, "en"}, Device{768, 1024, "ru"}));
 
 }  // namespace
