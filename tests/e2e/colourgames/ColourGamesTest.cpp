@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -156,6 +157,31 @@ Game* startGame(Recorder& recorder, const std::string& title) {
     recorder.tap(worldPointOf(display->playButton.get()));
     auto* game = dynamic_cast<Game*>(MainmenuLayer::shared()->currentGame());
     return game && game->isVisible() ? game : nullptr;
+}
+
+// From the living room: a swipe to the kitchen, whose flower opens the egg game; null when a step
+// did not come.
+EggsGame* openTheEgg(Recorder& recorder) {
+    recorder.drag({370, 120}, {170, 120}, 0.1f);
+    if (!waitFor(recorder, [] { return runningScreen<KitchenLayer>() != nullptr; }, 90)) {
+        ADD_FAILURE() << "the swipe did not lead to the kitchen";
+        return nullptr;
+    }
+    recorder.wait(1);
+    KitchenLayer* kitchen = runningScreen<KitchenLayer>();
+    engine::Node* flower = utility::Util::getChildByTag(LocationLayer::TAG_FLOWER, kitchen);
+    const std::optional<engine::Rect> area = flower ? kitchen->touchArea(flower) : std::nullopt;
+    if (!area) {
+        ADD_FAILURE() << "the kitchen has no flower to tap";
+        return nullptr;
+    }
+    recorder.tap(kitchen->convertToWorldSpace({area->midX(), area->midY()}));
+    if (!waitFor(recorder, [] { return runningScreen<EggsGame>() != nullptr; }, 60)) {
+        ADD_FAILURE() << "the flower did not open the egg";
+        return nullptr;
+    }
+    recorder.wait(0.5f);
+    return runningScreen<EggsGame>();
 }
 
 // --- the boards as the games' own rules see them: colour indexes by [row][column]
@@ -426,17 +452,8 @@ TEST(ColourGamesEndToEnd, TheGamesArePlayedTheEggBreaksAndTheSavedGameHoldsWhatT
     recorder.tap(worldPointOf(descendant<engine::MenuItem>(levelUp)));
     recorder.wait(1);
     EXPECT_EQ(descendant<location::LevelUpElement>(runningScreen<LocationLayer>()), nullptr);
-    recorder.drag({370, 120}, {170, 120}, 0.1f);
-    ASSERT_TRUE(waitFor(recorder, [] { return runningScreen<KitchenLayer>() != nullptr; }, 90));
-    recorder.wait(1);
-    KitchenLayer* kitchen = runningScreen<KitchenLayer>();
-    engine::Node* flower = utility::Util::getChildByTag(LocationLayer::TAG_FLOWER, kitchen);
-    ASSERT_NE(flower, nullptr);
-    const engine::Rect flowerArea = *kitchen->touchArea(flower);
-    recorder.tap(kitchen->convertToWorldSpace({flowerArea.midX(), flowerArea.midY()}));
-    ASSERT_TRUE(waitFor(recorder, [] { return runningScreen<EggsGame>() != nullptr; }, 60));
-    recorder.wait(0.5f);
-    EggsGame* eggs = runningScreen<EggsGame>();
+    EggsGame* eggs = openTheEgg(recorder);
+    ASSERT_NE(eggs, nullptr);
     const int experienceBeforeEgg = experience();
     recorder.tap(worldPointOf(eggs->playItem.get()));
     ASSERT_TRUE(eggs->armed());
@@ -640,17 +657,8 @@ TEST_P(ColourGameScreens, EveryColourGameInPlayAndTheEggPrizeAreDrawn) {
     recorder.back();
     ASSERT_TRUE(waitFor(recorder, [] { return runningScreen<LocationLayer>() != nullptr; }, 90));
     recorder.wait(1);
-    recorder.drag({370, 120}, {170, 120}, 0.1f);
-    ASSERT_TRUE(waitFor(recorder, [] { return runningScreen<KitchenLayer>() != nullptr; }, 90));
-    recorder.wait(1);
-    KitchenLayer* kitchen = runningScreen<KitchenLayer>();
-    engine::Node* flower = utility::Util::getChildByTag(LocationLayer::TAG_FLOWER, kitchen);
-    ASSERT_NE(flower, nullptr);
-    const engine::Rect flowerArea = *kitchen->touchArea(flower);
-    recorder.tap(kitchen->convertToWorldSpace({flowerArea.midX(), flowerArea.midY()}));
-    ASSERT_TRUE(waitFor(recorder, [] { return runningScreen<EggsGame>() != nullptr; }, 60));
-    recorder.wait(0.5f);
-    EggsGame* eggs = runningScreen<EggsGame>();
+    EggsGame* eggs = openTheEgg(recorder);
+    ASSERT_NE(eggs, nullptr);
     shoot(recorder, "5-egg-start");
     recorder.tap(worldPointOf(eggs->playItem.get()));
     recorder.tap(worldPointOf(eggs->egg()->whole()));
