@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <ostream>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -33,6 +32,7 @@
 #include "game/minigames/SlideColor.h"
 #include "game/utility/Util.h"
 #include "platform/desktop/DesktopProgram.h"
+#include "tests/support/Devices.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/ScriptRecorder.h"
 
@@ -538,17 +538,8 @@ TEST(ColourGamesEndToEnd, TheGamesArePlayedTheEggBreaksAndTheSavedGameHoldsWhatT
 
 // --- every colour game in play and the egg's prize, drawn on three devices in both languages
 
-struct Device {
-    int width;
-    int height;
-    const char* language;
-};
-
-std::string nameOf(const Device& device) {
-    return std::to_string(device.width) + "x" + std::to_string(device.height) + "_" + device.language;
-}
-
-void PrintTo(const Device& device, std::ostream* out) { *out << nameOf(device); }
+using testing_support::Device;
+using testing_support::nameOf;
 
 // TOBBLE_SCREENSHOT_DIR keeps the pictures for people to look at; otherwise they go with the
 // test's folder.
@@ -670,8 +661,7 @@ TEST_P(ColourGameScreens, EveryColourGameInPlayAndTheEggPrizeAreDrawn) {
     program.close();
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, ColourGameScreens,
-                         testing::Values(Device{540, 960, "en"}, Device{540, 960, "ru"}, Device{1080, 2400, "en"},
-                                         Device{1080, 2400, "ru"}, Device{768, 1024, "en"}, Device{768, 1024, "ru"}));
+INSTANTIATE_TEST_SUITE_P(Devices, ColourGameScreens, testing::ValuesIn(testing_support::SCREEN_DEVICES),
+                         testing_support::deviceTestName);
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <ostream>
 #include <string>
 
 #include "engine/director/Director.h"
@@ -15,24 +14,15 @@
 #include "game/minigames/Sapper.h"
 #include "platform/desktop/DesktopProgram.h"
 #include "platform/desktop/Script.h"
+#include "tests/support/Devices.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Kind = desktop::ScriptCommand::Kind;
 
-struct Screen {
-    int width;
-    int height;
-    const char* language;
-};
-
-std::string nameOf(const Screen& screen) {
-    return std::to_string(screen.width) + "x" + std::to_string(screen.height) + "_" + screen.language;
-}
-
-// Test names and messages say the device and the language.
-void PrintTo(const Screen& screen, std::ostream* out) { *out << nameOf(screen); }
+using Screen = testing_support::Device;
+using testing_support::nameOf;
 
 // A player past the tutorial in the living room, today's gift taken, at level 1.
 void writeFinishedTutorial(const fs::path& data) {
@@ -195,10 +185,7 @@ TEST_P(MiniGameScreens, EveryScreenOfTheGamesIsDrawn) {
     program.close();
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, MiniGameScreens,
-                         testing::Values(Screen{540, 960, "en"}, Screen{540, 960, "ru"},
-                                         Screen{1080, 2400, "en"}, Screen{1080, 2400, "ru"},
-                                         Screen{768, 1024, "en"}, Screen{768, 1024, "ru"}),
-                         [](const auto& info) { return nameOf(info.param); });
+INSTANTIATE_TEST_SUITE_P(Devices, MiniGameScreens, testing::ValuesIn(testing_support::SCREEN_DEVICES),
+                         testing_support::deviceTestName);
 
 }  // namespace
