@@ -439,6 +439,7 @@ TEST(ColourGamesEndToEnd, TheGamesArePlayedTheEggBreaksAndTheSavedGameHoldsWhatT
             }
         }
         EXPECT_GT(drops, 10);
+        EXPECT_EQ(game->landingRow(), BubbleGame::ROWS) << "it ended over a stack full to the top";
         finish(*game, walletBefore, experienceBeforeGame, display->closeButton.get());
     }
 
