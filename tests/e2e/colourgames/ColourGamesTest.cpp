@@ -16,8 +16,8 @@
 #include "engine/data/Dictionary.h"
 #include "engine/data/PropertyList.h"
 #include "engine/director/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/MenuItem.h"
+#include "engine/scene/Scene.h"
 #include "game/location/DailyRewardElement.h"
 #include "game/location/KitchenLayer.h"
 #include "game/location/LevelUpElement.h"
@@ -108,6 +108,15 @@ Kind* descendant(engine::Node* root) {
         if (Kind* found = descendant<Kind>(child)) return found;
     }
     return nullptr;
+}
+
+// Taps the OK of the daily gift's pop-up; false when there is none.
+bool closeTheDailyGift(Recorder& recorder) {
+    auto* gift = descendant<location::DailyRewardElement>(runningScreen<LocationLayer>());
+    engine::MenuItem* ok = descendant<engine::MenuItem>(gift);
+    if (!ok) return false;
+    recorder.tap(worldPointOf(ok));
+    return descendant<location::DailyRewardElement>(runningScreen<LocationLayer>()) == nullptr;
 }
 
 // Frames until `done`, at most `frames` of them; whether it came.
@@ -344,9 +353,9 @@ TEST(ColourGamesEndToEnd, TheGamesArePlayedTheEggBreaksAndTheSavedGameHoldsWhatT
     ASSERT_TRUE(program.start());
     Recorder recorder(program);
     recorder.wait(1);
-    recorder.note("# The daily gift, when the clock offers one.");
-    recorder.tap({282, 513});
-    recorder.wait(1);
+    recorder.note("# The daily gift.");
+    ASSERT_TRUE(closeTheDailyGift(recorder)) << "a saved game that never took a gift is offered one";
+    recorder.wait(0.5f);
     recorder.note("# The television opens the games.");
     recorder.tap({105, 335});
     ASSERT_TRUE(waitFor(recorder, [] { return MainmenuLayer::exists() && MainmenuLayer::shared()->isVisible(); }, 60));
@@ -593,10 +602,8 @@ TEST_P(ColourGameScreens, EveryColourGameInPlayAndTheEggPrizeAreDrawn) {
     ASSERT_TRUE(program.start());
     Recorder recorder(program);
     recorder.wait(1);
-    if (auto* gift = descendant<location::DailyRewardElement>(runningScreen<LocationLayer>())) {
-        recorder.tap(worldPointOf(descendant<engine::MenuItem>(gift)));
-        recorder.wait(0.5f);
-    }
+    ASSERT_TRUE(closeTheDailyGift(recorder));
+    recorder.wait(0.5f);
     recorder.tap({105, 335});  // the television
     ASSERT_TRUE(waitFor(recorder, [] { return MainmenuLayer::exists() && MainmenuLayer::shared()->isVisible(); }, 60));
 
