@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +18,7 @@
 #include "engine/director/Director.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Scene.h"
+#include "game/app/SavedState.h"
 #include "game/location/DailyRewardElement.h"
 #include "game/location/KitchenLayer.h"
 #include "game/location/LevelUpElement.h"
@@ -33,7 +34,9 @@
 #include "game/utility/Util.h"
 #include "platform/desktop/DesktopProgram.h"
 #include "tests/support/Devices.h"
+#include "tests/support/GameFolder.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/SavedGame.h"
 #include "tests/support/ScriptRecorder.h"
 
 namespace {
@@ -47,23 +50,10 @@ fs::path script() { return fs::path(TOBBLE_TEST_FIXTURES).parent_path() / "colou
 
 // Past the tutorial, in the living room.
 void writeSavedGame(const fs::path& file) {
-    std::ofstream(file) << R"(<?xml version="1.0" encoding="UTF-8"?>
-<plist version="1.0">
-<dict>
-	<key>tutorialCompleted</key><true/>
-	<key>LAST_LOCATION</key><integer>1</integer>
-	<key>SETTING_KEY_LEVEL</key><integer>1</integer>
-	<key>SETTING_KEY_LAST_LEVEL</key><integer>1</integer>
-	<key>SETTING_KEY_EXP</key><integer>)"
-                        << kExperienceBefore << R"(</integer>
-	<key>ENERGY_INDICATOR_DOUBLE</key><real>80</real>
-	<key>FUN_INDICATOR_DOUBLE</key><real>)"
-                        << kFunBefore << R"(</real>
-	<key>SATIETY_INDICATOR_DOUBLE</key><real>80</real>
-	<key>HEALTH_INDICATOR_DOUBLE</key><real>80</real>
-</dict>
-</plist>
-)";
+    EXPECT_TRUE(testing_support::SavedGame::pastTheTutorial()
+                    .set(savedstate::EXP, kExperienceBefore)
+                    .set(savedstate::FUN_INDICATOR, kFunBefore)
+                    .writeTo(file.parent_path()));
 }
 
 // An egg two taps from breaking.
@@ -82,6 +72,8 @@ int scoreIn(const engine::Dictionary* scores, const char* game) {
 }
 
 constexpr long kSeed = 2026;
+// The game's clock of every run, moved on by their frames alone: the same day, the same ageing.
+constexpr std::int64_t kClockStart = 1800000000;
 constexpr int kEggTapsLeft = 2;
 using Recorder = testing_support::ScriptRecorder;
 
@@ -336,8 +328,8 @@ struct Result {
 // flower and the egg, two taps from breaking. What was played is kept beside this test as a script
 // and replayed by the program, and the saved game it leaves is checked.
 TEST(ColourGamesEndToEnd, TheGamesArePlayedTheEggBreaksAndTheSavedGameHoldsWhatTheyGave) {
-    const fs::path folder = fs::temp_directory_path() / ("tobble-colourgames-" + std::to_string(getpid()));
-    fs::remove_all(folder);
+    const testing_support::GameFolder game("colourgames");
+    const fs::path& folder = game.path();
     for (const char* data : {"data", "replay"}) {
         fs::create_directories(folder / data);
         writeSavedGame(folder / data / "settings.plist");
@@ -349,6 +341,8 @@ TEST(ColourGamesEndToEnd, TheGamesArePlayedTheEggBreaksAndTheSavedGameHoldsWhatT
     options.dataDir = (folder / "data").string();
     options.seeded = true;
     options.seed = kSeed;
+    options.clocked = true;
+    options.clockStart = kClockStart;
     desktop::DesktopProgram program(options);
     ASSERT_TRUE(program.start());
     Recorder recorder(program);
@@ -478,7 +472,8 @@ TEST(ColourGamesEndToEnd, TheGamesArePlayedTheEggBreaksAndTheSavedGameHoldsWhatT
     // The moves written down make the script beside this test; the program plays it to the same ends.
     std::ostringstream played;
     played << "# Made by tests/e2e/colourgames/ColourGamesTest.cpp, which chooses each move from the board\n"
-           << "# that --seed " << kSeed << " deals and checks the saved game the replay leaves. From a saved game\n"
+           << "# that --seed " << kSeed << " deals and checks the saved game the replay leaves; play it with\n"
+           << "# --seed " << kSeed << " --clock " << kClockStart << ". From a saved game\n"
            << "# past the tutorial in the living room whose egg needs " << kEggTapsLeft << " more taps.\n";
     for (const std::string& text : recorder.lines()) played << text << "\n";
     // A change of the boards or the screens changes the moves: the script is then written anew with
@@ -491,7 +486,8 @@ TEST(ColourGamesEndToEnd, TheGamesArePlayedTheEggBreaksAndTheSavedGameHoldsWhatT
         << "tests/e2e/colourgames/colourgames.script is not what this seed plays (TOBBLE_WRITE_SCRIPTS=1 rewrites it)";
 
     const testing_support::ProgramRun run = testing_support::runTobble(
-        "--headless --seed " + std::to_string(kSeed) + " --data-dir replay --script '" + script().string() + "'",
+        "--headless --seed " + std::to_string(kSeed) + " --clock " + std::to_string(kClockStart) +
+            " --data-dir replay --script '" + script().string() + "'",
         folder);
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("Increase exp: 100"), std::string::npos) << "the first egg pays 100";
@@ -543,7 +539,6 @@ TEST(ColourGamesEndToEnd, TheGamesArePlayedTheEggBreaksAndTheSavedGameHoldsWhatT
         }
     }
     EXPECT_GE(enabled, 1);
-    fs::remove_all(folder);
 }
 
 // --- every colour game in play and the egg's prize, drawn on three devices in both languages
@@ -555,15 +550,11 @@ using testing_support::nameOf;
 // test's folder.
 class ColourGameScreens : public testing::TestWithParam<Device> {
 protected:
-    ColourGameScreens()
-        : folder_(fs::temp_directory_path() / ("tobble-colourgame-screens-" + std::to_string(getpid()))) {
-        fs::remove_all(folder_);
-        fs::create_directories(folder_ / "data");
+    ColourGameScreens() {
         const char* kept = std::getenv("TOBBLE_SCREENSHOT_DIR");
-        shots_ = kept ? fs::path(kept) : folder_;
+        shots_ = kept ? fs::path(kept) : folder_.path();
         fs::create_directories(shots_);
     }
-    ~ColourGameScreens() override { fs::remove_all(folder_); }
 
     void shoot(Recorder& recorder, const std::string& what) {
         const fs::path file = shots_ / ("colourgames_" + nameOf(GetParam()) + "_" + what + ".png");
@@ -582,22 +573,24 @@ protected:
         ASSERT_TRUE(MainmenuLayer::shared()->isVisible());
     }
 
-    fs::path folder_;
+    const testing_support::GameFolder folder_{"colourgame-screens"};
     fs::path shots_;
 };
 
 TEST_P(ColourGameScreens, EveryColourGameInPlayAndTheEggPrizeAreDrawn) {
     const Device device = GetParam();
-    writeSavedGame(folder_ / "data" / "settings.plist");
-    writeEggProgress(folder_ / "data" / "EggsData.plist");
+    writeSavedGame(folder_.data() / "settings.plist");
+    writeEggProgress(folder_.data() / "EggsData.plist");
     desktop::Options options;
     options.headless = true;
     options.width = device.width;
     options.height = device.height;
     options.language = device.language;
-    options.dataDir = (folder_ / "data").string();
+    options.dataDir = folder_.data().string();
     options.seeded = true;
     options.seed = kSeed;
+    options.clocked = true;
+    options.clockStart = kClockStart;
     desktop::DesktopProgram program(options);
     ASSERT_TRUE(program.start());
     Recorder recorder(program);
