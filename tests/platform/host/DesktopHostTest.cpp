@@ -84,10 +84,12 @@ protected:
         return scene;
     }
     TouchCounter* runSceneUnderThePanels() {
+        // The scene's first frame drains the pool: the screen is made after it.
+        engine::Scene* scene = runScene();
         auto* game = engine::createAutoreleased<TouchCounter>();
         game->setTouchMode(engine::Layer::TouchMode::OneByOne);
         game->setTouchEnabled(true);
-        runScene()->addChild(game);
+        scene->addChild(game);
         return game;
     }
 
