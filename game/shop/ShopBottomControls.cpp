@@ -30,6 +30,7 @@ constexpr float kOffToggleGap = 130;
 constexpr float kNameScale = 0.8f;
 constexpr float kNameGap = 6;
 constexpr float kTopMargin = 10;
+constexpr float kDesignWidth = 540;
 
 engine::Sprite* picture(const std::string& path) { return engine::Sprite::create(utility::fullPathForFilename(path)); }
 
@@ -73,7 +74,9 @@ engine::Menu* build(engine::Node* screen, engine::Node* layout, Handlers handler
         menu->addChild(item, Z_ORDER, tag);
     };
     const float leftX = anchorX(layout, kLeftArrowAnchorTag, 0) + kArrowInset;
-    const float rightX = anchorX(layout, kRightArrowAnchorTag, visible.width) - kArrowInset;
+    // The right anchor is placed in the design's width: it keeps its distance from the right edge.
+    const float rightX =
+        visible.width - (kDesignWidth - anchorX(layout, kRightArrowAnchorTag, kDesignWidth)) - kArrowInset;
     engine::MenuItemSprite* left = button(kLeftArrowPicture, std::move(handlers.left));
     const float leftWidth = left ? left->contentSize().width : 0;
     place(left, leftX + leftWidth / 2, LEFT_ARROW_TAG);

@@ -1,11 +1,15 @@
 #include "game/shop/ShopInteriorLayer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/data/Dictionary.h"
 #include "engine/director/Director.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/SceneReader.h"
 #include "game/app/LayerNavigationController.h"
 #include "game/app/PlatformBridge.h"
@@ -26,6 +30,16 @@ using layer::LayerType;
 namespace catalogue = logic::shop;
 
 constexpr const char* kControlsLayout = "shop/wearable/Clothes.json";
+constexpr const char* kPreviewFrame = "shop/interior/PreviewFrame.png";
+// The frame's corners, which the nine-patch keeps whole, and the ring's width inside them.
+constexpr engine::Rect kPreviewFrameCentre{24, 24, 16, 16};
+constexpr float kPreviewFrameWidth = 10;
+// The part of a room's 540 x 960 design that the furniture stands in: above the rooms' bottom
+// buttons and below their top bar.
+constexpr engine::Rect kPreviewArea{0, 110, 540, 720};
+constexpr float kDesignWidth = 540;
+constexpr float kDesignHeight = 960;
+constexpr float kMargin = 8;
 
 template <typename Shop>
 Shop* created() {
@@ -113,12 +127,18 @@ bool ShopInteriorLayer::init() {
     initChooserButtons();
     initTopButtons();
     initBottomControls();
+    fitPreview();
     updateLayerControls();
     setKeypadEnabled(true);
     return true;
 }
 
 void ShopInteriorLayer::initElements() {
+    preview = engine::Node::create();
+    preview->setContentSize({kDesignWidth, kDesignHeight});
+    previewClip = engine::ClippingNode::create(engine::LayerColor::create({255, 255, 255, 255}));
+    previewClip->addChild(preview);
+    addChild(previewClip);
     for (int tag : room_.elementTags) {
         engine::Node* place = elementsLayoutNode ? engine::SceneReader::nodeByTag(elementsLayoutNode, tag) : nullptr;
         engine::Node* node = engine::Node::create();
@@ -126,11 +146,11 @@ void ShopInteriorLayer::initElements() {
             node->setPosition(place->position());
             node->setRotation(place->rotation());
         }
-        addChild(node, place ? place->localZOrder() : 0, tag);
+        preview->addChild(node, place ? place->localZOrder() : 0, tag);
     }
     std::vector<std::string> types;
     for (const Chooser& chooser : room_.choosers) types.emplace_back(chooser.type);
-    utility::Util::updateLayerElements(this, types);
+    utility::Util::updateLayerElements(preview, types);
 }
 
 void ShopInteriorLayer::initChooserButtons() {
@@ -138,7 +158,7 @@ void ShopInteriorLayer::initChooserButtons() {
     menu->setAnchorPoint({0, 0});
     menu->setPosition(0, 0);
     const std::string folder = std::string("shop/interior/chooserButtons/") + room_.folder + "/";
-    const float top = engine::Director::shared().visibleSize().height - bottom::TOP_BAR_HEIGHT - 60;
+    std::vector<std::pair<engine::MenuItemSprite*, engine::Vec2>> placed;
     for (std::size_t rank = 0; rank < room_.choosers.size(); ++rank) {
         const Chooser& chooser = room_.choosers[rank];
         const std::string key = chooser.key;
@@ -148,12 +168,64 @@ void ShopInteriorLayer::initChooserButtons() {
         if (!item) continue;
         engine::Node* place =
             chooserLayoutNode ? engine::SceneReader::nodeByTag(chooserLayoutNode, chooser.layoutTag) : nullptr;
-        item->setPosition(place ? place->position() : engine::Vec2{55, top - 92 * static_cast<float>(rank)});
+        const float side = item->contentSize().width;
+        const float step = side + kMargin;
+        placed.emplace_back(item, place ? place->position()
+                                        : engine::Vec2{kDesignWidth / 2 + step * (static_cast<float>(rank) -
+                                                                                 (room_.choosers.size() - 1) / 2.0f),
+                                                       kDesignHeight - bottom::TOP_BAR_HEIGHT - kMargin - side / 2});
         menu->addChild(item, CHOOSER_Z_ORDER);
         chooserButtons[key] = item;
     }
+    // The design's row, kept under the visible top and across the visible middle, drawn smaller
+    // where the screen is narrower than the row.
+    const engine::Director& director = engine::Director::shared();
+    const engine::Vec2 origin = director.visibleOrigin();
+    const engine::Size visible = director.visibleSize();
+    float left = kDesignWidth, right = 0, top = 0;
+    for (const auto& [item, position] : placed) {
+        const engine::Size size = item->contentSize();
+        left = std::min(left, position.x - size.width / 2);
+        right = std::max(right, position.x + size.width / 2);
+        top = std::max(top, position.y + size.height / 2);
+    }
+    const float scale = right > left ? std::min(1.0f, (visible.width - 2 * kMargin) / (right - left)) : 1;
+    const float rowTop = origin.y + visible.height - (kDesignHeight - top);
+    for (const auto& [item, position] : placed) {
+        item->setScale(scale);
+        item->setPosition(origin.x + visible.width / 2 + (position.x - kDesignWidth / 2) * scale,
+                          rowTop - (top - position.y) * scale);
+    }
     addChild(menu, CHOOSER_Z_ORDER);
     currentButtonKey = NO_BUTTON;
+}
+
+void ShopInteriorLayer::fitPreview() {
+    const engine::Director& director = engine::Director::shared();
+    const engine::Vec2 origin = director.visibleOrigin();
+    const engine::Size visible = director.visibleSize();
+    float top = origin.y + visible.height - bottom::TOP_BAR_HEIGHT;
+    for (const auto& [key, item] : chooserButtons) {
+        top = std::min(top, item->position().y - item->contentSize().height * item->scale() / 2);
+    }
+    engine::Node* panel = getChildByTag(bottom::PANEL_TAG);
+    const float floor = panel ? panel->position().y + panel->contentSize().height : origin.y;
+    const float inset = kMargin + kPreviewFrameWidth;
+    const engine::Rect free{origin.x + inset, floor + inset, visible.width - 2 * inset, top - floor - 2 * inset};
+    const float scale = std::max(0.1f, std::min(free.size.width / kPreviewArea.size.width,
+                                                free.size.height / kPreviewArea.size.height));
+    const engine::Size shown{kPreviewArea.size.width * scale, kPreviewArea.size.height * scale};
+    const engine::Vec2 corner{free.midX() - shown.width / 2, free.midY() - shown.height / 2};
+    preview->setScale(scale);
+    preview->setPosition(corner.x - kPreviewArea.minX() * scale, corner.y - kPreviewArea.minY() * scale);
+    previewClip->stencil()->setContentSize(shown);
+    previewClip->stencil()->setPosition(corner);
+    if (auto* frame = engine::Scale9Sprite::create(utility::fullPathForFilename(kPreviewFrame), kPreviewFrameCentre)) {
+        frame->setContentSize({shown.width + 2 * kPreviewFrameWidth, shown.height + 2 * kPreviewFrameWidth});
+        frame->setAnchorPoint({0, 0});
+        frame->setPosition(corner.x - kPreviewFrameWidth, corner.y - kPreviewFrameWidth);
+        addChild(frame, 1);
+    }
 }
 
 void ShopInteriorLayer::updateChooserButtonBadges() {
@@ -181,6 +253,11 @@ void ShopInteriorLayer::initBottomControls() {
                                 [this](engine::MenuItem* item) { onBlockButtonClicked(item); },
                                 [this](engine::MenuItem* item) { onOnButtonClicked(item); },
                                 [this](engine::MenuItem* item) { onOffButtonClicked(item); }});
+}
+
+engine::MenuItemSprite* ShopInteriorLayer::chooserButton(const std::string& key) const {
+    auto found = chooserButtons.find(key);
+    return found == chooserButtons.end() ? nullptr : found->second;
 }
 
 const ShopInteriorLayer::Chooser* ShopInteriorLayer::chooserFor(const std::string& key) const {
@@ -265,19 +342,19 @@ void ShopInteriorLayer::updateLayerControls() {
     bottom::setShown(this, bottom::ON_TOGGLE_TAG, !blocked && !locked && placed);
     bottom::setShown(this, bottom::OFF_TOGGLE_TAG, !blocked && !locked && !placed);
     if (engine::Array* patterns = currentElement->arrayForKey(catalogue::KEY_PATTERNS))
-        utility::Util::updateLayerElementsForPatternArray(patterns, this);
+        utility::Util::updateLayerElementsForPatternArray(patterns, preview);
     updateChooserButtonBadges();
 }
 
 void ShopInteriorLayer::enableCurrentItem() {
     for (engine::Dictionary* item : records(itemDictionary)) catalogue::setFlag(item, catalogue::KEY_IS_ENABLED, false);
     catalogue::setFlag(currentElement, catalogue::KEY_IS_ENABLED, true);
-    utility::Util::updateLayerElementsForItemDictionary(itemDictionary, this);
+    utility::Util::updateLayerElementsForItemDictionary(itemDictionary, preview);
 }
 
 void ShopInteriorLayer::disableCurrentItem() {
     catalogue::setFlag(currentElement, catalogue::KEY_IS_ENABLED, false);
-    utility::Util::updateLayerElementsForItemDictionary(itemDictionary, this);
+    utility::Util::updateLayerElementsForItemDictionary(itemDictionary, preview);
 }
 
 void ShopInteriorLayer::onOffButtonClicked(engine::MenuItem*) {
