@@ -11,10 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/Dictionary.h"
 #include "engine/director/Director.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Scene.h"
 #include "game/location/LocationLayer.h"
+#include "game/logic/shop/ShopCatalogue.h"
+#include "game/logic/shop/ShopItemManager.h"
 #include "game/shop/ShopBottomControls.h"
 #include "game/shop/ShopInteriorCategoriesLayer.h"
 #include "game/shop/ShopInteriorLayer.h"
@@ -28,6 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace bottom = shop::bottom;
+namespace catalogue = logic::shop;
 using Kind = desktop::ScriptCommand::Kind;
 
 struct Screen {
@@ -232,6 +236,13 @@ TEST_P(RoomShopScreens, EveryRoomShopShowsItsControlsOnScreenClearOfTheFurniture
     desktop::DesktopProgram program(options);
     ASSERT_TRUE(program.start());
     player_ = std::make_unique<desktop::ScriptPlayer>(program, engine::Director::shared());
+    // A new couch and a new fridge: their room cards and choosers carry the new-item marker.
+    for (const char* type : {catalogue::INTERIOR_LR_COUCH, catalogue::INTERIOR_KN_FRIDGE}) {
+        engine::Dictionary* root = catalogue::ShopItemManager::shared()->getInteriorDictionaryForType(type);
+        ASSERT_NE(root, nullptr) << type;
+        engine::Dictionary* items = root->dictionaryForKey(catalogue::KEY_ITEM_DICTIONARY);
+        catalogue::setFlag((items->end() - 1)->value.asDictionary(), catalogue::KEY_IS_NEW_ITEM, true);
+    }
     wait(1);
     ASSERT_NE(running<LocationLayer>(), nullptr);
     press(byTag(running<LocationLayer>(), LocationLayer::TAG_SHOP_BUTTON), "the shop button");
