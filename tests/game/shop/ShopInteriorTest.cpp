@@ -336,4 +336,43 @@ TEST_F(ShopInteriorTest, TheCoinPacksReplaceTheRoomShopAndBackBuildsItWithTheNew
     EXPECT_NE(screen<shop::ShopInteriorCategoriesLayer>(), nullptr) << "the stack still leads back";
 }
 
+// Each chooser's marker follows its own type only, and goes once every new item of it was seen.
+TEST_F(ShopInteriorTest, TheFridgeChooserCarriesTheMarkerForANewFridgeWhateverTheFlowersAre) {
+    catalogue::ShopItemManager* manager = catalogue::ShopItemManager::shared();
+    manager->loadAllData();
+    auto items = [manager](const char* type) {
+        std::vector<engine::Dictionary*> result;
+        for (const auto& entry : *manager->getInteriorDictionaryForType(type)->dictionaryForKey(
+                 catalogue::KEY_ITEM_DICTIONARY))
+            result.push_back(entry.value.asDictionary());
+        return result;
+    };
+    for (const char* type : {catalogue::INTERIOR_KN_FRIDGE, catalogue::INTERIOR_KN_FLOWER}) {
+        for (engine::Dictionary* item : items(type)) catalogue::setFlag(item, catalogue::KEY_IS_NEW_ITEM, false);
+    }
+    catalogue::setFlag(items(catalogue::INTERIOR_KN_FRIDGE).back(), catalogue::KEY_IS_NEW_ITEM, true);
+    manager->saveAllData();
+    launch();
+    press(shown(LocationLayer::TAG_SHOP_BUTTON));
+    press(byTag(screen<shop::ShopMainLayer>(), shop::ShopMainLayer::INTERIOR_BUTTON_TAG));
+    auto* rooms = screen<shop::ShopInteriorCategoriesLayer>();
+    ASSERT_NE(rooms, nullptr);
+    auto marked = [this](engine::Node* button) {
+        auto* item = dynamic_cast<engine::MenuItemSprite*>(button);
+        return item && byTag(item->normalImage(), utility::Util::NEW_ITEM_STAR_TAG) != nullptr;
+    };
+    EXPECT_TRUE(marked(byTag(rooms, shop::ShopInteriorCategoriesLayer::KITCHEN_BUTTON_TAG)));
+    press(byTag(rooms, shop::ShopInteriorCategoriesLayer::KITCHEN_BUTTON_TAG));
+    ASSERT_NE(shopScreen(), nullptr);
+    EXPECT_TRUE(marked(shopScreen()->chooserButton("chooserButtonFridge")));
+    EXPECT_FALSE(marked(shopScreen()->chooserButton("chooserButtonFlower")));
+
+    shopScreen()->onChooserButtonClick("chooserButtonFridge");
+    const std::size_t fridges = items(catalogue::INTERIOR_KN_FRIDGE).size();
+    for (std::size_t n = 2; n < fridges; ++n) press(byTag(shopScreen(), bottom::RIGHT_ARROW_TAG));
+    EXPECT_TRUE(marked(shopScreen()->chooserButton("chooserButtonFridge"))) << "the new one not seen yet";
+    press(byTag(shopScreen(), bottom::RIGHT_ARROW_TAG));
+    EXPECT_FALSE(marked(shopScreen()->chooserButton("chooserButtonFridge")));
+}
+
 }  // namespace
