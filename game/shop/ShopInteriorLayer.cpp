@@ -71,34 +71,15 @@ engine::Node* retainedScene(const std::string& path) {
     return node;
 }
 
-std::vector<engine::Dictionary*> records(const engine::Dictionary* dictionary) {
-    std::vector<engine::Dictionary*> result;
-    if (!dictionary) return result;
-    for (const engine::Dictionary::Entry& entry : *dictionary) {
-        if (engine::Dictionary* record = entry.value.asDictionary()) result.push_back(record);
-    }
-    return result;
-}
+using bottom::number;
+using bottom::records;
 
 engine::Dictionary* itemDictionaryFor(const std::string& type) {
     engine::Dictionary* root = catalogue::ShopItemManager::shared()->getInteriorDictionaryForType(type);
     return root ? root->dictionaryForKey(catalogue::KEY_ITEM_DICTIONARY) : nullptr;
 }
 
-bool hasNewItemForType(const std::string& type) {
-    for (engine::Dictionary* item : records(itemDictionaryFor(type))) {
-        if (catalogue::isFlagSet(item, catalogue::KEY_IS_NEW_ITEM)) return true;
-    }
-    return false;
-}
-
-int number(const engine::Dictionary* record, const char* key) {
-    try {
-        return std::stoi(record->stringForKey(key));
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
+bool hasNewItemForType(const std::string& type) { return bottom::hasNewItem(itemDictionaryFor(type)); }
 
 }  // namespace
 
@@ -257,11 +238,7 @@ void ShopInteriorLayer::fitPreview() {
 void ShopInteriorLayer::updateChooserButtonBadges() {
     for (const Chooser& chooser : room_.choosers) {
         auto found = chooserButtons.find(chooser.key);
-        if (found == chooserButtons.end() || hasNewItemForType(chooser.type)) continue;
-        for (engine::Node* image :
-             {found->second->normalImage(), found->second->selectedImage(), found->second->disabledImage()}) {
-            if (image) image->removeChildByTag(utility::Util::NEW_ITEM_STAR_TAG);
-        }
+        if (found != chooserButtons.end() && !hasNewItemForType(chooser.type)) bottom::removeNewItemStar(found->second);
     }
 }
 
@@ -271,15 +248,7 @@ void ShopInteriorLayer::initTopButtons() {
         [this](engine::MenuItem* item) { onCoinsPlusButton(item); });
 }
 
-void ShopInteriorLayer::initBottomControls() {
-    bottomMenu = bottom::build(this, layoutNode,
-                               {[this](engine::MenuItem* item) { onLeftArrowClicked(item); },
-                                [this](engine::MenuItem* item) { onRightArrowClicked(item); },
-                                [this](engine::MenuItem* item) { onBuyButtonClicked(item); },
-                                [this](engine::MenuItem* item) { onBlockButtonClicked(item); },
-                                [this](engine::MenuItem* item) { onOnButtonClicked(item); },
-                                [this](engine::MenuItem* item) { onOffButtonClicked(item); }});
-}
+void ShopInteriorLayer::initBottomControls() { bottomMenu = bottom::build(this, layoutNode); }
 
 engine::MenuItemSprite* ShopInteriorLayer::chooserButton(const std::string& key) const {
     auto found = chooserButtons.find(key);
@@ -309,19 +278,7 @@ void ShopInteriorLayer::updateDataForType(const std::string& type, const std::st
     updateLayerControls();
 }
 
-void ShopInteriorLayer::prepareDictElements() {
-    const std::vector<engine::Dictionary*> items = records(itemDictionary);
-    if (!currentElement) {
-        for (engine::Dictionary* item : items) {
-            if (catalogue::isFlagSet(item, catalogue::KEY_IS_ENABLED)) {
-                currentElement = item;
-                break;
-            }
-        }
-        if (!currentElement && !items.empty()) currentElement = items.front();
-    }
-    if (currentElement) catalogue::setFlag(currentElement, catalogue::KEY_IS_NEW_ITEM, false);
-}
+void ShopInteriorLayer::prepareDictElements() { currentElement = bottom::shownItem(itemDictionary, currentElement); }
 
 void ShopInteriorLayer::moveBy(int step) {
     const std::vector<engine::Dictionary*> items = records(itemDictionary);
@@ -363,10 +320,7 @@ void ShopInteriorLayer::updateLayerControls() {
     const bool blocked = mustShowBlockButtonForCurrentElementDictionary();
     const bool locked = catalogue::isFlagSet(currentElement, catalogue::KEY_IS_LOCKED);
     const bool placed = catalogue::isFlagSet(currentElement, catalogue::KEY_IS_ENABLED);
-    bottom::setShown(this, bottom::LEVEL_LOCKED_BUTTON_TAG, blocked);
-    bottom::setShown(this, bottom::BUY_BUTTON_TAG, !blocked && locked);
-    bottom::setShown(this, bottom::ON_TOGGLE_TAG, !blocked && !locked && placed);
-    bottom::setShown(this, bottom::OFF_TOGGLE_TAG, !blocked && !locked && !placed);
+    bottom::showAction(this, blocked, locked, placed);
     if (engine::Array* patterns = currentElement->arrayForKey(catalogue::KEY_PATTERNS))
         utility::Util::updateLayerElementsForPatternArray(patterns, preview);
     updateChooserButtonBadges();

@@ -7,7 +7,9 @@
 
 #include "engine/data/Dictionary.h"
 #include "engine/data/PropertyList.h"
+#include "game/app/SavedState.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/SavedGame.h"
 
 namespace {
 
@@ -20,23 +22,10 @@ fs::path script() { return fs::path(TOBBLE_TEST_FIXTURES).parent_path() / "colou
 
 // Past the tutorial, in the living room.
 void writeSavedGame(const fs::path& file) {
-    std::ofstream(file) << R"(<?xml version="1.0" encoding="UTF-8"?>
-<plist version="1.0">
-<dict>
-	<key>tutorialCompleted</key><true/>
-	<key>LAST_LOCATION</key><integer>1</integer>
-	<key>SETTING_KEY_LEVEL</key><integer>1</integer>
-	<key>SETTING_KEY_LAST_LEVEL</key><integer>1</integer>
-	<key>SETTING_KEY_EXP</key><integer>)"
-                        << kExperienceBefore << R"(</integer>
-	<key>ENERGY_INDICATOR_DOUBLE</key><real>80</real>
-	<key>FUN_INDICATOR_DOUBLE</key><real>)"
-                        << kFunBefore << R"(</real>
-	<key>SATIETY_INDICATOR_DOUBLE</key><real>80</real>
-	<key>HEALTH_INDICATOR_DOUBLE</key><real>80</real>
-</dict>
-</plist>
-)";
+    EXPECT_TRUE(testing_support::SavedGame::pastTheTutorial()
+                    .set(savedstate::EXP, kExperienceBefore)
+                    .set(savedstate::FUN_INDICATOR, kFunBefore)
+                    .writeTo(file.parent_path()));
 }
 
 // An egg two taps from breaking.

@@ -18,7 +18,7 @@
 #include "game/shop/ShopMainLayer.h"
 #include "game/utility/UI.h"
 #include "game/utility/Util.h"
-#include "tests/game/location/RoomTestSupport.h"
+#include "tests/game/shop/ShopScreenTest.h"
 
 namespace {
 
@@ -28,18 +28,8 @@ namespace bottom = shop::bottom;
 
 constexpr int kCouchTag = 1005;
 
-bool shownWithAncestors(const engine::Node* node) {
-    if (!node) return false;
-    for (; node; node = node->parent()) {
-        if (!node->isVisible()) return false;
-    }
-    return true;
-}
-
-engine::Vec2 centreOf(const engine::Node* node) {
-    const engine::Size size = node->contentSize();
-    return node->convertToWorldSpace({size.width / 2, size.height / 2});
-}
+using shop_test::centreOf;
+using shop_test::shownWithAncestors;
 
 std::vector<engine::Dictionary*> couches() {
     std::vector<engine::Dictionary*> result;
@@ -63,29 +53,8 @@ engine::Texture2D* shownAt(engine::Node* root, int tag) {
     return sprite ? sprite->texture() : nullptr;
 }
 
-class ShopInteriorTest : public room_test::RoomTest {
+class ShopInteriorTest : public shop_test::ShopScreenTest {
 protected:
-    ShopInteriorTest() {
-        setUpFinishedTutorial(LayerType::LIVING_ROOM);
-        shop::ShopItemLockedLayer::sItem = nullptr;
-    }
-    template <typename Screen>
-    Screen* screen() const {
-        engine::Scene* scene = engine::Director::shared().runningScene();
-        if (!scene) return nullptr;
-        for (engine::Node* child : scene->children()) {
-            auto* found = dynamic_cast<Screen*>(child);
-            if (found && found->isVisible()) return found;
-        }
-        return nullptr;
-    }
-    void press(const engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        ASSERT_TRUE(shownWithAncestors(node)) << "tag " << node->tag();
-        harness.tap(centreOf(node));
-        settle();
-    }
-    engine::Node* byTag(engine::Node* root, int tag) const { return utility::Util::getChildByTag(tag, root); }
     shop::ShopInteriorLayer* shopScreen() const { return screen<shop::ShopInteriorLayer>(); }
     bool showsTag(int tag) const { return shownWithAncestors(byTag(shopScreen(), tag)); }
 
