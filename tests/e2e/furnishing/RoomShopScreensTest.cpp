@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -24,8 +22,11 @@
 #include "game/shop/ShopMainLayer.h"
 #include "game/utility/UI.h"
 #include "game/utility/Util.h"
-#include "platform/desktop/DesktopProgram.h"
 #include "platform/desktop/Script.h"
+#include "tests/support/GameFolder.h"
+#include "tests/support/SavedGame.h"
+#include "tests/support/program/InProcessGame.h"
+#include "tests/support/program/ScriptCommands.h"
 
 namespace {
 
@@ -46,21 +47,7 @@ std::string nameOf(const Screen& screen) {
 
 void PrintTo(const Screen& screen, std::ostream* out) { *out << nameOf(screen); }
 
-// Past the tutorial at level 5 in the living room with coins to spare: some furniture is for sale,
-// some still waits for a level.
-void writeSavedGame(const fs::path& data) {
-    fs::create_directories(data);
-    std::ofstream(data / "settings.plist")
-        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
-        << "<key>tutorialCompleted</key><true/>\n<key>tutorialStage</key><integer>8</integer>\n"
-        << "<key>LAST_LOCATION</key><integer>1</integer>\n<key>SETTING_KEY_LEVEL</key><integer>5</integer>\n"
-        << "<key>SETTING_KEY_LAST_LEVEL</key><integer>5</integer>\n<key>SETTING_KEY_EXP</key><integer>250</integer>\n"
-        << "<key>levelUpAfterTutorialShown</key><true/>\n"
-        << "<key>logicCoinsCoinAmount</key><integer>5000</integer>\n"
-        << "<key>SETTINGS_KEY_LAST_TIME_DAILY_REWARD_GIVEN</key><integer>" << std::time(nullptr) << "</integer>\n"
-        << "<key>UPDATER_SERVICE_LAST_UPDATE_TIME</key><integer>" << std::time(nullptr) << "</integer>\n"
-        << "</dict>\n</plist>\n";
-}
+constexpr std::int64_t kClockStart = 1800000000;
 
 engine::Rect worldBox(const engine::Node* node) {
     const engine::Size size = node->contentSize();
@@ -110,31 +97,20 @@ constexpr RoomCard kRoomCards[] = {
 // TOBBLE_SCREENSHOT_DIR keeps the pictures for people to look at.
 class RoomShopScreens : public testing::TestWithParam<Screen> {
 protected:
-    RoomShopScreens() : folder_(fs::temp_directory_path() / ("tobble-room-shops-" + std::to_string(getpid()))) {
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+    RoomShopScreens() {
         const char* kept = std::getenv("TOBBLE_SCREENSHOT_DIR");
-        shots_ = kept ? fs::path(kept) : folder_;
+        shots_ = kept ? fs::path(kept) : folder_.path();
         fs::create_directories(shots_);
     }
-    ~RoomShopScreens() override { fs::remove_all(folder_); }
 
     bool play(const desktop::ScriptCommand& command) { return player_->play(command); }
-    void wait(float seconds) {
-        desktop::ScriptCommand command;
-        command.kind = Kind::Wait;
-        command.seconds = seconds;
-        play(command);
-    }
+    void wait(float seconds) { play(testing_support::waitCommand(seconds)); }
     // Taps the middle of a shown node; a tap that changes the screen waits for the fade to end.
     void press(const engine::Node* node, const std::string& what, bool changesScreen = true) {
         ASSERT_NE(node, nullptr) << what;
         ASSERT_TRUE(shownWithAncestors(node)) << what;
-        desktop::ScriptCommand command;
-        command.kind = Kind::Tap;
         const engine::Rect box = worldBox(node);
-        command.point = {box.midX(), box.midY()};
-        play(command);
+        play(testing_support::tapCommand({box.midX(), box.midY()}));
         if (changesScreen) wait(0.7f);
     }
     void shoot(const std::string& what) {
@@ -216,26 +192,33 @@ protected:
         }
     }
 
-    fs::path folder_;
+    const testing_support::GameFolder folder_{"room-shops"};
     fs::path shots_;
     std::unique_ptr<desktop::ScriptPlayer> player_;
 };
 
 TEST_P(RoomShopScreens, EveryRoomShopShowsItsControlsOnScreenClearOfTheFurniture) {
     const Screen screen = GetParam();
-    writeSavedGame(folder_ / "data");
+    // Past the tutorial at level 5 with coins to spare: some furniture is for sale, some still
+    // waits for a level.
+    ASSERT_TRUE(testing_support::SavedGame::pastTheTutorial()
+                    .set(savedstate::TUTORIAL_STAGE, 8)
+                    .set(savedstate::LEVEL, 5)
+                    .set(savedstate::LAST_LEVEL, 5)
+                    .set(savedstate::EXP, 250)
+                    .set(savedstate::LEVEL_UP_AFTER_TUTORIAL_SHOWN, true)
+                    .set(savedstate::COIN_AMOUNT, 5000)
+                    .caughtUpAt(kClockStart)
+                    .writeTo(folder_.data()));
     desktop::Options options;
-    options.headless = true;
     options.width = screen.width;
     options.height = screen.height;
     options.language = screen.language;
-    options.dataDir = (folder_ / "data").string();
-    options.packageDir = TOBBLE_PACKAGE_DIR;
     options.seeded = true;
     options.seed = 7;
-    desktop::DesktopProgram program(options);
-    ASSERT_TRUE(program.start());
-    player_ = std::make_unique<desktop::ScriptPlayer>(program, engine::Director::shared());
+    testing_support::InProcessGame game(folder_, kClockStart, options);
+    ASSERT_TRUE(game.start());
+    player_ = std::make_unique<desktop::ScriptPlayer>(game.program(), engine::Director::shared());
     // A new couch and a new fridge: their room cards and choosers carry the new-item marker.
     for (const char* type : {catalogue::INTERIOR_LR_COUCH, catalogue::INTERIOR_KN_FRIDGE}) {
         engine::Dictionary* root = catalogue::ShopItemManager::shared()->getInteriorDictionaryForType(type);
@@ -273,7 +256,7 @@ TEST_P(RoomShopScreens, EveryRoomShopShowsItsControlsOnScreenClearOfTheFurniture
         checkRoomShop(shop, card.name);
         press(byTag(shop, utility::UI::BACK_BUTTON_TAG), std::string(card.name) + " back");
     }
-    program.close();
+    game.close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, RoomShopScreens,
