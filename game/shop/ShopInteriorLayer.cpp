@@ -181,7 +181,18 @@ void ShopInteriorLayer::initChooserButtons() {
     currentButtonKey = NO_BUTTON;
 }
 
-void ShopInteriorLayer::fitPreview() {
+namespace {
+
+float previewScale(const engine::Rect& room) {
+    return std::max(0.1f, std::min(room.size.width / kPreviewArea.size.width,
+                                   room.size.height / kPreviewArea.size.height));
+}
+
+}  // namespace
+
+void ShopInteriorLayer::fitPreview() { placePreview(roomForPreview()); }
+
+engine::Rect ShopInteriorLayer::roomForPreview() {
     const engine::Director& director = engine::Director::shared();
     const engine::Vec2 origin = director.visibleOrigin();
     const engine::Size visible = director.visibleSize();
@@ -189,10 +200,6 @@ void ShopInteriorLayer::fitPreview() {
     engine::Node* panel = getChildByTag(bottom::PANEL_TAG);
     const float floor = panel ? panel->position().y + panel->contentSize().height : origin.y;
     const float inset = kMargin + kPreviewFrameWidth;
-    auto previewScale = [](const engine::Rect& free) {
-        return std::max(0.1f, std::min(free.size.width / kPreviewArea.size.width,
-                                       free.size.height / kPreviewArea.size.height));
-    };
     // Below the choosers' row...
     float rowBottom = ceiling;
     float side = 0;
@@ -200,29 +207,32 @@ void ShopInteriorLayer::fitPreview() {
         rowBottom = std::min(rowBottom, item->position().y - item->contentSize().height * item->scale() / 2);
         side = std::max(side, item->contentSize().height);
     }
-    engine::Rect free{origin.x + inset, floor + inset, visible.width - 2 * inset, rowBottom - floor - 2 * inset};
+    const engine::Rect belowRow{origin.x + inset, floor + inset, visible.width - 2 * inset,
+                                rowBottom - floor - 2 * inset};
     // ...or, where that leaves it larger (screens wider than the design's 9:16), right of a column
     // of them down the left edge.
-    const float count = static_cast<float>(room_.choosers.size());
-    const float columnScale = std::min(1.0f, (ceiling - floor - kMargin) / (count * (side + kMargin)));
+    const float step = side + kMargin;
+    const float columnScale =
+        std::min(1.0f, (ceiling - floor - kMargin) / (static_cast<float>(room_.choosers.size()) * step));
     const float columnRight = origin.x + kMargin + side * columnScale;
     const engine::Rect besideColumn{columnRight + inset, floor + inset,
                                     origin.x + visible.width - inset - (columnRight + inset),
                                     ceiling - floor - 2 * inset};
-    if (side > 0 && previewScale(besideColumn) > previewScale(free)) {
-        free = besideColumn;
-        for (std::size_t rank = 0; rank < room_.choosers.size(); ++rank) {
-            auto found = chooserButtons.find(room_.choosers[rank].key);
-            if (found == chooserButtons.end()) continue;
-            found->second->setScale(columnScale);
-            found->second->setPosition(origin.x + kMargin + side * columnScale / 2,
-                                       ceiling - (kMargin + side / 2 + static_cast<float>(rank) * (side + kMargin)) *
-                                                     columnScale);
-        }
+    if (side == 0 || previewScale(besideColumn) <= previewScale(belowRow)) return belowRow;
+    for (std::size_t rank = 0; rank < room_.choosers.size(); ++rank) {
+        engine::MenuItemSprite* item = chooserButton(room_.choosers[rank].key);
+        if (!item) continue;
+        item->setScale(columnScale);
+        item->setPosition(columnRight - side * columnScale / 2,
+                          ceiling - (kMargin + side / 2 + static_cast<float>(rank) * step) * columnScale);
     }
-    const float scale = previewScale(free);
+    return besideColumn;
+}
+
+void ShopInteriorLayer::placePreview(const engine::Rect& room) {
+    const float scale = previewScale(room);
     const engine::Size shown{kPreviewArea.size.width * scale, kPreviewArea.size.height * scale};
-    const engine::Vec2 corner{free.midX() - shown.width / 2, free.midY() - shown.height / 2};
+    const engine::Vec2 corner{room.midX() - shown.width / 2, room.midY() - shown.height / 2};
     preview->setScale(scale);
     preview->setPosition(corner.x - kPreviewArea.minX() * scale, corner.y - kPreviewArea.minY() * scale);
     previewClip->stencil()->setContentSize(shown);

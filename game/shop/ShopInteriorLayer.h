@@ -73,7 +73,13 @@ protected:
 private:
     void initTopButtons();
     void initBottomControls();
+    // Places the choosers where they leave the room's preview largest, and the preview below or
+    // beside them.
     void fitPreview();
+    // The free part of the screen for the preview, the choosers moved into a column when that is
+    // where it is larger.
+    engine::Rect roomForPreview();
+    void placePreview(const engine::Rect& room);
     void updateDataForType(const std::string& type, const std::string& key);
     void prepareDictElements();
     void moveBy(int step);
