@@ -19,6 +19,7 @@
 #include "game/shop/ShopBottomControls.h"
 #include "game/shop/ShopInteriorCategoriesLayer.h"
 #include "game/shop/ShopInteriorLayer.h"
+#include "game/shop/ShopItemLockedLayer.h"
 #include "game/shop/ShopMainLayer.h"
 #include "game/utility/UI.h"
 #include "game/utility/Util.h"
@@ -199,13 +200,13 @@ protected:
 
 TEST_P(RoomShopScreens, EveryRoomShopShowsItsControlsOnScreenClearOfTheFurniture) {
     const Screen screen = GetParam();
-    // Past the tutorial at level 5 with coins to spare: some furniture is for sale, some still
+    // Past the tutorial at level 3 with coins to spare: some furniture is for sale, some still
     // waits for a level.
     ASSERT_TRUE(testing_support::SavedGame::pastTheTutorial()
                     .set(savedstate::TUTORIAL_STAGE, 8)
-                    .set(savedstate::LEVEL, 5)
-                    .set(savedstate::LAST_LEVEL, 5)
-                    .set(savedstate::EXP, 250)
+                    .set(savedstate::LEVEL, 3)
+                    .set(savedstate::LAST_LEVEL, 3)
+                    .set(savedstate::EXP, 60)
                     .set(savedstate::LEVEL_UP_AFTER_TUTORIAL_SHOWN, true)
                     .set(savedstate::COIN_AMOUNT, 5000)
                     .caughtUpAt(kClockStart)
@@ -235,6 +236,7 @@ TEST_P(RoomShopScreens, EveryRoomShopShowsItsControlsOnScreenClearOfTheFurniture
     shoot("0-rooms");
     for (const RoomCard& card : kRoomCards) expectOnScreen(byTag(categories, card.tag), card.name);
 
+    bool lockedShown = false;
     for (const RoomCard& card : kRoomCards) {
         press(byTag(running<shop::ShopInteriorCategoriesLayer>(), card.tag), card.name);
         shop::ShopInteriorLayer* shop = running<shop::ShopInteriorLayer>();
@@ -252,10 +254,24 @@ TEST_P(RoomShopScreens, EveryRoomShopShowsItsControlsOnScreenClearOfTheFurniture
                 checkBottomRow(shop, what + " next");
                 shoot(what + "-next");
             }
+            engine::Node* levelLocked = byTag(shop, bottom::LEVEL_LOCKED_BUTTON_TAG);
+            if (!lockedShown && levelLocked && shownWithAncestors(levelLocked)) {
+                // The locked-item screen over the shop, and back to the same shop.
+                lockedShown = true;
+                press(levelLocked, what + " level-locked");
+                auto* locked = running<shop::ShopItemLockedLayer>();
+                ASSERT_NE(locked, nullptr) << what;
+                shoot(what + "-locked");
+                for (int tag : {utility::UI::BACK_BUTTON_TAG, utility::UI::CLOSE_BUTTON_TAG, utility::UI::COINS_BUTTON_TAG})
+                    expectOnScreen(byTag(locked, tag), what + " locked-item screen " + std::to_string(tag));
+                press(byTag(locked, utility::UI::BACK_BUTTON_TAG), what + " locked-item back");
+                ASSERT_EQ(running<shop::ShopInteriorLayer>(), shop) << what;
+            }
         }
         checkRoomShop(shop, card.name);
         press(byTag(shop, utility::UI::BACK_BUTTON_TAG), std::string(card.name) + " back");
     }
+    EXPECT_TRUE(lockedShown) << "no level-locked furniture was reached";
     game.close();
 }
 
