@@ -26,7 +26,9 @@ engine::Vec2 Grid::centre(int column, int row) const {
 
 float Grid::columnWidth() const { return engine::Director::shared().visibleSize().width / 3; }
 
-std::string caption(const char* key) { return localization::LocalizationManager::shared()->getLocalizedString(key); }
+std::string caption(const char* key) {
+    return localization::LocalizationManager::shared()->getLocalizedString(key);
+}
 
 void fitToColumn(engine::Node* card, float columnWidth) {
     const float widest = columnWidth - kMargin;
@@ -35,8 +37,8 @@ void fitToColumn(engine::Node* card, float columnWidth) {
 
 void addCornerCoinsButton(engine::Node* screen, engine::MenuCallback onTap) {
     engine::MenuItemSprite* button = utility::UI::createMenuItemSprite(
-        std::move(onTap), engine::Sprite::create(utility::fullPathForFilename(utility::UI::COINS_PLUS_PICTURE)),
-        nullptr);
+        std::move(onTap),
+        engine::Sprite::create(utility::fullPathForFilename(utility::UI::COINS_PLUS_PICTURE)), nullptr);
     if (!button) return;
     button->setTag(utility::UI::COINS_BUTTON_TAG);
     ShopUI<engine::Node>::addBalanceLabel(button);

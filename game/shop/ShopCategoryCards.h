@@ -49,8 +49,9 @@ void addCards(Screen* screen, const Grid& grid, std::span<const Card<Screen>> ca
     engine::Menu* menu = engine::Menu::create();
     menu->setPosition(0, 0);
     for (const Card<Screen>& card : cards) {
-        engine::MenuItemSprite* button = ShopUI<Screen>::createCategoryButton(
-            card.picture, screen, card.handler, caption(card.caption), ShopUI<Screen>::CATEGORY_FONT, card.isNew);
+        engine::MenuItemSprite* button =
+            ShopUI<Screen>::createCategoryButton(card.picture, screen, card.handler, caption(card.caption),
+                                                 ShopUI<Screen>::CATEGORY_FONT, card.isNew);
         if (!button) continue;
         button->setTag(card.tag);
         button->setPosition(grid.centre(card.column, card.row));

@@ -44,14 +44,18 @@ void ShopFoodCategoriesLayer::initUI() {
 
     using Screen = ShopFoodCategoriesLayer;
     const cards::Card<Screen> categories[] = {
-        {"shop/foodMain/ButShopDrinks.png", &Screen::onDrinksCategoryButton, "Shop_10", DRINKS_BUTTON_TAG, 0, 0},
-        {"shop/foodMain/ButShopSweets.png", &Screen::onSweetsCategoryButton, "Shop_13", SWEETS_BUTTON_TAG, 1, 0},
-        {"shop/foodMain/ButShopFruits.png", &Screen::onFruitsCategoryButton, "Shop_12", FRUITS_BUTTON_TAG, 2, 0},
-        {"shop/foodMain/ButShopFastFood.png", &Screen::onFastFoodCategoryButton, "Shop_11", FAST_FOOD_BUTTON_TAG, 0,
-         1},
-        {"shop/foodMain/ButShopVeges.png", &Screen::onVegetablesCategoryButton, "Shop_14", VEGETABLES_BUTTON_TAG, 1,
-         1},
-        {"shop/foodMain/ButShopSpecial.png", &Screen::onSpecialCategoryButton, "Shop_15", SPECIALS_BUTTON_TAG, 2, 1},
+        {"shop/foodMain/ButShopDrinks.png", &Screen::onDrinksCategoryButton, "Shop_10", DRINKS_BUTTON_TAG, 0,
+         0},
+        {"shop/foodMain/ButShopSweets.png", &Screen::onSweetsCategoryButton, "Shop_13", SWEETS_BUTTON_TAG, 1,
+         0},
+        {"shop/foodMain/ButShopFruits.png", &Screen::onFruitsCategoryButton, "Shop_12", FRUITS_BUTTON_TAG, 2,
+         0},
+        {"shop/foodMain/ButShopFastFood.png", &Screen::onFastFoodCategoryButton, "Shop_11",
+         FAST_FOOD_BUTTON_TAG, 0, 1},
+        {"shop/foodMain/ButShopVeges.png", &Screen::onVegetablesCategoryButton, "Shop_14",
+         VEGETABLES_BUTTON_TAG, 1, 1},
+        {"shop/foodMain/ButShopSpecial.png", &Screen::onSpecialCategoryButton, "Shop_15", SPECIALS_BUTTON_TAG,
+         2, 1},
     };
     cards::addCards<Screen>(this, kGrid, categories);
 }

@@ -56,22 +56,25 @@ void ShopInteriorCategoriesLayer::initUI() {
     frame::dropBarButtons(this, ShopMainLayer::OVERLAY_Z_ORDER);
     using Screen = ShopInteriorCategoriesLayer;
     const cards::Card<Screen> rooms[] = {
-        {"shop/interior/categories/InteriorCategoryLivingRoom.png", &Screen::onLivingRoomCategoryButton, "Shop_3",
-         LIVING_ROOM_BUTTON_TAG, 0, 0,
-         hasNewItemsForTypes({catalogue::INTERIOR_LR_GAME, catalogue::INTERIOR_LR_FLOOR, catalogue::INTERIOR_LR_PAINTING,
-                              catalogue::INTERIOR_LR_COUCH, catalogue::INTERIOR_LR_WALL})},
+        {"shop/interior/categories/InteriorCategoryLivingRoom.png", &Screen::onLivingRoomCategoryButton,
+         "Shop_3", LIVING_ROOM_BUTTON_TAG, 0, 0,
+         hasNewItemsForTypes({catalogue::INTERIOR_LR_GAME, catalogue::INTERIOR_LR_FLOOR,
+                              catalogue::INTERIOR_LR_PAINTING, catalogue::INTERIOR_LR_COUCH,
+                              catalogue::INTERIOR_LR_WALL})},
         {"shop/interior/categories/InteriorCategoryBathroom.png", &Screen::onBathroomCategoryButton, "Shop_4",
          BATHROOM_BUTTON_TAG, 1, 0,
-         hasNewItemsForTypes({catalogue::INTERIOR_BA_AID, catalogue::INTERIOR_BA_SHOWER, catalogue::INTERIOR_BA_SOAP,
-                              catalogue::INTERIOR_BA_TOILET, catalogue::INTERIOR_BA_WALL})},
+         hasNewItemsForTypes({catalogue::INTERIOR_BA_AID, catalogue::INTERIOR_BA_SHOWER,
+                              catalogue::INTERIOR_BA_SOAP, catalogue::INTERIOR_BA_TOILET,
+                              catalogue::INTERIOR_BA_WALL})},
         {"shop/interior/categories/InteriorCategoryBedroom.png", &Screen::onBedroomCategoryButton, "Shop_5",
          BEDROOM_BUTTON_TAG, 0, 1,
-         hasNewItemsForTypes({catalogue::INTERIOR_BR_BED, catalogue::INTERIOR_BR_BLANKET, catalogue::INTERIOR_BR_CLOSET,
-                              catalogue::INTERIOR_BR_LAMP, catalogue::INTERIOR_BR_BACKGROUND})},
+         hasNewItemsForTypes({catalogue::INTERIOR_BR_BED, catalogue::INTERIOR_BR_BLANKET,
+                              catalogue::INTERIOR_BR_CLOSET, catalogue::INTERIOR_BR_LAMP,
+                              catalogue::INTERIOR_BR_BACKGROUND})},
         {"shop/interior/categories/InteriorCategoryKitchen.png", &Screen::onKitchenCategoryButton, "Shop_6",
          KITCHEN_BUTTON_TAG, 1, 1,
-         hasNewItemsForTypes(
-             {catalogue::INTERIOR_KN_FRIDGE, catalogue::INTERIOR_KN_FLOWER, catalogue::INTERIOR_KN_BACKGROUND})},
+         hasNewItemsForTypes({catalogue::INTERIOR_KN_FRIDGE, catalogue::INTERIOR_KN_FLOWER,
+                              catalogue::INTERIOR_KN_BACKGROUND})},
     };
     cards::addCards<Screen>(this, cards::TWO_BY_TWO, rooms);
 }
@@ -83,19 +86,23 @@ void ShopInteriorCategoriesLayer::addCoinsPlusButton() {
 }
 
 void ShopInteriorCategoriesLayer::onLivingRoomCategoryButton(engine::MenuItem*) {
-    cards::open(this, LayerType::SHOP_INTERIOR_CATEGORIES, LayerType::SHOP_INTERIOR_LIVING_ROOM, "LivingRoomInteriorButton");
+    cards::open(this, LayerType::SHOP_INTERIOR_CATEGORIES, LayerType::SHOP_INTERIOR_LIVING_ROOM,
+                "LivingRoomInteriorButton");
 }
 
 void ShopInteriorCategoriesLayer::onBathroomCategoryButton(engine::MenuItem*) {
-    cards::open(this, LayerType::SHOP_INTERIOR_CATEGORIES, LayerType::SHOP_INTERIOR_BATHROOM, "BathroomInteriorButton");
+    cards::open(this, LayerType::SHOP_INTERIOR_CATEGORIES, LayerType::SHOP_INTERIOR_BATHROOM,
+                "BathroomInteriorButton");
 }
 
 void ShopInteriorCategoriesLayer::onBedroomCategoryButton(engine::MenuItem*) {
-    cards::open(this, LayerType::SHOP_INTERIOR_CATEGORIES, LayerType::SHOP_INTERIOR_BEDROOM, "BedroomInteriorButton");
+    cards::open(this, LayerType::SHOP_INTERIOR_CATEGORIES, LayerType::SHOP_INTERIOR_BEDROOM,
+                "BedroomInteriorButton");
 }
 
 void ShopInteriorCategoriesLayer::onKitchenCategoryButton(engine::MenuItem*) {
-    cards::open(this, LayerType::SHOP_INTERIOR_CATEGORIES, LayerType::SHOP_INTERIOR_KITCHEN, "KitchenInteriorButton");
+    cards::open(this, LayerType::SHOP_INTERIOR_CATEGORIES, LayerType::SHOP_INTERIOR_KITCHEN,
+                "KitchenInteriorButton");
 }
 
 void ShopInteriorCategoriesLayer::onCoinsPlusButton(engine::MenuItem*) {

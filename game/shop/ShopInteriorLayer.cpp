@@ -151,10 +151,11 @@ void ShopInteriorLayer::initChooserButtons() {
             chooserLayoutNode ? engine::SceneReader::nodeByTag(chooserLayoutNode, chooser.layoutTag) : nullptr;
         const float side = item->contentSize().width;
         const float step = side + kMargin;
-        placed.emplace_back(item, place ? place->position()
-                                        : engine::Vec2{kDesignWidth / 2 + step * (static_cast<float>(rank) -
-                                                                                 (room_.choosers.size() - 1) / 2.0f),
-                                                       kDesignHeight - bottom::TOP_BAR_HEIGHT - kMargin - side / 2});
+        placed.emplace_back(
+            item, place ? place->position()
+                        : engine::Vec2{kDesignWidth / 2 + step * (static_cast<float>(rank) -
+                                                                  (room_.choosers.size() - 1) / 2.0f),
+                                       kDesignHeight - bottom::TOP_BAR_HEIGHT - kMargin - side / 2});
         menu->addChild(item, CHOOSER_Z_ORDER);
         chooserButtons[key] = item;
     }
@@ -237,7 +238,8 @@ void ShopInteriorLayer::placePreview(const engine::Rect& room) {
     preview->setPosition(corner.x - kPreviewArea.minX() * scale, corner.y - kPreviewArea.minY() * scale);
     previewClip->stencil()->setContentSize(shown);
     previewClip->stencil()->setPosition(corner);
-    if (auto* frame = engine::Scale9Sprite::create(utility::fullPathForFilename(kPreviewFrame), kPreviewFrameCentre)) {
+    if (auto* frame =
+            engine::Scale9Sprite::create(utility::fullPathForFilename(kPreviewFrame), kPreviewFrameCentre)) {
         frame->setContentSize({shown.width + 2 * kPreviewFrameWidth, shown.height + 2 * kPreviewFrameWidth});
         frame->setAnchorPoint({0, 0});
         frame->setPosition(corner.x - kPreviewFrameWidth, corner.y - kPreviewFrameWidth);

@@ -75,7 +75,8 @@ void ShopMainLayer::initUI() {
         {kFoodPicture, &Screen::onFoodCategoryButton, "Shop_8", FOOD_BUTTON_TAG, 0, 0},
         {kPotionsPicture, &Screen::onPotionsCategoryButton, "Shop_9", POTIONS_BUTTON_TAG, 1, 0},
         {kClothPicture, &Screen::onClothCategoryButton, "Shop_1", CLOTH_BUTTON_TAG, 0, 1, hasNewWearable()},
-        {kInteriorPicture, &Screen::onInteriorCategoryButton, "Shop_2", INTERIOR_BUTTON_TAG, 1, 1, hasNewInterior()},
+        {kInteriorPicture, &Screen::onInteriorCategoryButton, "Shop_2", INTERIOR_BUTTON_TAG, 1, 1,
+         hasNewInterior()},
     };
     cards::addCards<Screen>(this, cards::TWO_BY_TWO, categories);
 }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -76,8 +76,9 @@ bool overlap(const engine::Rect& a, const engine::Rect& b) {
 }
 
 std::string text(const engine::Rect& r) {
-    return "(" + std::to_string(static_cast<int>(r.minX())) + ", " + std::to_string(static_cast<int>(r.minY())) +
-           ") to (" + std::to_string(static_cast<int>(r.maxX())) + ", " + std::to_string(static_cast<int>(r.maxY())) +
+    return "(" + std::to_string(static_cast<int>(r.minX())) + ", " +
+           std::to_string(static_cast<int>(r.minY())) + ") to (" +
+           std::to_string(static_cast<int>(r.maxX())) + ", " + std::to_string(static_cast<int>(r.maxY())) +
            ")";
 }
 
@@ -141,8 +142,8 @@ protected:
     }
     void expectOnScreen(const engine::Node* node, const std::string& what) const {
         ASSERT_NE(node, nullptr) << what;
-        EXPECT_TRUE(inside(worldBox(node), visibleArea())) << what << " at " << text(worldBox(node)) << " leaves "
-                                                           << text(visibleArea());
+        EXPECT_TRUE(inside(worldBox(node), visibleArea()))
+            << what << " at " << text(worldBox(node)) << " leaves " << text(visibleArea());
     }
     // The shown pieces of furniture in the preview, less the wall and the floor behind them: the
     // pieces as wide as the room.
@@ -155,7 +156,8 @@ protected:
             pieces.push_back(worldBox(piece));
             roomWidth = std::max(roomWidth, pieces.back().size.width);
         }
-        std::erase_if(pieces, [roomWidth](const engine::Rect& box) { return box.size.width > 0.9f * roomWidth; });
+        std::erase_if(pieces,
+                      [roomWidth](const engine::Rect& box) { return box.size.width > 0.9f * roomWidth; });
         return pieces;
     }
     void checkRoomShop(shop::ShopInteriorLayer* shop, const std::string& room) {
@@ -179,17 +181,19 @@ protected:
             EXPECT_GE(box.minY(), floor) << what << " over the bottom row";
             for (const engine::Rect& other : choosers) EXPECT_FALSE(overlap(box, other)) << what;
             for (const engine::Rect& piece : furniture) {
-                EXPECT_FALSE(overlap(box, piece)) << what << " at " << text(box) << " covers furniture at " << text(piece);
+                EXPECT_FALSE(overlap(box, piece))
+                    << what << " at " << text(box) << " covers furniture at " << text(piece);
             }
             choosers.push_back(box);
         }
     }
     void checkBottomRow(shop::ShopInteriorLayer* shop, const std::string& what) {
-        for (int tag : {bottom::NAME_LABEL_TAG, bottom::LEFT_ARROW_TAG, bottom::RIGHT_ARROW_TAG,
-                        bottom::BUY_BUTTON_TAG, bottom::LEVEL_LOCKED_BUTTON_TAG, bottom::ON_TOGGLE_TAG,
-                        bottom::OFF_TOGGLE_TAG}) {
+        for (int tag :
+             {bottom::NAME_LABEL_TAG, bottom::LEFT_ARROW_TAG, bottom::RIGHT_ARROW_TAG, bottom::BUY_BUTTON_TAG,
+              bottom::LEVEL_LOCKED_BUTTON_TAG, bottom::ON_TOGGLE_TAG, bottom::OFF_TOGGLE_TAG}) {
             const engine::Node* node = byTag(shop, tag);
-            if (node && shownWithAncestors(node)) expectOnScreen(node, what + " control " + std::to_string(tag));
+            if (node && shownWithAncestors(node))
+                expectOnScreen(node, what + " control " + std::to_string(tag));
         }
     }
 
@@ -262,7 +266,8 @@ TEST_P(RoomShopScreens, EveryRoomShopShowsItsControlsOnScreenClearOfTheFurniture
                 auto* locked = running<shop::ShopItemLockedLayer>();
                 ASSERT_NE(locked, nullptr) << what;
                 shoot(what + "-locked");
-                for (int tag : {utility::UI::BACK_BUTTON_TAG, utility::UI::CLOSE_BUTTON_TAG, utility::UI::COINS_BUTTON_TAG})
+                for (int tag : {utility::UI::BACK_BUTTON_TAG, utility::UI::CLOSE_BUTTON_TAG,
+                                utility::UI::COINS_BUTTON_TAG})
                     expectOnScreen(byTag(locked, tag), what + " locked-item screen " + std::to_string(tag));
                 press(byTag(locked, utility::UI::BACK_BUTTON_TAG), what + " locked-item back");
                 ASSERT_EQ(running<shop::ShopInteriorLayer>(), shop) << what;
@@ -276,9 +281,9 @@ TEST_P(RoomShopScreens, EveryRoomShopShowsItsControlsOnScreenClearOfTheFurniture
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, RoomShopScreens,
-                         testing::Values(Screen{540, 960, "en"}, Screen{540, 960, "ru"}, Screen{1080, 2400, "en"},
-                                         Screen{1080, 2400, "ru"}, Screen{768, 1024, "en"},
-                                         Screen{768, 1024, "ru"}),
+                         testing::Values(Screen{540, 960, "en"}, Screen{540, 960, "ru"},
+                                         Screen{1080, 2400, "en"}, Screen{1080, 2400, "ru"},
+                                         Screen{768, 1024, "en"}, Screen{768, 1024, "ru"}),
                          [](const testing::TestParamInfo<Screen>& info) { return nameOf(info.param); });
 
 }  // namespace

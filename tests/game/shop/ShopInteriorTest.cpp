@@ -6,10 +6,10 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "game/app/CoinPack.h"
-#include "game/main/NativeEntries.h"
 #include "game/location/LevelUpElement.h"
 #include "game/logic/shop/ShopCatalogue.h"
 #include "game/logic/shop/ShopItemManager.h"
+#include "game/main/NativeEntries.h"
 #include "game/shop/ShopBottomControls.h"
 #include "game/shop/ShopCoinsListLayer.h"
 #include "game/shop/ShopInteriorCategoriesLayer.h"
@@ -204,7 +204,8 @@ TEST_P(ShopInteriorLeavingTest, ACouchLookedAtButNotBoughtIsNeitherPlacedNorSave
     leave(GetParam());
     ASSERT_NE(room(), nullptr);
     EXPECT_EQ(logic::Coins::shared()->getCoinAmount(), 5000);
-    EXPECT_EQ(shownAt(room(), kCouchTag), couchPicture(couches().front())) << "the room keeps its default couch";
+    EXPECT_EQ(shownAt(room(), kCouchTag), couchPicture(couches().front()))
+        << "the room keeps its default couch";
     catalogue::ShopItemManager::shared()->loadAllData();
     for (engine::Dictionary* couch : couches()) {
         EXPECT_FALSE(catalogue::isFlagSet(couch, catalogue::KEY_IS_ENABLED)) << "stored as placed";
@@ -222,7 +223,8 @@ TEST_F(ShopInteriorTest, TheShopOpensAgainFromTheRoomAfterARoomShop) {
     press(shown(LocationLayer::TAG_SHOP_BUTTON));
     ASSERT_NE(screen<shop::ShopMainLayer>(), nullptr);
     press(byTag(screen<shop::ShopMainLayer>(), shop::ShopMainLayer::INTERIOR_BUTTON_TAG));
-    press(byTag(screen<shop::ShopInteriorCategoriesLayer>(), shop::ShopInteriorCategoriesLayer::BEDROOM_BUTTON_TAG));
+    press(byTag(screen<shop::ShopInteriorCategoriesLayer>(),
+                shop::ShopInteriorCategoriesLayer::BEDROOM_BUTTON_TAG));
     ASSERT_NE(shopScreen(), nullptr);
     EXPECT_EQ(shopScreen()->room().layerType, LayerType::SHOP_INTERIOR_BEDROOM);
 }
@@ -311,13 +313,14 @@ TEST_F(ShopInteriorTest, TheFridgeChooserCarriesTheMarkerForANewFridgeWhateverTh
     manager->loadAllData();
     auto items = [manager](const char* type) {
         std::vector<engine::Dictionary*> result;
-        for (const auto& entry : *manager->getInteriorDictionaryForType(type)->dictionaryForKey(
-                 catalogue::KEY_ITEM_DICTIONARY))
+        for (const auto& entry :
+             *manager->getInteriorDictionaryForType(type)->dictionaryForKey(catalogue::KEY_ITEM_DICTIONARY))
             result.push_back(entry.value.asDictionary());
         return result;
     };
     for (const char* type : {catalogue::INTERIOR_KN_FRIDGE, catalogue::INTERIOR_KN_FLOWER}) {
-        for (engine::Dictionary* item : items(type)) catalogue::setFlag(item, catalogue::KEY_IS_NEW_ITEM, false);
+        for (engine::Dictionary* item : items(type))
+            catalogue::setFlag(item, catalogue::KEY_IS_NEW_ITEM, false);
     }
     catalogue::setFlag(items(catalogue::INTERIOR_KN_FRIDGE).back(), catalogue::KEY_IS_NEW_ITEM, true);
     manager->saveAllData();
