@@ -4,6 +4,7 @@
 #include "game/app/LayerNavigationController.h"
 #include "game/logic/shop/ShopCatalogue.h"
 #include "game/logic/shop/ShopItemManager.h"
+#include "game/shop/ShopBottomControls.h"
 #include "game/shop/ShopCategoryCards.h"
 #include "game/shop/ShopFrame.h"
 #include "game/shop/ShopMainLayer.h"
@@ -40,11 +41,7 @@ bool ShopInteriorCategoriesLayer::init() {
 bool ShopInteriorCategoriesLayer::hasNewItemsForTypes(const std::vector<std::string>& types) {
     for (const std::string& type : types) {
         engine::Dictionary* root = catalogue::ShopItemManager::shared()->getInteriorDictionaryForType(type);
-        engine::Dictionary* items = root ? root->dictionaryForKey(catalogue::KEY_ITEM_DICTIONARY) : nullptr;
-        if (!items) continue;
-        for (const engine::Dictionary::Entry& item : *items) {
-            if (catalogue::isFlagSet(item.value.asDictionary(), catalogue::KEY_IS_NEW_ITEM)) return true;
-        }
+        if (root && bottom::hasNewItem(root->dictionaryForKey(catalogue::KEY_ITEM_DICTIONARY))) return true;
     }
     return false;
 }
