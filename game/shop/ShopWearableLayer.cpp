@@ -74,23 +74,6 @@ constexpr float kBuyAllLabelScale = 0.7f;
 constexpr const char* kBuyAllOrder[] = {"glove_button", "boot_button", "body_button", "hat_button",
                                         "eye_button",   "scarf_button", "eyeglasses_button"};
 
-const char* const kOverlaySprites[] = {
-    "Character50%_157x85.png",    "Character50%_157x85_2.png", "Character50%_216x187.png",
-    "Character50%_216x187_2.png", "Character50%_334x295.png",  "Character50%_334x295_2.png",
-    "Character50%_62x86.png",     "Character50%_62x86_2.png",  "Character50%_63x91.png",
-    "Character50%_63x91_2.png",   "Character50%_79x86.png",    "Character50%_79x86_2.png",
-    "Character50%_75x80.png",     "Character50%_75x80_2.png",
-};
-const char* const kBodySprites[] = {
-    "Character50%_40x14.png",      "Character50%_46x51.png",      "Character50%_49x65.png",
-    "Character50%_61x73.png",      "Character50%_62x84.png",      "Character50%_86x66.png",
-    "Character50%_99x71.png",      "Character50%_240x239.png",    "Character50%_112x112.png",
-    "Character50%_112x112_2.png",  "Character50%_112x112_3.png",  "Character50%_112x112_4.png",
-    "Character50%_112x112_5.png",  "Character50%_112x112_6.png",  "Character50%_112x112_7.png",
-    "Character50%_112x112_8.png",  "Character50%_112x112_9.png",  "Character50%_112x112_10.png",
-    "Character50%_112x112_11.png", "Character50%_112x112_12.png",
-};
-
 // The pet's own parts a slot's clothes cover, restored before another item is tried on.
 std::vector<std::string> ownParts(const std::string& type) {
     if (type == catalogue::WEARABLE_EYES) return {"Character50%_71x71.png"};
@@ -286,8 +269,7 @@ void ShopWearableLayer::initCharacter() {
         return;
     }
     addChild(character, kCharacterZOrder, CHARACTER_TAG);
-    for (const char* name : kOverlaySprites) character->setShowSprite(name, false);
-    for (const char* name : kBodySprites) character->setColorForSprite(name, Puppet::PuppetNode::DEFAULT_BODY_COLOR);
+    utility::Util::showBareCharacter(character);
     utility::Util::updateCharacterSprites(character);
     utility::Util::updateCharacterColors(character);
     // Across, the pet keeps its share of the width, clear of the slot column; up, its height
@@ -510,7 +492,9 @@ void ShopWearableLayer::updateClothButtonBadges() {
 
 void ShopWearableLayer::resetColorBar() {
     removeChildByTag(COLOR_BAR_TAG);
-    if (!hasColourBar(currentElement)) return;
+    const bool coloured = hasColourBar(currentElement);
+    bottom::setShown(this, COLOR_PICKER_OPEN_TAG, coloured);
+    if (!coloured) return;
     engine::Layer* bar = engine::Layer::create();
     bar->setPosition(engine::Director::shared().visibleOrigin());
     bar->setVisible(false);
@@ -563,7 +547,6 @@ void ShopWearableLayer::resetColorBar() {
     view->container()->addChild(menu);
     bar->addChild(view, 0, COLOR_BAR_VIEW_TAG);
     addChild(bar, kControlsZOrder, COLOR_BAR_TAG);
-    bottom::setShown(this, COLOR_PICKER_OPEN_TAG, currentButtonKey != NO_BUTTON || currentElement);
 }
 
 void ShopWearableLayer::onScrollViewElementClick(engine::MenuItem* sender) {

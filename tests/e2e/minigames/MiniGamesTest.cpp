@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,7 +23,7 @@
 #include "platform/desktop/Script.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/ProgramRun.h"
-#include "tests/support/program/ScriptCommands.h"
+#include "tests/support/ScriptRecorder.h"
 
 namespace {
 
@@ -40,17 +39,6 @@ fs::path here() { return fs::path(TOBBLE_TEST_FIXTURES).parent_path(); }
 std::string tutorialScript() { return (here().parent_path() / "tutorial" / "tutorial.script").string(); }
 // Written by the in-process run for people (and the second test) to replay with --seed.
 fs::path playedScript() { return here() / "minigames.script"; }
-
-std::string line(const desktop::ScriptCommand& command) {
-    char text[96];
-    switch (command.kind) {
-        case Kind::Tap:
-            std::snprintf(text, sizeof text, "tap %.2f %.2f", command.point.x, command.point.y);
-            return text;
-        case Kind::Wait: std::snprintf(text, sizeof text, "wait %.6f", command.seconds); return text;
-        default: return "";
-    }
-}
 
 // The figures a finished game leaves in the saved game and the best scores.
 struct Outcome {
@@ -92,42 +80,7 @@ protected:
     const testing_support::GameFolder folder_{"minigames"};
 };
 
-// Drives the program in-process and writes down what it played.
-class Player {
-public:
-    explicit Player(desktop::DesktopProgram& program) : player_(program, engine::Director::shared()) {}
-
-    void tap(engine::Vec2 point) { play(testing_support::tapCommand(point)); }
-    void wait(float seconds) { play(testing_support::waitCommand(seconds)); }
-    // One frame; frames in a row are written down as one wait.
-    void frame() {
-        player_.play(testing_support::waitCommand(kFrame));
-        ++pendingFrames_;
-    }
-    void play(const desktop::ScriptCommand& command) {
-        writePendingFrames();
-        player_.play(command);
-        lines_.push_back(line(command));
-    }
-    void note(const std::string& text) { lines_.push_back(text); }
-    // Plays a command already written down.
-    void replay(const desktop::ScriptCommand& command) { player_.play(command); }
-    const std::vector<std::string>& lines() {
-        writePendingFrames();
-        return lines_;
-    }
-
-private:
-    desktop::ScriptPlayer player_;
-    void writePendingFrames() {
-        if (pendingFrames_ == 0) return;
-        lines_.push_back(line(testing_support::waitCommand(static_cast<float>(pendingFrames_) / 30)));
-        pendingFrames_ = 0;
-    }
-
-    std::vector<std::string> lines_;
-    int pendingFrames_ = 0;
-};
+using Player = testing_support::ScriptRecorder;
 
 engine::Vec2 worldPointOf(const engine::Node* node) {
     return node->parent() ? node->parent()->convertToWorldSpace(node->position()) : node->position();

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <ostream>
 #include <string>
 
 #include "engine/director/Director.h"
@@ -14,6 +13,7 @@
 #include "game/minigames/Sapper.h"
 #include "platform/desktop/DesktopProgram.h"
 #include "platform/desktop/Script.h"
+#include "tests/support/Devices.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/SavedGame.h"
 #include "tests/support/program/ScriptCommands.h"
@@ -23,18 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 using Kind = desktop::ScriptCommand::Kind;
 
-struct Screen {
-    int width;
-    int height;
-    const char* language;
-};
-
-std::string nameOf(const Screen& screen) {
-    return std::to_string(screen.width) + "x" + std::to_string(screen.height) + "_" + screen.language;
-}
-
-// Test names and messages say the device and the language.
-void PrintTo(const Screen& screen, std::ostream* out) { *out << nameOf(screen); }
+using Screen = testing_support::Device;
+using testing_support::nameOf;
 
 // The game's clock, moved on by the frames alone, so that "today" is the same day in every run.
 constexpr std::int64_t kClockStart = 1800000000;
@@ -187,10 +177,7 @@ TEST_P(MiniGameScreens, EveryScreenOfTheGamesIsDrawn) {
     program.close();
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, MiniGameScreens,
-                         testing::Values(Screen{540, 960, "en"}, Screen{540, 960, "ru"},
-                                         Screen{1080, 2400, "en"}, Screen{1080, 2400, "ru"},
-                                         Screen{768, 1024, "en"}, Screen{768, 1024, "ru"}),
-                         [](const auto& info) { return nameOf(info.param); });
+INSTANTIATE_TEST_SUITE_P(Devices, MiniGameScreens, testing::ValuesIn(testing_support::SCREEN_DEVICES),
+                         testing_support::deviceTestName);
 
 }  // namespace
