@@ -152,7 +152,7 @@ def layout():
         {'name': 'rightArrowAnchor', 'tag': 10005, 'position': [540, 50]},
         {'name': 'leftArrowAnchor', 'tag': 10006, 'position': [0, 50]},
         {'name': 'colourPicker', 'tag': 10008, 'position': [485, 640]},
-        {'name': 'pet', 'tag': 10020, 'position': [300, 290]},
+        {'name': 'pet', 'tag': 10020, 'position': [300, 315]},
     ]
     return json.dumps({'type': 'node', 'name': 'wardrobe', 'children': nodes}, indent=1) + '\n'
 

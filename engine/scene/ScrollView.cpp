@@ -53,7 +53,8 @@ void ScrollView::setContentOffset(float offset) {
 
 float ScrollView::scrolledLength() const {
     const Size size = container_->contentSize();
-    return direction_ == Direction::Vertical ? size.height * container_->scaleY() : size.width * container_->scaleX();
+    return direction_ == Direction::Vertical ? size.height * container_->scaleY()
+                                             : size.width * container_->scaleX();
 }
 
 float ScrollView::windowLength() const {
@@ -65,7 +66,9 @@ float ScrollView::minOffset() const {
     return direction_ == Direction::Vertical ? fromEnd : std::min(0.0f, fromEnd);
 }
 
-float ScrollView::maxOffset() const { return direction_ == Direction::Vertical ? std::max(0.0f, minOffset()) : 0; }
+float ScrollView::maxOffset() const {
+    return direction_ == Direction::Vertical ? std::max(0.0f, minOffset()) : 0;
+}
 
 float ScrollView::zoomScale() const { return container_->scaleY(); }
 
@@ -74,7 +77,8 @@ void ScrollView::setZoomScale(float scale) {
     // The content's top (sideways: its left end) stays where it is on the screen.
     const float top = contentOffset() + container_->contentSize().height * zoomScale();
     container_->setScale(scale);
-    moveTo(direction_ == Direction::Vertical ? top - container_->contentSize().height * scale : contentOffset());
+    moveTo(direction_ == Direction::Vertical ? top - container_->contentSize().height * scale
+                                             : contentOffset());
     if (delegate_) delegate_->scrollViewDidZoom(this);
 }
 

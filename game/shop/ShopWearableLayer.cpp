@@ -275,7 +275,7 @@ void ShopWearableLayer::initCharacter() {
     // Across, the pet keeps its share of the width, clear of the slot column; up, its height
     // above the bottom row.
     const engine::Director& director = engine::Director::shared();
-    const engine::Vec2 drawn = layoutPosition(layoutNode, kCharacterLayoutTag, {300, 290});
+    const engine::Vec2 drawn = layoutPosition(layoutNode, kCharacterLayoutTag, {300, 315});
     character->setPosition(director.visibleOrigin().x + drawn.x * director.visibleSize().width / kLayoutWidth,
                            director.visibleOrigin().y + drawn.y);
     logic::indicator::IndicatorMonitor::shared()->setIsCharacterSleeping(false);
@@ -492,7 +492,9 @@ void ShopWearableLayer::updateClothButtonBadges() {
 
 void ShopWearableLayer::resetColorBar() {
     removeChildByTag(COLOR_BAR_TAG);
-    if (!hasColourBar(currentElement)) return;
+    const bool coloured = hasColourBar(currentElement);
+    bottom::setShown(this, COLOR_PICKER_OPEN_TAG, coloured);
+    if (!coloured) return;
     engine::Layer* bar = engine::Layer::create();
     bar->setPosition(engine::Director::shared().visibleOrigin());
     bar->setVisible(false);
@@ -545,7 +547,6 @@ void ShopWearableLayer::resetColorBar() {
     view->container()->addChild(menu);
     bar->addChild(view, 0, COLOR_BAR_VIEW_TAG);
     addChild(bar, kControlsZOrder, COLOR_BAR_TAG);
-    bottom::setShown(this, COLOR_PICKER_OPEN_TAG, currentButtonKey != NO_BUTTON || currentElement);
 }
 
 void ShopWearableLayer::onScrollViewElementClick(engine::MenuItem* sender) {

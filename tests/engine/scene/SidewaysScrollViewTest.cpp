@@ -34,8 +34,8 @@ struct Strip {
         for (int n = 0; n * 100 < width; ++n) {
             engine::Node* picture = engine::Node::create();
             picture->setContentSize({60, 60});
-            auto* button = engine::MenuItemSprite::create(picture, nullptr, nullptr,
-                                                          [this, n](engine::MenuItem*) { pressed.push_back(n); });
+            auto* button = engine::MenuItemSprite::create(
+                picture, nullptr, nullptr, [this, n](engine::MenuItem*) { pressed.push_back(n); });
             button->setPosition(50 + 100 * static_cast<float>(n), 60);
             menu->addChild(button);
         }
@@ -45,7 +45,9 @@ struct Strip {
         harness.step();
     }
     // The screen x of button n as the strip stands now.
-    float buttonX(int n) const { return kCorner.x + view->contentOffset() + 50 + 100 * static_cast<float>(n); }
+    float buttonX(int n) const {
+        return kCorner.x + view->contentOffset() + 50 + 100 * static_cast<float>(n);
+    }
 };
 
 TEST(SidewaysScrollView, FollowsTheFingerAcrossAndSpringsBackAtBothEnds) {

@@ -1,10 +1,16 @@
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Platform.h"
 #include "engine/render/FrameCapture.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/MenuItem.h"
+#include "engine/scene/Sprite.h"
 #include "game/location/RoomLayout.h"
+#include "game/shop/ShopInteriorCategoriesLayer.h"
+#include "game/shop/ShopInteriorLayer.h"
 #include "game/shop/ShopMainLayer.h"
 #include "game/shop/ShopWearableLayer.h"
 #include "game/utility/UI.h"
@@ -63,13 +69,12 @@ protected:
         const std::string name = what + "-" + GetParam().name + "-" + GetParam().language + ".png";
         EXPECT_TRUE(engine::writePng(*frame, (folder / name).string()));
     }
-    std::vector<Control> controls() const {
+    // The shown controls of a shop screen's top and bottom rows, and in the wardrobe its own.
+    std::vector<Control> controls(engine::Node* screen) const {
         std::vector<Control> found;
-        ShopWearableLayer* screen = wardrobe();
         auto add = [&](const std::string& name, const engine::Node* node) {
             if (shownWithAncestors(node)) found.push_back({name, location::screenBox(node)});
         };
-        for (const ShopWearableLayer::Slot& slot : ShopWearableLayer::SLOTS) add(slot.key, screen->getClothButton(slot.key));
         const std::pair<const char*, int> tagged[] = {
             {"left arrow", ShopWearableLayer::LEFT_ARROW_TAG},
             {"right arrow", ShopWearableLayer::RIGHT_ARROW_TAG},
@@ -85,11 +90,15 @@ protected:
             {"coins", utility::UI::COINS_BUTTON_TAG},
         };
         for (const auto& [name, tag] : tagged) add(name, utility::Util::getChildByTag(tag, screen));
+        auto* wardrobe = dynamic_cast<ShopWearableLayer*>(screen);
+        if (!wardrobe) return found;
+        for (const ShopWearableLayer::Slot& slot : ShopWearableLayer::SLOTS)
+            add(slot.key, wardrobe->getClothButton(slot.key));
         // Swatches wholly in sight; the ones the screen's edge cuts scroll into it.
         const engine::Rect visible = location::visibleArea();
         for (int row : {ShopWearableLayer::BASE_SWATCH_TAG, ShopWearableLayer::PATTERN_SWATCH_TAG}) {
             for (int n = 0;; ++n) {
-                const engine::Node* swatch = utility::Util::getChildByTag(row + n, screen);
+                const engine::Node* swatch = utility::Util::getChildByTag(row + n, wardrobe);
                 if (!swatch) break;
                 if (location::shiftInto(location::screenBox(swatch), visible) == engine::Vec2{0, 0})
                     add("swatch " + std::to_string(row + n), swatch);
@@ -97,14 +106,15 @@ protected:
         }
         return found;
     }
-    void expectEverythingFits(const std::string& where) {
-        const std::vector<Control> found = controls();
-        EXPECT_GE(found.size(), 9u) << where;
+    void expectEverythingFits(const std::string& where, engine::Node* shop = nullptr) {
+        const std::vector<Control> found = controls(shop ? shop : wardrobe());
+        EXPECT_GE(found.size(), 5u) << where;
         const engine::Rect screen = location::visibleArea();
         for (std::size_t i = 0; i < found.size(); ++i) {
             EXPECT_EQ(location::shiftInto(found[i].box, screen), (engine::Vec2{0, 0}))
-                << where << ": the " << found[i].name << " sticks out of the screen at (" << found[i].box.minX()
-                << ", " << found[i].box.minY() << ") to (" << found[i].box.maxX() << ", " << found[i].box.maxY() << ")";
+                << where << ": the " << found[i].name << " sticks out of the screen at ("
+                << found[i].box.minX() << ", " << found[i].box.minY() << ") to (" << found[i].box.maxX()
+                << ", " << found[i].box.maxY() << ")";
             for (std::size_t j = i + 1; j < found.size(); ++j) {
                 EXPECT_FALSE(location::overlap(found[i].box, found[j].box))
                     << where << ": the " << found[i].name << " and the " << found[j].name << " overlap";
@@ -163,15 +173,64 @@ TEST_P(WardrobeScreens, EverySlotShowsItsControlsOnScreenAndApart) {
     EXPECT_TRUE(shownWithAncestors(control(ShopWearableLayer::BUY_ALL_BUTTON_TAG)));
     shoot("wardrobe-9-bought");
     expectEverythingFits("bought");
+    // The toggles speak the device's language.
+    const bool russian = std::string(GetParam().language) == "ru";
+    for (const auto& [tag, english, inRussian] :
+         {std::tuple{ShopWearableLayer::ON_TOGGLE_TAG, "shop/toggle/On.png", "shop/toggle/On_1.png"},
+          std::tuple{ShopWearableLayer::OFF_TOGGLE_TAG, "shop/toggle/Off.png", "shop/toggle/Off_1.png"}}) {
+        auto* toggle = dynamic_cast<engine::MenuItemSprite*>(control(tag));
+        ASSERT_NE(toggle, nullptr);
+        auto* face = dynamic_cast<engine::Sprite*>(toggle->normalImage());
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->texture(), engine::TextureCache::shared().addImage(
+                                       utility::fullPathForFilename(russian ? inRussian : english)))
+            << tag;
+    }
+
+    // The locked-item screen and the coin packs over the wardrobe, and back to it as it was.
+    press(wardrobe()->getClothButton("eye_button"));
+    engine::Dictionary* eyes = wardrobe()->getCurrentElement();
+    press(control(ShopWearableLayer::LEVEL_LOCKED_BUTTON_TAG), 0.7f);
+    ASSERT_EQ(wardrobe(), nullptr) << "hidden under the locked-item screen";
+    shoot("wardrobe-10-locked-item");
+    harness.backKey();
+    harness.wait(0.7f);
+    ASSERT_NE(wardrobe(), nullptr);
+    EXPECT_EQ(wardrobe()->getCurrentElement(), eyes);
+    press(control(utility::UI::COINS_BUTTON_TAG), 0.7f);
+    ASSERT_EQ(wardrobe(), nullptr) << "hidden under the coin packs";
+    shoot("wardrobe-11-coin-packs");
+    harness.backKey();
+    harness.wait(0.7f);
+    ASSERT_NE(wardrobe(), nullptr);
+    EXPECT_EQ(wardrobe()->getCurrentElement(), eyes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, WardrobeScreens,
-                         testing::Values(Phone{"540x960", {540, 960}, "en"}, Phone{"540x960", {540, 960}, "ru"},
-                                         Phone{"1080x2400", {1080, 2400}, "en"},
-                                         Phone{"1080x2400", {1080, 2400}, "ru"},
-                                         Phone{"768x1024", {768, 1024}, "en"}, Phone{"768x1024", {768, 1024}, "ru"}),
-                         [](const testing::TestParamInfo<Phone>& info) {
-                             return std::string("P") + info.param.name + "_" + info.param.language;
-                         });
+// The room shops share the wardrobe's top and bottom rows.
+TEST_P(WardrobeScreens, TheRoomShopsRowsFitToo) {
+    ASSERT_TRUE(gl.isReady());
+    launch();
+    logic::Coins::shared()->set(5000);
+    press(shown(LocationLayer::TAG_SHOP_BUTTON), 0.7f);
+    press(byTag(screen<shop::ShopMainLayer>(), shop::ShopMainLayer::INTERIOR_BUTTON_TAG), 0.7f);
+    press(byTag(screen<shop::ShopInteriorCategoriesLayer>(),
+                shop::ShopInteriorCategoriesLayer::LIVING_ROOM_BUTTON_TAG),
+          0.7f);
+    auto* roomShop = screen<shop::ShopInteriorLayer>();
+    ASSERT_NE(roomShop, nullptr);
+    roomShop->onChooserButtonClick("chooserButtonCouch");
+    press(byTag(roomShop, ShopWearableLayer::RIGHT_ARROW_TAG));
+    shoot("room-shop-couch");
+    expectEverythingFits("living-room shop", roomShop);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Phones, WardrobeScreens,
+    testing::Values(Phone{"540x960", {540, 960}, "en"}, Phone{"540x960", {540, 960}, "ru"},
+                    Phone{"1080x2400", {1080, 2400}, "en"}, Phone{"1080x2400", {1080, 2400}, "ru"},
+                    Phone{"768x1024", {768, 1024}, "en"}, Phone{"768x1024", {768, 1024}, "ru"}),
+    [](const testing::TestParamInfo<Phone>& info) {
+        return std::string("P") + info.param.name + "_" + info.param.language;
+    });
 
 }  // namespace

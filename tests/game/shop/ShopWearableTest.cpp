@@ -195,6 +195,24 @@ TEST_F(ShopWearableTest, ADragAlongTheColoursReachesTheLastOfManyAndATapChoosesI
     EXPECT_NE(static_cast<engine::Sprite*>(swatch->normalImage())->program(), overlay);
 }
 
+TEST_F(ShopWearableTest, AnItemWithoutColoursHasNoColourPickerAndCostsItsOwnPrice) {
+    catalogue::ShopItemManager::shared()->loadAllData();
+    engine::Dictionary* plain = items(catalogue::WEARABLE_HAT)[1];
+    plain->set(catalogue::KEY_PRICE, engine::Value("40"));
+    plain->set(catalogue::KEY_BASE_COLOR_DICTIONARY, engine::Value(engine::Dictionary::create()));
+    plain->set(catalogue::KEY_PATTERN_COLOR_DICTIONARY, engine::Value(engine::Dictionary::create()));
+    catalogue::ShopItemManager::shared()->saveAllData();
+    ASSERT_NE(openWardrobe(0), nullptr);
+    chooseSlot("hat_button");
+    EXPECT_TRUE(showsTag(ShopWearableLayer::COLOR_PICKER_OPEN_TAG));
+    press(byTag(wardrobe(), ShopWearableLayer::RIGHT_ARROW_TAG));
+    EXPECT_FALSE(showsTag(ShopWearableLayer::COLOR_PICKER_OPEN_TAG)) << "nothing to choose";
+    EXPECT_EQ(byTag(wardrobe(), ShopWearableLayer::COLOR_BAR_TAG), nullptr);
+    EXPECT_EQ(priceShown(), "40");
+    press(byTag(wardrobe(), ShopWearableLayer::LEFT_ARROW_TAG));
+    EXPECT_TRUE(showsTag(ShopWearableLayer::COLOR_PICKER_OPEN_TAG));
+}
+
 TEST_F(ShopWearableTest, BuyAllNeedsTheWholeSumAndThenWearsEverything) {
     catalogue::ShopItemManager::shared()->loadAllData();
     engine::Dictionary* hat = items(catalogue::WEARABLE_HAT)[1];

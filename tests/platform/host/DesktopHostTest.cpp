@@ -84,6 +84,7 @@ protected:
         return scene;
     }
     TouchCounter* runSceneUnderThePanels() {
+        // The scene's first frame drains the pool: the screen is made after it.
         engine::Scene* scene = runScene();
         auto* game = engine::createAutoreleased<TouchCounter>();
         game->setTouchMode(engine::Layer::TouchMode::OneByOne);
