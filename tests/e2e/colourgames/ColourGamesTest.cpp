@@ -328,8 +328,8 @@ struct Result {
 // flower and the egg, two taps from breaking. What was played is kept beside this test as a script
 // and replayed by the program, and the saved game it leaves is checked.
 TEST(ColourGamesEndToEnd, TheGamesArePlayedTheEggBreaksAndTheSavedGameHoldsWhatTheyGave) {
-    const testing_support::GameFolder game("colourgames");
-    const fs::path& folder = game.path();
+    const testing_support::GameFolder gameFolder("colourgames");
+    const fs::path& folder = gameFolder.path();
     for (const char* data : {"data", "replay"}) {
         fs::create_directories(folder / data);
         writeSavedGame(folder / data / "settings.plist");
