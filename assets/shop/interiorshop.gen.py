@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The room shops' own pictures: the four room cards of the furniture shop, the chooser buttons of
-each room (a plain and a chosen look, as the wardrobe's slot buttons) and the layout files that
-place those buttons in a column on the left.
+each room (a plain and a chosen look, as the wardrobe's slot buttons), the layout files that place
+those buttons in a row under the top buttons, and the frame around the room's preview.
 
 The cards use the category card of `screens.gen.py` and the buttons the slot button of
 `wardrobe.gen.py` (after changing either, touch this generator too)."""
@@ -13,7 +13,8 @@ import sys
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from shopart import circle, darker, ellipse, ground_shadow, ink, lighter, load_generator, path, rect, run  # noqa: E402
+from shopart import (circle, darker, ellipse, ground_shadow, ink, lighter, load_generator, path, rect,  # noqa: E402
+                     rounded_rect_path, run, svg)
 
 
 
@@ -136,12 +137,28 @@ ROOMS = {
 }
 
 
+# The row's centre line and the step from one button to the next, in the 540 x 960 design.
+CHOOSER_ROW_Y = 771
+CHOOSER_STEP = 98
+
+
 def chooser_layout(room):
     def make():
-        nodes = [{'name': 'chooser%d' % n, 'tag': tag, 'position': [55, 770 - 92 * n]}
+        count = len(ROOMS[room])
+        nodes = [{'name': 'chooser%d' % n, 'tag': tag,
+                  'position': [270 + (n - (count - 1) / 2) * CHOOSER_STEP, CHOOSER_ROW_Y]}
                  for n, (tag, _normal, _chosen, _icon) in enumerate(ROOMS[room])]
         return json.dumps({'type': 'node', 'name': room, 'children': nodes}, indent=1) + '\n'
     return make
+
+
+FRAME_COLOUR = '#fff3d6'
+
+
+def preview_frame():
+    """A 64 x 64 rounded ring, stretched around the room's preview as a nine-patch (corners 24)."""
+    ring = rounded_rect_path(2, 2, 60, 60, 20) + ' ' + rounded_rect_path(11, 11, 42, 42, 12)
+    return svg(64, 64, path(ring, FRAME_COLOUR, ink(FRAME_COLOUR), 3, 'fill-rule="evenodd"'))
 
 
 def card_inner(icon, colour):
@@ -165,6 +182,7 @@ def files():
         for _tag, normal, chosen, icon in choosers:
             button_pair(outputs, folder, normal.replace('.png', '.svg'), chosen.replace('.png', '.svg'), icon)
         outputs[folder + 'layout.json'] = chooser_layout(room)
+    outputs['interior/PreviewFrame.svg'] = preview_frame
     for name, (colour, icon, icon_colour) in CARDS.items():
         outputs['interior/categories/%s.svg' % name] = SCREENS.main_card(colour, card_inner(icon, icon_colour))
     return outputs

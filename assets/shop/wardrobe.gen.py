@@ -126,7 +126,9 @@ def palette(close):
 
 
 def swatch():
-    return svg(70, 70, circle(35, 35, 30, '#ffffff', '#3a3a3a', 3.5)
+    # Light grey: tinted it shows the colour, and under the overlay shader (the pressed look) a
+    # lighter, brighter shade of it instead of plain white.
+    return svg(70, 70, circle(35, 35, 30, '#e6e6e6', '#3a3a3a', 3.5)
                + ellipse(26, 24, 10, 6, '#ffffff', extra='opacity="0.6"'))
 
 
@@ -150,7 +152,7 @@ def layout():
         {'name': 'rightArrowAnchor', 'tag': 10005, 'position': [540, 50]},
         {'name': 'leftArrowAnchor', 'tag': 10006, 'position': [0, 50]},
         {'name': 'colourPicker', 'tag': 10008, 'position': [485, 640]},
-        {'name': 'pet', 'tag': 10020, 'position': [300, 290]},
+        {'name': 'pet', 'tag': 10020, 'position': [300, 315]},
     ]
     return json.dumps({'type': 'node', 'name': 'wardrobe', 'children': nodes}, indent=1) + '\n'
 

@@ -9,10 +9,13 @@
 
 namespace engine {
 
-ScrollView* ScrollView::create(Size viewSize) { return createAutoreleased<ScrollView>(viewSize); }
+ScrollView* ScrollView::create(Size viewSize, Direction direction) {
+    return createAutoreleased<ScrollView>(viewSize, direction);
+}
 
-bool ScrollView::init(Size viewSize) {
+bool ScrollView::init(Size viewSize, Direction direction) {
     if (!Layer::init()) return false;
+    direction_ = direction;
     setIgnoreAnchorPointForPosition(false);
     setAnchorPoint({0, 0});
     stencil_ = LayerColor::create({255, 255, 255, 255});
@@ -41,27 +44,41 @@ void ScrollView::setContainerSize(Size size) {
     moveTo(contentOffset());
 }
 
-float ScrollView::contentOffset() const { return container_->position().y; }
+float ScrollView::contentOffset() const { return along(container_->position()); }
 
 void ScrollView::setContentOffset(float offset) {
     velocity_ = 0;
     moveTo(offset);
 }
 
-float ScrollView::minOffset() const {
-    return viewSize_.height - container_->contentSize().height * container_->scaleY();
+float ScrollView::scrolledLength() const {
+    const Size size = container_->contentSize();
+    return direction_ == Direction::Vertical ? size.height * container_->scaleY()
+                                             : size.width * container_->scaleX();
 }
 
-float ScrollView::maxOffset() const { return std::max(0.0f, minOffset()); }
+float ScrollView::windowLength() const {
+    return direction_ == Direction::Vertical ? viewSize_.height : viewSize_.width;
+}
+
+float ScrollView::minOffset() const {
+    const float fromEnd = windowLength() - scrolledLength();
+    return direction_ == Direction::Vertical ? fromEnd : std::min(0.0f, fromEnd);
+}
+
+float ScrollView::maxOffset() const {
+    return direction_ == Direction::Vertical ? std::max(0.0f, minOffset()) : 0;
+}
 
 float ScrollView::zoomScale() const { return container_->scaleY(); }
 
 void ScrollView::setZoomScale(float scale) {
     if (scale <= 0 || scale == zoomScale()) return;
-    // The content's top stays where it is on the screen.
+    // The content's top (sideways: its left end) stays where it is on the screen.
     const float top = contentOffset() + container_->contentSize().height * zoomScale();
     container_->setScale(scale);
-    moveTo(top - container_->contentSize().height * scale);
+    moveTo(direction_ == Direction::Vertical ? top - container_->contentSize().height * scale
+                                             : contentOffset());
     if (delegate_) delegate_->scrollViewDidZoom(this);
 }
 
@@ -73,7 +90,11 @@ float ScrollView::excess() const {
 }
 
 void ScrollView::moveTo(float offset) {
-    container_->setPosition(0, offset);
+    if (direction_ == Direction::Vertical) {
+        container_->setPosition(0, offset);
+    } else {
+        container_->setPosition(offset, 0);
+    }
     contentMoved();
 }
 
@@ -116,7 +137,7 @@ void ScrollView::touchMoved(Touch* touch) {
         offsetAtLastFrame_ = contentOffset();
         Director::shared().touchDispatcher().takeOverTouch(this, touch);
     }
-    float delta = here.y - convertToNodeSpace(touch->previousLocation()).y;
+    float delta = along(here) - along(convertToNodeSpace(touch->previousLocation()));
     if (excess() != 0) delta *= kRubberBand;
     moveTo(contentOffset() + delta);
 }

@@ -17,9 +17,10 @@ public:
 };
 
 // A window of `viewSize` (its bottom-left corner at the node's position) onto a container that
-// scrolls vertically. The content follows the finger, keeps moving after a flick and slows down,
-// and springs back when it is pulled or thrown past either end; what lies outside the window is
-// neither drawn nor touchable. A container shorter than the window stands at the window's top.
+// scrolls vertically or sideways. The content follows the finger, keeps moving after a flick and
+// slows down, and springs back when it is pulled or thrown past either end; what lies outside the
+// window is neither drawn nor touchable. A container shorter than the window stands at the
+// window's top; one narrower than a sideways window at its left.
 //
 // The view looks at each touch ahead of the menus (and does not swallow it), so a button inside
 // the content is pressed as usual; once the finger has moved more than kDragThreshold points the
@@ -39,8 +40,11 @@ public:
     // Content pulled past an end follows the finger at this fraction of its movement.
     static constexpr float kRubberBand = 0.5f;
 
-    static ScrollView* create(Size viewSize);
-    bool init(Size viewSize);
+    enum class Direction { Vertical, Horizontal };
+
+    static ScrollView* create(Size viewSize, Direction direction = Direction::Vertical);
+    bool init(Size viewSize, Direction direction = Direction::Vertical);
+    Direction direction() const { return direction_; }
 
     // The container holds the content; its height is the scrolled length.
     Node* container() const { return container_; }
@@ -50,7 +54,8 @@ public:
     void setContainerSize(Size size);
 
     // The container's y in the view: minOffset() shows its top at the window's top, maxOffset() its
-    // bottom at the window's bottom.
+    // bottom at the window's bottom. Sideways, its x: maxOffset() shows its left end at the
+    // window's left, minOffset() its right end at the window's right.
     float contentOffset() const;
     void setContentOffset(float offset);
     float minOffset() const;
@@ -90,9 +95,14 @@ private:
     // How far the container stands past its nearest end; 0 inside.
     float excess() const;
     void moveTo(float offset);
+    // The container's length and the window's along the scrolling direction.
+    float scrolledLength() const;
+    float windowLength() const;
+    float along(Vec2 point) const { return direction_ == Direction::Vertical ? point.y : point.x; }
     void stopTracking();
 
     Size viewSize_;
+    Direction direction_ = Direction::Vertical;
     ClippingNode* clipper_ = nullptr;  // child
     Node* container_ = nullptr;        // child of the clipper
     Node* stencil_ = nullptr;          // held by the clipper

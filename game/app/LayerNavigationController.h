@@ -46,6 +46,8 @@ public:
     // The living room, with an error, when the stack is empty.
     LayerType getTopLayer() const;
     int stackSize() const { return static_cast<int>(stack_.size()); }
+    // The back stack, bottom first.
+    const std::vector<LayerType>& stack() const { return stack_; }
 
     // Shows `target` for the screen `current` (the asking screen or its button). Three shop screens
     // come and go as overlays beside a hidden wardrobe or interior room shop, so that going back

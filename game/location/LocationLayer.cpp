@@ -42,26 +42,6 @@ bool LocationLayer::mustHideCharacter = true;
 
 namespace {
 
-// Sprites of the pet's file that a room never shows.
-const char* const kHiddenCharacterSprites[] = {
-    "Character50%_157x85.png",    "Character50%_157x85_2.png", "Character50%_216x187.png",
-    "Character50%_216x187_2.png", "Character50%_334x295.png",  "Character50%_334x295_2.png",
-    "Character50%_62x86.png",     "Character50%_62x86_2.png",  "Character50%_63x91.png",
-    "Character50%_63x91_2.png",   "Character50%_79x86.png",    "Character50%_79x86_2.png",
-    "Character50%_75x80.png",     "Character50%_75x80_2.png",
-};
-
-// Sprites that carry the body colour.
-const char* const kBodyColourSprites[] = {
-    "Character50%_40x14.png",      "Character50%_46x51.png",      "Character50%_49x65.png",
-    "Character50%_61x73.png",      "Character50%_62x84.png",      "Character50%_86x66.png",
-    "Character50%_99x71.png",      "Character50%_240x239.png",    "Character50%_112x112.png",
-    "Character50%_112x112_2.png",  "Character50%_112x112_3.png",  "Character50%_112x112_4.png",
-    "Character50%_112x112_5.png",  "Character50%_112x112_6.png",  "Character50%_112x112_7.png",
-    "Character50%_112x112_8.png",  "Character50%_112x112_9.png",  "Character50%_112x112_10.png",
-    "Character50%_112x112_11.png", "Character50%_112x112_12.png",
-};
-
 // A pan report that moves less than this share of the screen sideways and more than it up or
 // down is a fast drag; one that moves less than the slow share both ways is a stroke.
 constexpr float kFastDragShare = 0.1f;
@@ -154,10 +134,7 @@ void LocationLayer::initCharacter() {
         return;
     }
     addChild(characterNode);
-    for (const char* name : kHiddenCharacterSprites) characterNode->setShowSprite(name, false);
-    for (const char* name : kBodyColourSprites) {
-        characterNode->setColorForSprite(name, Puppet::PuppetNode::DEFAULT_BODY_COLOR);
-    }
+    utility::Util::showBareCharacter(characterNode);
     utility::Util::updateCharacterSprites(characterNode);
     utility::Util::updateCharacterColors(characterNode);
     utility::Util::updateDirtinessState(characterNode);

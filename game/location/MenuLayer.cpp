@@ -11,7 +11,6 @@
 #include "engine/scene/Sprite.h"
 #include "game/app/LayerNavigationController.h"
 #include "game/app/LocalizationManager.h"
-#include "game/app/PlatformBridge.h"
 #include "game/location/ScreenTitle.h"
 #include "game/logic/Coins.h"
 #include "game/logic/LevelData.h"
@@ -97,12 +96,7 @@ MenuLayer* MenuLayer::create() { return engine::createAutoreleased<MenuLayer>();
 
 bool MenuLayer::init() {
     if (!Layer::init()) return false;
-    UI::addShopBackground(this);
-    UI::addIndicators(this);
-    UI::addCoinsPlusButton(this, [this](engine::MenuItem* sender) { onCoinsPlusButtonClick(sender); });
-    UI::addBackButton(this, [](engine::MenuItem* sender) { UI::onBackButtonClick(sender); });
-    UI::addCloseButton(this, [](engine::MenuItem* sender) { UI::onCloseButtonClick(sender); });
-    setKeypadEnabled(true);
+    location::addMenuScreenFrame(this, LayerType::MENU);
     addLabels();
     addCategoryButtons();
     return true;
@@ -175,12 +169,6 @@ void MenuLayer::addCategoryButtons() {
 void MenuLayer::onSettingsButtonClick(engine::MenuItem* /*sender*/) {
     LayerNavigationController::sharedController()->pushLayer(LayerType::MENU);
     LayerNavigationController::doTransitionToLayer(this, LayerType::SETTINGS, true);
-}
-
-void MenuLayer::onCoinsPlusButtonClick(engine::MenuItem* /*sender*/) {
-    sendFlurryEvent(COINS_PLUS_EVENT);
-    LayerNavigationController::sharedController()->pushLayer(LayerType::MENU);
-    LayerNavigationController::doTransitionToLayer(this, LayerType::SHOP_COINS_LIST, true);
 }
 
 void MenuLayer::keyBackClicked() { UI::onBackButtonClick(this); }

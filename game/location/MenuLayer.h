@@ -29,7 +29,6 @@ public:
     static constexpr float CAPTION_HEIGHT = 14;       // the caption's centre over the button's bottom
     static constexpr float SETTINGS_BUTTON_MARGIN = 40;
     static constexpr float DIVIDER_GAP = 40;
-    static constexpr const char* COINS_PLUS_EVENT = "CoinsPlusButton";
 
     static MenuLayer* create();
     bool init() override;
@@ -37,6 +36,5 @@ public:
     void addLabels();
     void addCategoryButtons();
     void onSettingsButtonClick(engine::MenuItem* sender);
-    void onCoinsPlusButtonClick(engine::MenuItem* sender);
     void keyBackClicked() override;
 };

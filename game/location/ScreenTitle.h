@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "game/app/LayerType.h"
+
 namespace engine {
 class Label;
+class Layer;
 class Node;
 }  // namespace engine
 
@@ -13,5 +16,10 @@ namespace location {
 // visible area 138.5 points under its top, level with the back and close buttons, and shrunk to
 // fit between them on narrow screens. Null when the font cannot be read.
 engine::Label* addScreenTitle(engine::Node* screen, const std::string& text);
+
+// What the menu and settings screens show around their content: the shop's background, the
+// meters, the back and close buttons, and the coins button, which opens the coin packs with
+// `screen`'s own type kept to come back to. The back key goes back too.
+void addMenuScreenFrame(engine::Layer* screen, layer::LayerType own);
 
 }  // namespace location

@@ -7,7 +7,6 @@
 #include "engine/scene/Sprite.h"
 #include "game/app/LayerNavigationController.h"
 #include "game/app/LocalizationManager.h"
-#include "game/app/PlatformBridge.h"
 #include "game/app/SavedState.h"
 #include "game/location/ScreenTitle.h"
 #include "game/utility/UI.h"
@@ -40,12 +39,7 @@ SettingsLayer* SettingsLayer::create() { return engine::createAutoreleased<Setti
 
 bool SettingsLayer::init() {
     if (!Layer::init()) return false;
-    UI::addShopBackground(this);
-    UI::addIndicators(this);
-    UI::addCoinsPlusButton(this, [this](engine::MenuItem* sender) { onCoinsPlusButtonClick(sender); });
-    UI::addBackButton(this, [](engine::MenuItem* sender) { UI::onBackButtonClick(sender); });
-    UI::addCloseButton(this, [](engine::MenuItem* sender) { UI::onCloseButtonClick(sender); });
-    setKeypadEnabled(true);
+    location::addMenuScreenFrame(this, LayerType::SETTINGS);
     addSettingsLabel();
     addNotificationControls();
     addSoundControls();
@@ -148,12 +142,6 @@ void SettingsLayer::onMusicOffButtonClick(engine::MenuItem* /*sender*/) {
     engine::AudioEngine::shared().setBackgroundMusicVolume(SWITCHED_ON_VOLUME);
     savedstate::set(savedstate::MUSIC_ON, true);
     show(musicOnButton, musicOffButton, true);
-}
-
-void SettingsLayer::onCoinsPlusButtonClick(engine::MenuItem* /*sender*/) {
-    sendFlurryEvent(COINS_PLUS_EVENT);
-    LayerNavigationController::sharedController()->pushLayer(LayerType::SETTINGS);
-    LayerNavigationController::doTransitionToLayer(this, LayerType::SHOP_COINS_LIST, true);
 }
 
 void SettingsLayer::keyBackClicked() { UI::onBackButtonClick(this); }

@@ -26,7 +26,6 @@ public:
     static constexpr float SWITCHED_ON_VOLUME = 0.75f;
     // An effects volume above this counts as sound on.
     static constexpr float SILENT_VOLUME = 0.001f;
-    static constexpr const char* COINS_PLUS_EVENT = "CoinsPlusButton";
 
     static SettingsLayer* create();
     bool init() override;
@@ -42,7 +41,6 @@ public:
     void onSoundOffButtonClick(engine::MenuItem* sender);
     void onMusicOnButtonClick(engine::MenuItem* sender);
     void onMusicOffButtonClick(engine::MenuItem* sender);
-    void onCoinsPlusButtonClick(engine::MenuItem* sender);
     void keyBackClicked() override;
 
     engine::MenuItemSprite* notificationOnButton = nullptr;

@@ -182,3 +182,28 @@ void Bloppo::StopAnimation() {
     if (baseScale_ > 0) SetScale(baseScale_);
     SetEyesCoordinate();
 }
+
+void Bloppo::Renew(int colour, float scale) {
+    colourIndex = colour;
+    StopAnimation();
+    collapsing = false;
+    escalating = false;
+    SetScale(scale);
+    SetEyesCoordinate();
+}
+
+BloppoBatches::BloppoBatches(engine::Node* home) {
+    auto batch = [&](const char* picture) {
+        engine::SpriteBatchNode* node = engine::SpriteBatchNode::create(utility::fullPathForFilename(picture));
+        if (node && home) home->addChild(node);
+        return engine::Retained<engine::SpriteBatchNode>(node);
+    };
+    heads = batch(Bloppo::HEAD_PICTURE);
+    ears = batch(Bloppo::EARS_PICTURE);
+    pupils = batch(Bloppo::PUPIL_PICTURE);
+    closedEyes = batch(Bloppo::CLOSED_EYES_PICTURE);
+}
+
+std::unique_ptr<Bloppo> BloppoBatches::MakeBloppo() const {
+    return std::make_unique<Bloppo>(pupils.get(), heads.get(), ears.get(), closedEyes.get());
+}

@@ -53,6 +53,9 @@ public:
     // The hint pulse.
     void Animation(float dt);
     void StopAnimation();
+    // As a new game deals it: `colour`, still, neither bursting nor growing, at `scale`, its eyes
+    // centred on where it stands. Shown or hidden by the caller.
+    void Renew(int colour, float scale);
 
     engine::Color3B colour() const { return colour_; }
     engine::Vec2 leftPupil() const { return leftPupil_; }
@@ -86,4 +89,13 @@ private:
     float pulseClock_ = 0;
     float baseScale_ = 0;
     bool burstStarted_ = false;
+};
+
+// The four sprite batches that creatures draw from, one texture each, added to `home` (when there
+// is one) in drawing order: closed eyelids over the pupils. A missing picture leaves its batch null.
+struct BloppoBatches {
+    explicit BloppoBatches(engine::Node* home);
+    std::unique_ptr<Bloppo> MakeBloppo() const;
+
+    engine::Retained<engine::SpriteBatchNode> heads, ears, pupils, closedEyes;
 };

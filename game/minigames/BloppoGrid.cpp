@@ -75,24 +75,13 @@ engine::ClippingNode* BloppoGrid::CreateBloppoObjects(engine::Node* parent, bool
         if (parent) parent->addChild(clip_.get());
         home = clip_.get();
     }
-    auto batch = [&](const char* picture) {
-        engine::SpriteBatchNode* node =
-            engine::SpriteBatchNode::create(utility::fullPathForFilename(picture));
-        if (node && home) home->addChild(node);
-        batches_.emplace_back(node);
-        return node;
-    };
-    engine::SpriteBatchNode* heads = batch(Bloppo::HEAD_PICTURE);
-    engine::SpriteBatchNode* ears = batch(Bloppo::EARS_PICTURE);
-    // Closed eyelids cover the pupils.
-    engine::SpriteBatchNode* pupils = batch(Bloppo::PUPIL_PICTURE);
-    engine::SpriteBatchNode* closedEyes = batch(Bloppo::CLOSED_EYES_PICTURE);
+    batches_ = std::make_unique<BloppoBatches>(home);
     grid_.clear();
     grid_.reserve(static_cast<std::size_t>(createdRows_));
     for (int row = 0; row < createdRows_; ++row) {
         std::vector<std::unique_ptr<Bloppo>> line;
         for (int column = 0; column < createdColumns_; ++column) {
-            auto bloppo = std::make_unique<Bloppo>(pupils, heads, ears, closedEyes);
+            std::unique_ptr<Bloppo> bloppo = batches_->MakeBloppo();
             bloppo->SetScale(bloppoScale_);
             line.push_back(std::move(bloppo));
         }

@@ -104,7 +104,7 @@ private:
 
     std::vector<std::vector<std::unique_ptr<Bloppo>>> grid_;
     engine::Retained<engine::ClippingNode> clip_;
-    std::vector<engine::Retained<engine::Node>> batches_;
+    std::unique_ptr<BloppoBatches> batches_;
     std::uint8_t blinkTick_ = 0;
     int blinkColumn_ = 0;
     int blinkRow_ = 0;

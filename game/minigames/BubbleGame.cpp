@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "game/app/LocalizationManager.h"
+#include "game/minigames/BloppoPreviewEntry.h"
 #include "game/minigames/MiniGameCatalogue.h"
 #include "game/utility/Util.h"
 
@@ -27,50 +28,36 @@ std::string popPicture(int frame) {
 }
 
 // The menu entry: two rows of creatures and a bubble whose creature drops on them, over and over.
-class BubbleBlowIcon : public MiniGameEntry {
+class BubbleBlowIcon : public BloppoPreviewEntry {
 public:
     static constexpr int SIDE = 3;
     static constexpr int FRAMES_PER_DROP = 40;
 
-    explicit BubbleBlowIcon(engine::Node* owner) : MiniGameEntry("Blow Bubble", owner) {
+    explicit BubbleBlowIcon(engine::Node* owner) : BloppoPreviewEntry("Blow Bubble", owner, SIDE, 0.9f) {
         factory = [] { return static_cast<MiniGame*>(BubbleGame::create()); };
         VisualObject<engine::Sprite>* mount = GetMount();
-        if (!mount) return;
-        const engine::Size size = mount->contentSize();
-        grid_ = std::make_unique<BloppoGrid>(
-            previewCentre, engine::Size{size.width * 0.9f, size.height * 0.9f}, SIDE, SIDE,
-            static_cast<int>(engine::platform().dotsPerInch()), GameObject::Palette(),
-            BloppoGrid::PREVIEW_EMPTIED_COLOUR, previewRandom);
-        grid_->CreateBloppoObjects(mount, false);
-        grid_->CreateBloppoGrid(SIDE, SIDE);
-        for (int row = 0; row < SIDE; ++row) {
-            for (int column = 0; column < SIDE; ++column) {
-                Bloppo& bloppo = grid_->at(row, column);
-                bloppo.colourIndex = (row + column) % 2 == 0 ? 3 : 5;
-                bloppo.SetScale(grid_->bloppoScale());
-                bloppo.SetPosition(grid_->cellCentre(row, column));
-                bloppo.SetEyesCoordinate();
-                if (row < SIDE - 1) bloppo.Show(grid_->palette());
-            }
-        }
+        if (!board || !mount) return;
+        Paint([](int row, int column) { return (row + column) % 2 == 0 ? 3 : 5; });
+        // The top row stays empty: the bubble's creature drops into its middle.
+        for (int column = 0; column < SIDE; ++column) board->at(SIDE - 1, column).Hide();
         bubble_ = engine::Sprite::create(utility::fullPathForFilename(Bubble::WHOLE_PICTURE));
         if (bubble_) {
             mount->addChild(bubble_.get(), 1);
-            bubble_->setPosition(grid_->cellCentre(SIDE - 1, 1));
+            bubble_->setPosition(board->cellCentre(SIDE - 1, 1));
             const float width = bubble_->contentSize().width;
-            if (width > 0) bubble_->setScale(grid_->cellSize() * 1.3f / width);
+            if (width > 0) bubble_->setScale(board->cellSize() * 1.3f / width);
         }
     }
 
     void Update(float /*dt*/) override {
-        if (!grid_) return;
-        grid_->BlinkTimer();
+        if (!board) return;
+        board->BlinkTimer();
         if (++frames_ < FRAMES_PER_DROP) return;
         frames_ = 0;
-        Bloppo& top = grid_->at(SIDE - 1, 1);
+        Bloppo& top = board->at(SIDE - 1, 1);
         dropped_ = !dropped_;
         if (dropped_) {
-            top.Show(grid_->palette());
+            top.Show(board->palette());
         } else {
             top.Hide();
         }
@@ -78,7 +65,6 @@ public:
     }
 
 private:
-    std::unique_ptr<BloppoGrid> grid_;
     engine::Retained<engine::Sprite> bubble_;
     int frames_ = 0;
     bool dropped_ = false;
@@ -148,17 +134,7 @@ bool BubbleGame::init() {
     if (!MiniGame::init()) return false;
     const float w = visibleSize.width;
     const float h = visibleSize.height;
-    float backgroundScale = 1;
-    if (background) background->removeFromParent();
-    background = VisualObject<engine::Sprite>::Sprite(nullptr, utility::fullPathForFilename(BACKGROUND));
-    if (background) {
-        addChild(background.get(), -1);
-        const float width = background->contentSize().width;
-        if (width > 0) backgroundScale = w / width;
-        background->setScale(backgroundScale);
-        background->setAnchorPoint({0, 0});
-        background->setPosition(0, 0);
-    }
+    const float backgroundScale = ReplaceBackground(BACKGROUND);
     for (int i = 0; i < HERBS; ++i) {
         std::vector<engine::Sprite*> frames;
         for (int frame = 0; frame < HERB_FRAMES; ++frame) {
@@ -195,17 +171,7 @@ bool BubbleGame::init() {
         sprite->setPosition(baseX_[static_cast<std::size_t>(j)], -h / 10);
     }
     description = localization::LocalizationManager::shared()->getLocalizedString("Minigame_description_3");
-    auto batch = [&](const char* picture) {
-        engine::SpriteBatchNode* node = engine::SpriteBatchNode::create(utility::fullPathForFilename(picture));
-        if (node) addChild(node);
-        shooterBatches_.emplace_back(node);
-        return node;
-    };
-    engine::SpriteBatchNode* heads = batch(Bloppo::HEAD_PICTURE);
-    engine::SpriteBatchNode* ears = batch(Bloppo::EARS_PICTURE);
-    engine::SpriteBatchNode* pupils = batch(Bloppo::PUPIL_PICTURE);
-    engine::SpriteBatchNode* closedEyes = batch(Bloppo::CLOSED_EYES_PICTURE);
-    shooter_ = std::make_unique<Bloppo>(pupils, heads, ears, closedEyes);
+    shooter_ = CreateSpareBloppo(this);
     bubble_ = std::make_unique<Bubble>(this);
     bubble_->SetScale(2 * s);
     if (coin) coin->setZOrder(1);
@@ -230,13 +196,8 @@ void BubbleGame::SetDefault() {
     for (int row = 0; row < ROWS; ++row) {
         for (int column = 0; column < COLUMNS; ++column) {
             Bloppo& bloppo = board.at(row, column);
-            bloppo.colourIndex = EMPTY;
             bloppo.SetPosition({board.cellCentre(row, column).x, rowY(row)});
-            bloppo.StopAnimation();
-            bloppo.collapsing = false;
-            bloppo.escalating = false;
-            bloppo.SetScale(kBloppoEnlargement * board.bloppoScale());
-            bloppo.SetEyesCoordinate();
+            bloppo.Renew(EMPTY, kBloppoEnlargement * board.bloppoScale());
             bloppo.Hide();
         }
     }

@@ -107,7 +107,6 @@ private:
     std::vector<std::unique_ptr<AnimationClass>> herbs_;
     std::unique_ptr<Bubble> bubble_;
     std::unique_ptr<Bloppo> shooter_;
-    std::vector<engine::Retained<engine::SpriteBatchNode>> shooterBatches_;
     std::array<engine::Retained<engine::Sprite>, SMALL_BUBBLES> smallBubbles_;
     std::array<float, SMALL_BUBBLES> rise_{}, sway_{}, baseX_{};
     int driftFrames_ = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "game/app/LocalizationManager.h"
+#include "game/minigames/BloppoPreviewEntry.h"
 #include "game/minigames/MiniGameCatalogue.h"
 #include "game/utility/Util.h"
 
@@ -13,47 +14,28 @@ constexpr float kCoinsPerPoint = 0.2f;
 constexpr int kCoinZ = 300;
 
 // The menu entry: a 2 × 2 board whose creatures switch colour one after another.
-class ChangeColorIcon : public MiniGameEntry {
+class ChangeColorIcon : public BloppoPreviewEntry {
 public:
     static constexpr int SIDE = 2;
     static constexpr int FRAMES_PER_SWITCH = 30;
 
-    explicit ChangeColorIcon(engine::Node* owner) : MiniGameEntry("Change Color", owner) {
+    explicit ChangeColorIcon(engine::Node* owner) : BloppoPreviewEntry("Change Color", owner, SIDE, 0.8f) {
         factory = [] { return static_cast<MiniGame*>(ChangeColor::create()); };
-        VisualObject<engine::Sprite>* mount = GetMount();
-        if (!mount) return;
-        const engine::Size size = mount->contentSize();
-        grid_ = std::make_unique<BloppoGrid>(
-            previewCentre, engine::Size{size.width * 0.8f, size.height * 0.8f}, SIDE, SIDE,
-            static_cast<int>(engine::platform().dotsPerInch()), GameObject::Palette(),
-            BloppoGrid::PREVIEW_EMPTIED_COLOUR, previewRandom);
-        grid_->CreateBloppoObjects(mount, false);
-        grid_->CreateBloppoGrid(SIDE, SIDE);
-        grid_->forEach([&](Bloppo& bloppo) { bloppo.SetScale(grid_->bloppoScale()); });
-        for (int row = 0; row < SIDE; ++row) {
-            for (int column = 0; column < SIDE; ++column) {
-                Bloppo& bloppo = grid_->at(row, column);
-                bloppo.SetPosition(grid_->cellCentre(row, column));
-                bloppo.SetEyesCoordinate();
-                bloppo.colourIndex = (row + column) % 2 == 0 ? 0 : 5;
-                bloppo.Show(grid_->palette());
-            }
-        }
+        Paint([](int row, int column) { return (row + column) % 2 == 0 ? 0 : 5; });
     }
 
     void Update(float /*dt*/) override {
-        if (!grid_) return;
-        grid_->BlinkTimer();
+        if (!board) return;
+        board->BlinkTimer();
         if (++frames_ < FRAMES_PER_SWITCH) return;
         frames_ = 0;
         const int cell = next_++ % (SIDE * SIDE);
-        Bloppo& bloppo = grid_->at(cell / SIDE, cell % SIDE);
+        Bloppo& bloppo = board->at(cell / SIDE, cell % SIDE);
         bloppo.colourIndex = bloppo.colourIndex == 0 ? 5 : 0;
-        bloppo.Show(grid_->palette());
+        bloppo.Show(board->palette());
     }
 
 private:
-    std::unique_ptr<BloppoGrid> grid_;
     int frames_ = 0;
     int next_ = 0;
 };
@@ -78,15 +60,7 @@ ChangeColor* ChangeColor::create() { return engine::createAutoreleased<ChangeCol
 
 bool ChangeColor::init() {
     if (!MiniGame::init()) return false;
-    if (background) background->removeFromParent();
-    background = VisualObject<engine::Sprite>::Sprite(nullptr, utility::fullPathForFilename(BACKGROUND));
-    if (background) {
-        addChild(background.get(), -1);
-        const float width = background->contentSize().width;
-        if (width > 0) background->setScale(visibleSize.width / width);
-        background->setAnchorPoint({0, 0});
-        background->setPosition(0, 0);
-    }
+    ReplaceBackground(BACKGROUND);
     setTouchEnabled(true);
     CreateBloppoObjects(MOST_ROWS, MOST_COLUMNS, false);
     grid()->forEach([this](Bloppo& bloppo) { bloppo.SetScale(grid()->bloppoScale()); });

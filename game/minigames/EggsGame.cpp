@@ -28,24 +28,6 @@ constexpr int kMenuZ = 1000;
 // The rooms' design size, which the screen gives back on leaving.
 constexpr engine::Size kRoomDesign{540, 960};
 
-// Sprites of the pet's file that only the rooms' wardrobe shows, and those of the body colour.
-const char* const kHiddenCharacterSprites[] = {
-    "Character50%_157x85.png",    "Character50%_157x85_2.png", "Character50%_216x187.png",
-    "Character50%_216x187_2.png", "Character50%_334x295.png",  "Character50%_334x295_2.png",
-    "Character50%_62x86.png",     "Character50%_62x86_2.png",  "Character50%_63x91.png",
-    "Character50%_63x91_2.png",   "Character50%_79x86.png",    "Character50%_79x86_2.png",
-    "Character50%_75x80.png",     "Character50%_75x80_2.png",
-};
-const char* const kBodyColourSprites[] = {
-    "Character50%_40x14.png",      "Character50%_46x51.png",      "Character50%_49x65.png",
-    "Character50%_61x73.png",      "Character50%_62x84.png",      "Character50%_86x66.png",
-    "Character50%_99x71.png",      "Character50%_240x239.png",    "Character50%_112x112.png",
-    "Character50%_112x112_2.png",  "Character50%_112x112_3.png",  "Character50%_112x112_4.png",
-    "Character50%_112x112_5.png",  "Character50%_112x112_6.png",  "Character50%_112x112_7.png",
-    "Character50%_112x112_8.png",  "Character50%_112x112_9.png",  "Character50%_112x112_10.png",
-    "Character50%_112x112_11.png", "Character50%_112x112_12.png",
-};
-
 std::string localized(const char* key) {
     return localization::LocalizationManager::shared()->getLocalizedString(key);
 }
@@ -322,9 +304,7 @@ void EggsGame::initCharacter() {
         return;
     }
     addChild(characterNode_.get(), kCharacterZ);
-    for (const char* name : kHiddenCharacterSprites) characterNode_->setShowSprite(name, false);
-    for (const char* name : kBodyColourSprites)
-        characterNode_->setColorForSprite(name, Puppet::PuppetNode::DEFAULT_BODY_COLOR);
+    utility::Util::showBareCharacter(characterNode_.get());
     const engine::Size visible = engine::Director::shared().visibleSize();
     characterNode_->setPosition(visible.width / 2, visible.height / 2);
     // The pet's file is drawn for the rooms' width; this screen runs at the frame's own size.

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "game/app/LocalizationManager.h"
+#include "game/minigames/BloppoPreviewEntry.h"
 #include "game/minigames/MiniGameCatalogue.h"
 #include "game/utility/Util.h"
 
@@ -14,52 +15,43 @@ constexpr float kCoinsPerPoint = 0.2f;
 constexpr int kCoinZ = 300;
 
 // The menu entry: a 3 × 3 board whose middle row pops and is filled from above, over and over.
-class MatchColorIcon : public MiniGameEntry {
+class MatchColorIcon : public BloppoPreviewEntry {
 public:
     static constexpr int SIDE = 3;
     static constexpr int WAIT_BEFORE_BURST = 30;
     static constexpr int WAIT_BEFORE_FALL = 10;
     static constexpr int WAIT_AFTER_LANDING = 30;
 
-    explicit MatchColorIcon(engine::Node* owner) : MiniGameEntry("Match Color", owner) {
+    explicit MatchColorIcon(engine::Node* owner) : BloppoPreviewEntry("Match Color", owner, SIDE, 0.9f) {
         factory = [] { return static_cast<MiniGame*>(MatchColor::create()); };
-        VisualObject<engine::Sprite>* mount = GetMount();
-        if (!mount) return;
-        const engine::Size size = mount->contentSize();
-        grid_ = std::make_unique<BloppoGrid>(
-            previewCentre, engine::Size{size.width * 0.9f, size.height * 0.9f}, SIDE, SIDE,
-            static_cast<int>(engine::platform().dotsPerInch()), GameObject::Palette(),
-            BloppoGrid::PREVIEW_EMPTIED_COLOUR, previewRandom);
-        grid_->CreateBloppoObjects(mount, false);
-        grid_->CreateBloppoGrid(SIDE, SIDE);
         drawColours();
     }
 
     void Update(float dt) override {
-        if (!grid_) return;
-        grid_->BlinkTimer();
+        if (!board) return;
+        board->BlinkTimer();
         switch (phase) {
             case 0:
                 if (++frames_ < WAIT_BEFORE_BURST) return;
-                for (int column = 0; column < SIDE; ++column) grid_->at(1, column).collapsing = true;
+                for (int column = 0; column < SIDE; ++column) board->at(1, column).collapsing = true;
                 nextPhase();
                 return;
             case 1: {
                 bool bursting = false;
-                grid_->forEach([&](Bloppo& bloppo) {
+                board->forEach([&](Bloppo& bloppo) {
                     bloppo.Collapse(dt / 2);
                     bursting = bursting || bloppo.collapsing;
                 });
                 if (bursting || ++frames_ < WAIT_BEFORE_FALL) return;
-                grid_->matched = {{0, 1}, {1, 1}, {2, 1}};
-                grid_->SetShiftingPairs();
+                board->matched = {{0, 1}, {1, 1}, {2, 1}};
+                board->SetShiftingPairs();
                 nextPhase();
                 return;
             }
             case 2: {
                 bool falling = false;
-                for (ShiftingPair& pair : grid_->shiftingPairs)
-                    falling = !grid_->ShiftDown(pair, dt) || falling;
+                for (ShiftingPair& pair : board->shiftingPairs)
+                    falling = !board->ShiftDown(pair, dt) || falling;
                 if (!falling) nextPhase();
                 return;
             }
@@ -79,19 +71,9 @@ private:
     }
 
     void drawColours() {
-        for (int row = 0; row < SIDE; ++row) {
-            for (int column = 0; column < SIDE; ++column) {
-                Bloppo& bloppo = grid_->at(row, column);
-                bloppo.colourIndex = row == 1 ? 0 : 1 + static_cast<int>(previewRandom() % 6);
-                bloppo.SetScale(grid_->bloppoScale());
-                bloppo.SetPosition(grid_->cellCentre(row, column));
-                bloppo.SetEyesCoordinate();
-                bloppo.Show(grid_->palette());
-            }
-        }
+        Paint([](int row, int /*column*/) { return row == 1 ? 0 : 1 + static_cast<int>(previewRandom() % 6); });
     }
 
-    std::unique_ptr<BloppoGrid> grid_;
     int frames_ = 0;
 };
 
@@ -105,15 +87,7 @@ MatchColor* MatchColor::create() { return engine::createAutoreleased<MatchColor>
 
 bool MatchColor::init() {
     if (!MiniGame::init()) return false;
-    if (background) background->removeFromParent();
-    background = VisualObject<engine::Sprite>::Sprite(nullptr, utility::fullPathForFilename(BACKGROUND));
-    if (background) {
-        addChild(background.get(), -1);
-        const float width = background->contentSize().width;
-        if (width > 0) background->setScale(visibleSize.width / width);
-        background->setAnchorPoint({0, 0});
-        background->setPosition(0, 0);
-    }
+    ReplaceBackground(BACKGROUND);
     CreateBloppoObjects(ROWS, COLUMNS, false);
     CreateBloppoGrid(ROWS, COLUMNS);
     SetDefault();
@@ -135,12 +109,7 @@ void MatchColor::SetDefault() {
     }
     board.shiftingPairs.clear();
     board.forEach([&](Bloppo& bloppo) {
-        bloppo.colourIndex = static_cast<int>(gameRandom() % static_cast<std::uint32_t>(colours_));
-        bloppo.StopAnimation();
-        bloppo.collapsing = false;
-        bloppo.escalating = false;
-        bloppo.SetScale(board.bloppoScale());
-        bloppo.SetEyesCoordinate();
+        bloppo.Renew(static_cast<int>(gameRandom() % static_cast<std::uint32_t>(colours_)), board.bloppoScale());
         bloppo.Show(board.palette());
         bloppo.visited = false;
     });

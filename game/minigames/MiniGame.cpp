@@ -179,6 +179,24 @@ void MiniGame::setPauseEnabled(bool enabled) {
     if (pauseMenu) pauseMenu->setEnabled(enabled);
 }
 
+float MiniGame::ReplaceBackground(const std::string& picture) {
+    if (background) background->removeFromParent();
+    background = VisualObject<engine::Sprite>::Sprite(nullptr, utility::fullPathForFilename(picture));
+    if (!background) return 1;
+    addChild(background.get(), -1);
+    const float width = background->contentSize().width;
+    const float scale = width > 0 ? visibleSize.width / width : 1;
+    background->setScale(scale);
+    background->setAnchorPoint({0, 0});
+    background->setPosition(0, 0);
+    return scale;
+}
+
+std::unique_ptr<Bloppo> MiniGame::CreateSpareBloppo(engine::Node* home) {
+    spareBatches_.push_back(std::make_unique<BloppoBatches>(home));
+    return spareBatches_.back()->MakeBloppo();
+}
+
 engine::ClippingNode* MiniGame::CreateBloppoObjects(int rows, int columns, bool clip) {
     const float barHeight = topBar ? VisualObject<engine::Sprite>::GetRealSize(topBar.get()).height : 0;
     const engine::Size area{visibleSize.width, visibleSize.height - barHeight};

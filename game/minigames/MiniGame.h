@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
@@ -57,11 +58,17 @@ public:
     void GameTimer(float dt);
     void GameOver();
 
+    // The game's own picture instead of the common background: as wide as the screen, from the
+    // bottom-left corner, behind everything. Its scale, 1 when the picture is missing.
+    float ReplaceBackground(const std::string& picture);
+
     // The grid of `rows` × `columns` creatures over the area under the strip; the clipping node
     // holding them when `clip`, else null.
     engine::ClippingNode* CreateBloppoObjects(int rows, int columns, bool clip);
     void CreateBloppoGrid(int rows, int columns);
     BloppoGrid* grid() const { return grid_.get(); }
+    // A creature of the game's own beside the grid, drawn from batches of its own added to `home`.
+    std::unique_ptr<Bloppo> CreateSpareBloppo(engine::Node* home);
 
     // The bar ratio of the strip: a tenth of the height on a tall screen, else 0.42 inch.
     static float barRatio(float visibleHeight, int dpi);
@@ -122,4 +129,5 @@ private:
     void fitHint();
 
     std::unique_ptr<BloppoGrid> grid_;
+    std::vector<std::unique_ptr<BloppoBatches>> spareBatches_;
 };

@@ -95,16 +95,7 @@ bool Sapper::init() {
     if (!MiniGame::init()) return false;
     const float r = barRatio_;
     const float a = visibleSize.height / visibleSize.width;
-    if (background) background->removeFromParent();
-    background = VisualObject<engine::Sprite>::Sprite(
-        nullptr, utility::fullPathForFilename("other/Background_saper.png"));
-    if (background) {
-        addChild(background.get(), -1);
-        const float width = background->contentSize().width;
-        if (width > 0) background->setScale(visibleSize.width / width);
-        background->setAnchorPoint({0, 0});
-        background->setPosition(0, 0);
-    }
+    ReplaceBackground("other/Background_saper.png");
     if (topBar) {
         topBar->setRotation(kTurn);
         topBar->RelateToScreen(1 - r / 2, 0.5f, a, r * a, true);

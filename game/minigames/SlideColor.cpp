@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "game/app/LocalizationManager.h"
+#include "game/minigames/BloppoPreviewEntry.h"
 #include "game/minigames/MiniGameCatalogue.h"
 #include "game/utility/Util.h"
 
@@ -17,48 +18,29 @@ constexpr float kAnimationPace = 0.5f;
 constexpr float kWrapTolerance = 0.001f;
 
 // The menu entry: a 3 × 3 board whose middle row steps one cell along, over and over.
-class SlideColorIcon : public MiniGameEntry {
+class SlideColorIcon : public BloppoPreviewEntry {
 public:
     static constexpr int SIDE = 3;
     static constexpr int FRAMES_PER_STEP = 40;
 
-    explicit SlideColorIcon(engine::Node* owner) : MiniGameEntry("Slide Color", owner) {
+    explicit SlideColorIcon(engine::Node* owner) : BloppoPreviewEntry("Slide Color", owner, SIDE, 0.9f) {
         factory = [] { return static_cast<MiniGame*>(SlideColor::create()); };
-        VisualObject<engine::Sprite>* mount = GetMount();
-        if (!mount) return;
-        const engine::Size size = mount->contentSize();
-        grid_ = std::make_unique<BloppoGrid>(
-            previewCentre, engine::Size{size.width * 0.9f, size.height * 0.9f}, SIDE, SIDE,
-            static_cast<int>(engine::platform().dotsPerInch()), GameObject::Palette(),
-            BloppoGrid::PREVIEW_EMPTIED_COLOUR, previewRandom);
-        grid_->CreateBloppoObjects(mount, false);
-        grid_->CreateBloppoGrid(SIDE, SIDE);
-        for (int row = 0; row < SIDE; ++row) {
-            for (int column = 0; column < SIDE; ++column) {
-                Bloppo& bloppo = grid_->at(row, column);
-                bloppo.colourIndex = (row * 2 + column * 3) % 7;
-                bloppo.SetScale(grid_->bloppoScale());
-                bloppo.SetPosition(grid_->cellCentre(row, column));
-                bloppo.SetEyesCoordinate();
-                bloppo.Show(grid_->palette());
-            }
-        }
+        Paint([](int row, int column) { return (row * 2 + column * 3) % 7; });
     }
 
     void Update(float /*dt*/) override {
-        if (!grid_) return;
-        grid_->BlinkTimer();
+        if (!board) return;
+        board->BlinkTimer();
         if (++frames_ < FRAMES_PER_STEP) return;
         frames_ = 0;
-        const int last = grid_->at(1, SIDE - 1).colourIndex;
+        const int last = board->at(1, SIDE - 1).colourIndex;
         for (int column = SIDE - 1; column > 0; --column)
-            grid_->at(1, column).colourIndex = grid_->at(1, column - 1).colourIndex;
-        grid_->at(1, 0).colourIndex = last;
-        for (int column = 0; column < SIDE; ++column) grid_->at(1, column).Show(grid_->palette());
+            board->at(1, column).colourIndex = board->at(1, column - 1).colourIndex;
+        board->at(1, 0).colourIndex = last;
+        for (int column = 0; column < SIDE; ++column) board->at(1, column).Show(board->palette());
     }
 
 private:
-    std::unique_ptr<BloppoGrid> grid_;
     int frames_ = 0;
 };
 
@@ -72,29 +54,10 @@ SlideColor* SlideColor::create() { return engine::createAutoreleased<SlideColor>
 
 bool SlideColor::init() {
     if (!MiniGame::init()) return false;
-    if (background) background->removeFromParent();
-    background = VisualObject<engine::Sprite>::Sprite(nullptr, utility::fullPathForFilename(BACKGROUND));
-    if (background) {
-        addChild(background.get(), -1);
-        const float width = background->contentSize().width;
-        if (width > 0) background->setScale(visibleSize.width / width);
-        background->setAnchorPoint({0, 0});
-        background->setPosition(0, 0);
-    }
+    ReplaceBackground(BACKGROUND);
     engine::Node* clip = CreateBloppoObjects(ROWS, COLUMNS, true);
-    // The wrapping creature draws from batches of its own in the same clipping node.
-    engine::Node* home = clip ? clip : static_cast<engine::Node*>(this);
-    auto batch = [&](const char* picture) {
-        engine::SpriteBatchNode* node = engine::SpriteBatchNode::create(utility::fullPathForFilename(picture));
-        if (node) home->addChild(node);
-        wrapBatches_.emplace_back(node);
-        return node;
-    };
-    engine::SpriteBatchNode* heads = batch(Bloppo::HEAD_PICTURE);
-    engine::SpriteBatchNode* ears = batch(Bloppo::EARS_PICTURE);
-    engine::SpriteBatchNode* pupils = batch(Bloppo::PUPIL_PICTURE);
-    engine::SpriteBatchNode* closedEyes = batch(Bloppo::CLOSED_EYES_PICTURE);
-    wrapBloppo_ = std::make_unique<Bloppo>(pupils, heads, ears, closedEyes);
+    // The wrapping creature is clipped with the grid.
+    wrapBloppo_ = CreateSpareBloppo(clip ? clip : static_cast<engine::Node*>(this));
     CreateBloppoGrid(ROWS, COLUMNS);
     SetDefault();
     wrapBloppo_->SetScale(grid()->at(0, 0).GetScale());
@@ -110,12 +73,7 @@ void SlideColor::SetDefault() {
     CreateBloppoGrid(ROWS, COLUMNS);
     BloppoGrid& board = *grid();
     board.forEach([&](Bloppo& bloppo) {
-        bloppo.colourIndex = static_cast<int>(gameRandom() % COLOURS);
-        bloppo.StopAnimation();
-        bloppo.collapsing = false;
-        bloppo.escalating = false;
-        bloppo.SetScale(board.bloppoScale());
-        bloppo.SetEyesCoordinate();
+        bloppo.Renew(static_cast<int>(gameRandom() % COLOURS), board.bloppoScale());
         bloppo.Show(board.palette());
     });
     exploding_.clear();

@@ -74,7 +74,6 @@ private:
     float slideOffset_ = 0;
     int backFrames_ = 0;
     std::unique_ptr<Bloppo> wrapBloppo_;
-    std::vector<engine::Retained<engine::SpriteBatchNode>> wrapBatches_;
     engine::Vec2 touchPoint_;
     int phase_ = IDLE;
 };

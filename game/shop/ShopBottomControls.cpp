@@ -1,11 +1,16 @@
 #include "game/shop/ShopBottomControls.h"
 
+#include <algorithm>
+
+#include "engine/data/Dictionary.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/SceneReader.h"
 #include "engine/scene/Sprite.h"
 #include "game/app/LocalizationManager.h"
+#include "game/logic/shop/ShopCatalogue.h"
 #include "game/shop/ShopMainLayer.h"
 #include "game/shop/ShopUI.h"
 #include "game/utility/UI.h"
@@ -30,6 +35,22 @@ constexpr float kOffToggleGap = 130;
 constexpr float kNameScale = 0.8f;
 constexpr float kNameGap = 6;
 constexpr float kTopMargin = 10;
+constexpr engine::Size kLayoutSize{540, 960};
+// The panel's rounded ends stay as drawn when it is stretched to the screen's width.
+constexpr engine::Rect kPanelCaps{30, 30, 480, 40};
+
+float anchorX(engine::Node* layout, int tag, float fallback) {
+    engine::Node* node = layout ? engine::SceneReader::nodeByTag(layout, tag) : nullptr;
+    return node ? node->position().x : fallback;
+}
+
+// The row is laid out for the layout's width; a narrower screen draws it smaller as a whole, as
+// the rooms' bars are.
+float rowScale() { return std::min(1.0f, engine::Director::shared().visibleSize().width / kLayoutSize.width); }
+
+bool russian() { return localization::deviceLanguage() == localization::LanguageType::RUSSIAN; }
+
+}  // namespace
 
 engine::Sprite* picture(const std::string& path) { return engine::Sprite::create(utility::fullPathForFilename(path)); }
 
@@ -41,14 +62,58 @@ engine::MenuItemSprite* button(const std::string& path, engine::MenuCallback cal
     return engine::MenuItemSprite::create(normal, selected, picture(path), std::move(callback));
 }
 
-float anchorX(engine::Node* layout, int tag, float fallback) {
-    engine::Node* node = layout ? engine::SceneReader::nodeByTag(layout, tag) : nullptr;
-    return node ? node->position().x : fallback;
+std::vector<engine::Dictionary*> records(const engine::Dictionary* dictionary) {
+    std::vector<engine::Dictionary*> result;
+    if (!dictionary) return result;
+    for (const engine::Dictionary::Entry& entry : *dictionary) {
+        if (engine::Dictionary* record = entry.value.asDictionary()) result.push_back(record);
+    }
+    return result;
 }
 
-bool russian() { return localization::deviceLanguage() == localization::LanguageType::RUSSIAN; }
+int number(const engine::Dictionary* record, const char* key) {
+    if (!record) return 0;
+    try {
+        return std::stoi(record->stringForKey(key));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
 
-}  // namespace
+bool hasNewItem(const engine::Dictionary* itemDictionary) {
+    for (engine::Dictionary* item : records(itemDictionary)) {
+        if (logic::shop::isFlagSet(item, logic::shop::KEY_IS_NEW_ITEM)) return true;
+    }
+    return false;
+}
+
+engine::Dictionary* shownItem(const engine::Dictionary* itemDictionary, engine::Dictionary* remembered) {
+    engine::Dictionary* item = remembered;
+    const std::vector<engine::Dictionary*> items = records(itemDictionary);
+    for (auto each = items.begin(); !item && each != items.end(); ++each) {
+        if (logic::shop::isFlagSet(*each, logic::shop::KEY_IS_ENABLED)) item = *each;
+    }
+    if (!item && !items.empty()) item = items.front();
+    if (item) logic::shop::setFlag(item, logic::shop::KEY_IS_NEW_ITEM, false);
+    return item;
+}
+
+void removeNewItemStar(engine::MenuItemSprite* item) {
+    for (engine::Node* image : {item->normalImage(), item->selectedImage(), item->disabledImage()}) {
+        if (image) image->removeChildByTag(utility::Util::NEW_ITEM_STAR_TAG);
+    }
+}
+
+engine::Vec2 onScreen(engine::Vec2 layoutPoint) {
+    const engine::Director& director = engine::Director::shared();
+    const engine::Vec2 origin = director.visibleOrigin();
+    const engine::Size visible = director.visibleSize();
+    const float x = layoutPoint.x <= kLayoutSize.width / 2 ? layoutPoint.x
+                                                            : visible.width - (kLayoutSize.width - layoutPoint.x);
+    const float y = layoutPoint.y <= kLayoutSize.height / 2 ? layoutPoint.y
+                                                             : visible.height - (kLayoutSize.height - layoutPoint.y);
+    return {origin.x + x, origin.y + y};
+}
 
 std::string toggleOnPicture() { return russian() ? "shop/toggle/On_1.png" : "shop/toggle/On.png"; }
 std::string toggleOffPicture() { return russian() ? "shop/toggle/Off_1.png" : "shop/toggle/Off.png"; }
@@ -57,9 +122,10 @@ engine::Menu* build(engine::Node* screen, engine::Node* layout, Handlers handler
     const engine::Director& director = engine::Director::shared();
     const engine::Vec2 origin = director.visibleOrigin();
     const engine::Size visible = director.visibleSize();
-    engine::Sprite* panel = picture(kPanelPicture);
+    engine::Scale9Sprite* panel = engine::Scale9Sprite::create(utility::fullPathForFilename(kPanelPicture), kPanelCaps);
     const float panelHeight = panel ? panel->contentSize().height : 100;
     if (panel) {
+        panel->setContentSize({visible.width, panelHeight});
         panel->setAnchorPoint({0, 0});
         panel->setPosition(origin);
         screen->addChild(panel, Z_ORDER - 1, PANEL_TAG);
@@ -67,13 +133,15 @@ engine::Menu* build(engine::Node* screen, engine::Node* layout, Handlers handler
     engine::Menu* menu = engine::Menu::create();
     menu->setPosition(origin);
     const float y = panelHeight / 2;
-    auto place = [menu, y](engine::MenuItemSprite* item, float x, int tag) {
+    const float scale = rowScale();
+    auto place = [menu, y, scale](engine::MenuItemSprite* item, float x, int tag) {
         if (!item) return;
-        item->setPosition(x, y);
+        item->setScale(scale);
+        item->setPosition(x * scale, y);
         menu->addChild(item, Z_ORDER, tag);
     };
     const float leftX = anchorX(layout, kLeftArrowAnchorTag, 0) + kArrowInset;
-    const float rightX = anchorX(layout, kRightArrowAnchorTag, visible.width) - kArrowInset;
+    const float rightX = anchorX(layout, kRightArrowAnchorTag, kLayoutSize.width) - kArrowInset;
     engine::MenuItemSprite* left = button(kLeftArrowPicture, std::move(handlers.left));
     const float leftWidth = left ? left->contentSize().width : 0;
     place(left, leftX + leftWidth / 2, LEFT_ARROW_TAG);
@@ -107,9 +175,9 @@ engine::Menu* build(engine::Node* screen, engine::Node* layout, Handlers handler
     place(button(toggleOffPicture(), std::move(handlers.off)), actionX, OFF_TOGGLE_TAG);
     screen->addChild(menu, Z_ORDER, MENU_TAG);
     if (engine::Label* name = engine::Label::create("Item", utility::fullPathForFilename(kNameFont))) {
-        name->setScale(kNameScale);
+        name->setScale(kNameScale * scale);
         const float buyStart = actionX - (buy ? buy->contentSize().width / 2 : 0);
-        name->setPosition(origin.x + (leftX + leftWidth + buyStart) / 2, origin.y + y);
+        name->setPosition(origin.x + scale * (leftX + leftWidth + buyStart) / 2, origin.y + y);
         screen->addChild(name, Z_ORDER, NAME_LABEL_TAG);
     }
     return menu;
@@ -117,6 +185,13 @@ engine::Menu* build(engine::Node* screen, engine::Node* layout, Handlers handler
 
 void setShown(engine::Node* screen, int tag, bool shown) {
     if (engine::Node* node = utility::Util::getChildByTag(tag, screen)) node->setVisible(shown);
+}
+
+void showAction(engine::Node* screen, bool levelBlocked, bool locked, bool inUse) {
+    setShown(screen, LEVEL_LOCKED_BUTTON_TAG, levelBlocked);
+    setShown(screen, BUY_BUTTON_TAG, !levelBlocked && locked);
+    setShown(screen, ON_TOGGLE_TAG, !levelBlocked && !locked && inUse);
+    setShown(screen, OFF_TOGGLE_TAG, !levelBlocked && !locked && !inUse);
 }
 
 void show(engine::Node* screen, bool shown) {
@@ -134,10 +209,11 @@ void setName(engine::Node* screen, const std::string& text) {
     if (!label || !buy) return;
     label->setString(text);
     // Long names shrink to stay clear of the buttons on both sides.
-    const float room = 2 * (buy->position().x - buy->contentSize().width / 2 - kNameGap - label->position().x +
-                            engine::Director::shared().visibleOrigin().x);
+    const float scale = rowScale();
+    const float room = 2 * (buy->position().x - buy->contentSize().width * scale / 2 - kNameGap * scale -
+                            label->position().x + engine::Director::shared().visibleOrigin().x);
     const float width = label->contentSize().width;
-    label->setScale(width * kNameScale > room && width > 0 ? room / width : kNameScale);
+    label->setScale(width * kNameScale * scale > room && width > 0 ? room / width : kNameScale * scale);
 }
 
 void addTopButtons(engine::Node* screen, engine::MenuCallback back, engine::MenuCallback coins) {

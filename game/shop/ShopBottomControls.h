@@ -1,12 +1,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/core/Geometry.h"
 #include "engine/scene/MenuItem.h"
 
 namespace engine {
+class Dictionary;
 class Menu;
 class Node;
+class Sprite;
 }  // namespace engine
 
 namespace shop {
@@ -34,6 +38,11 @@ struct Handlers {
     engine::MenuCallback left, right, buy, levelLocked, on, off;
 };
 
+// A point of the 540 × 960 layout scene on this screen, in world points: it keeps its distance
+// from the nearer side of the visible area, across and up, so what stands by an edge stays there
+// on screens of other shapes.
+engine::Vec2 onScreen(engine::Vec2 layoutPoint);
+
 // The toggles' pictures in the device's language.
 std::string toggleOnPicture();
 std::string toggleOffPicture();
@@ -41,6 +50,17 @@ std::string toggleOffPicture();
 // Adds the row to `screen`, placed by the layout nodes of "shop/wearable/Clothes.json" in `layout`
 // (may be null). Returns the row's menu.
 engine::Menu* build(engine::Node* screen, engine::Node* layout, Handlers handlers);
+// The same, the buttons calling the screen's handlers of the same names.
+template <typename Screen>
+engine::Menu* build(Screen* screen, engine::Node* layout) {
+    return build(screen, layout,
+                 {[screen](engine::MenuItem* item) { screen->onLeftArrowClicked(item); },
+                  [screen](engine::MenuItem* item) { screen->onRightArrowClicked(item); },
+                  [screen](engine::MenuItem* item) { screen->onBuyButtonClicked(item); },
+                  [screen](engine::MenuItem* item) { screen->onBlockButtonClicked(item); },
+                  [screen](engine::MenuItem* item) { screen->onOnButtonClicked(item); },
+                  [screen](engine::MenuItem* item) { screen->onOffButtonClicked(item); }});
+}
 // Shows or hides the whole row.
 void show(engine::Node* screen, bool shown);
 // The shop screens' top row: the back button and the green coins button with the balance.
@@ -49,6 +69,24 @@ void setLabel(engine::Node* screen, int tag, const std::string& text);
 // The item's name, made smaller where it would run into the buttons.
 void setName(engine::Node* screen, const std::string& text);
 void setShown(engine::Node* screen, int tag, bool shown);
+// Which one of the buttons in the action place shows: the level lock, else buy, else the on toggle
+// for an item in use and the off toggle for one that is not.
+void showAction(engine::Node* screen, bool levelBlocked, bool locked, bool inUse);
+
+// A picture of the package, and a button of one picture drawn a little smaller while pressed.
+engine::Sprite* picture(const std::string& path);
+engine::MenuItemSprite* button(const std::string& path, engine::MenuCallback callback);
+
+// What the row browses: the records of an "ItemDictionary" in its order, and a record's field as
+// a number (0 where it is none).
+std::vector<engine::Dictionary*> records(const engine::Dictionary* dictionary);
+int number(const engine::Dictionary* record, const char* key);
+bool hasNewItem(const engine::Dictionary* itemDictionary);
+// The item a chooser shows: the one remembered for it, else the one in use, else the first; it is
+// marked as seen. Null for an empty dictionary.
+engine::Dictionary* shownItem(const engine::Dictionary* itemDictionary, engine::Dictionary* remembered);
+// Takes the new-item star off the three pictures of a chooser button.
+void removeNewItemStar(engine::MenuItemSprite* item);
 
 }  // namespace bottom
 }  // namespace shop

@@ -1,10 +1,7 @@
 #include "game/shop/ShopFoodCategoriesLayer.h"
 
-#include "engine/director/Director.h"
-#include "engine/scene/Menu.h"
 #include "game/app/LayerNavigationController.h"
-#include "game/app/LocalizationManager.h"
-#include "game/app/PlatformBridge.h"
+#include "game/shop/ShopCategoryCards.h"
 #include "game/shop/ShopFrame.h"
 #include "game/shop/ShopUI.h"
 #include "game/utility/UI.h"
@@ -18,9 +15,8 @@ using UI = ShopUI<ShopFoodCategoriesLayer>;
 const layer::ScreenRegistration kRegistration(LayerType::SHOP_FOOD_CATEGORIES,
                                               [] { return ShopFoodCategoriesLayer::create(); });
 
-// The buttons sit this much below the middle of their rows.
-constexpr float kRowsDrop = 40;
-constexpr float kColumnGap = 10;
+// Three by two, the buttons this much below the middle of their rows.
+constexpr cards::Grid kGrid{3, 1.0f / 5, 40};
 
 }  // namespace
 
@@ -46,67 +42,22 @@ void ShopFoodCategoriesLayer::initUI() {
     shiftElements();
     addMainLabel();
 
-    // Across the visible width (the design's on a 9:16 screen), so that narrower screens keep the
-    // three columns whole; heights follow the window.
-    const engine::Director& director = engine::Director::shared();
-    const float h = director.winSize().height;
-    const float w = director.visibleSize().width;
-    const float left = director.visibleOrigin().x;
-    struct Category {
-        const char* picture;
-        void (ShopFoodCategoriesLayer::*handler)(engine::MenuItem*);
-        const char* caption;
-        int tag;
-        engine::Vec2 centre;
+    using Screen = ShopFoodCategoriesLayer;
+    const cards::Card<Screen> categories[] = {
+        {"shop/foodMain/ButShopDrinks.png", &Screen::onDrinksCategoryButton, "Shop_10", DRINKS_BUTTON_TAG, 0,
+         0},
+        {"shop/foodMain/ButShopSweets.png", &Screen::onSweetsCategoryButton, "Shop_13", SWEETS_BUTTON_TAG, 1,
+         0},
+        {"shop/foodMain/ButShopFruits.png", &Screen::onFruitsCategoryButton, "Shop_12", FRUITS_BUTTON_TAG, 2,
+         0},
+        {"shop/foodMain/ButShopFastFood.png", &Screen::onFastFoodCategoryButton, "Shop_11",
+         FAST_FOOD_BUTTON_TAG, 0, 1},
+        {"shop/foodMain/ButShopVeges.png", &Screen::onVegetablesCategoryButton, "Shop_14",
+         VEGETABLES_BUTTON_TAG, 1, 1},
+        {"shop/foodMain/ButShopSpecial.png", &Screen::onSpecialCategoryButton, "Shop_15", SPECIALS_BUTTON_TAG,
+         2, 1},
     };
-    const Category categories[] = {
-        {"shop/foodMain/ButShopDrinks.png",
-         &ShopFoodCategoriesLayer::onDrinksCategoryButton,
-         "Shop_10",
-         DRINKS_BUTTON_TAG,
-         {left + w / 2 - w / 3, h / 2 + h / 10 - kRowsDrop}},
-        {"shop/foodMain/ButShopSweets.png",
-         &ShopFoodCategoriesLayer::onSweetsCategoryButton,
-         "Shop_13",
-         SWEETS_BUTTON_TAG,
-         {left + w / 2, h / 2 + h / 10 - kRowsDrop}},
-        {"shop/foodMain/ButShopFruits.png",
-         &ShopFoodCategoriesLayer::onFruitsCategoryButton,
-         "Shop_12",
-         FRUITS_BUTTON_TAG,
-         {left + w / 2 + w / 3, h / 2 + h / 10 - kRowsDrop}},
-        {"shop/foodMain/ButShopFastFood.png",
-         &ShopFoodCategoriesLayer::onFastFoodCategoryButton,
-         "Shop_11",
-         FAST_FOOD_BUTTON_TAG,
-         {left + w / 2 - w / 3, h / 2 - h / 10 - kRowsDrop}},
-        {"shop/foodMain/ButShopVeges.png",
-         &ShopFoodCategoriesLayer::onVegetablesCategoryButton,
-         "Shop_14",
-         VEGETABLES_BUTTON_TAG,
-         {left + w / 2, h / 2 - h / 10 - kRowsDrop}},
-        {"shop/foodMain/ButShopSpecial.png",
-         &ShopFoodCategoriesLayer::onSpecialCategoryButton,
-         "Shop_15",
-         SPECIALS_BUTTON_TAG,
-         {left + w / 2 + w / 3, h / 2 - h / 10 - kRowsDrop}},
-    };
-    engine::Menu* menu = engine::Menu::create();
-    menu->setPosition(0, 0);
-    for (const Category& category : categories) {
-        const std::string caption =
-            localization::LocalizationManager::shared()->getLocalizedString(category.caption);
-        engine::MenuItemSprite* button = UI::createCategoryButton(category.picture, this, category.handler,
-                                                                  caption, UI::CATEGORY_FONT, false);
-        if (!button) continue;
-        button->setTag(category.tag);
-        button->setPosition(category.centre);
-        // Buttons wider than their column are drawn smaller.
-        const float widest = w / 3 - kColumnGap;
-        if (button->contentSize().width > widest) button->setScale(widest / button->contentSize().width);
-        menu->addChild(button);
-    }
-    addChild(menu);
+    cards::addCards<Screen>(this, kGrid, categories);
 }
 
 void ShopFoodCategoriesLayer::shiftElements() { frame::dropBarButtons(this, frame::BAR_BUTTONS_Z_ORDER); }
@@ -114,8 +65,7 @@ void ShopFoodCategoriesLayer::shiftElements() { frame::dropBarButtons(this, fram
 void ShopFoodCategoriesLayer::addMainLabel() { frame::addTitle(this, "Shop_8"); }
 
 void ShopFoodCategoriesLayer::openList(LayerType list, const char* event) {
-    frame::open(this, LayerType::SHOP_FOOD_CATEGORIES, list);
-    sendFlurryEvent(event);
+    cards::open(this, LayerType::SHOP_FOOD_CATEGORIES, list, event);
 }
 
 void ShopFoodCategoriesLayer::onDrinksCategoryButton(engine::MenuItem*) {
@@ -138,8 +88,7 @@ void ShopFoodCategoriesLayer::onSpecialCategoryButton(engine::MenuItem*) {
 }
 
 void ShopFoodCategoriesLayer::onCoinsPlusButton(engine::MenuItem*) {
-    frame::open(this, LayerType::SHOP_FOOD_CATEGORIES, LayerType::SHOP_COINS_LIST);
-    sendFlurryEvent("CoinsPlusButton");
+    cards::openCoinPacks(this, LayerType::SHOP_FOOD_CATEGORIES);
 }
 
 void ShopFoodCategoriesLayer::onBackButton(engine::MenuItem*) { utility::UI::onBackButtonClick(this); }

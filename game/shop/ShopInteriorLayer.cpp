@@ -1,11 +1,15 @@
 #include "game/shop/ShopInteriorLayer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/data/Dictionary.h"
 #include "engine/director/Director.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/SceneReader.h"
 #include "game/app/LayerNavigationController.h"
 #include "game/app/PlatformBridge.h"
@@ -26,6 +30,16 @@ using layer::LayerType;
 namespace catalogue = logic::shop;
 
 constexpr const char* kControlsLayout = "shop/wearable/Clothes.json";
+constexpr const char* kPreviewFrame = "shop/interior/PreviewFrame.png";
+// The frame's corners, which the nine-patch keeps whole, and the ring's width inside them.
+constexpr engine::Rect kPreviewFrameCentre{24, 24, 16, 16};
+constexpr float kPreviewFrameWidth = 10;
+// The part of a room's 540 x 960 design that the furniture stands in: above the rooms' bottom
+// buttons and below their top bar.
+constexpr engine::Rect kPreviewArea{0, 110, 540, 720};
+constexpr float kDesignWidth = 540;
+constexpr float kDesignHeight = 960;
+constexpr float kMargin = 8;
 
 template <typename Shop>
 Shop* created() {
@@ -57,34 +71,15 @@ engine::Node* retainedScene(const std::string& path) {
     return node;
 }
 
-std::vector<engine::Dictionary*> records(const engine::Dictionary* dictionary) {
-    std::vector<engine::Dictionary*> result;
-    if (!dictionary) return result;
-    for (const engine::Dictionary::Entry& entry : *dictionary) {
-        if (engine::Dictionary* record = entry.value.asDictionary()) result.push_back(record);
-    }
-    return result;
-}
+using bottom::number;
+using bottom::records;
 
 engine::Dictionary* itemDictionaryFor(const std::string& type) {
     engine::Dictionary* root = catalogue::ShopItemManager::shared()->getInteriorDictionaryForType(type);
     return root ? root->dictionaryForKey(catalogue::KEY_ITEM_DICTIONARY) : nullptr;
 }
 
-bool hasNewItemForType(const std::string& type) {
-    for (engine::Dictionary* item : records(itemDictionaryFor(type))) {
-        if (catalogue::isFlagSet(item, catalogue::KEY_IS_NEW_ITEM)) return true;
-    }
-    return false;
-}
-
-int number(const engine::Dictionary* record, const char* key) {
-    try {
-        return std::stoi(record->stringForKey(key));
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
+bool hasNewItemForType(const std::string& type) { return bottom::hasNewItem(itemDictionaryFor(type)); }
 
 }  // namespace
 
@@ -113,12 +108,18 @@ bool ShopInteriorLayer::init() {
     initChooserButtons();
     initTopButtons();
     initBottomControls();
+    fitPreview();
     updateLayerControls();
     setKeypadEnabled(true);
     return true;
 }
 
 void ShopInteriorLayer::initElements() {
+    preview = engine::Node::create();
+    preview->setContentSize({kDesignWidth, kDesignHeight});
+    previewClip = engine::ClippingNode::create(engine::LayerColor::create({255, 255, 255, 255}));
+    previewClip->addChild(preview);
+    addChild(previewClip);
     for (int tag : room_.elementTags) {
         engine::Node* place = elementsLayoutNode ? engine::SceneReader::nodeByTag(elementsLayoutNode, tag) : nullptr;
         engine::Node* node = engine::Node::create();
@@ -126,11 +127,11 @@ void ShopInteriorLayer::initElements() {
             node->setPosition(place->position());
             node->setRotation(place->rotation());
         }
-        addChild(node, place ? place->localZOrder() : 0, tag);
+        preview->addChild(node, place ? place->localZOrder() : 0, tag);
     }
     std::vector<std::string> types;
     for (const Chooser& chooser : room_.choosers) types.emplace_back(chooser.type);
-    utility::Util::updateLayerElements(this, types);
+    utility::Util::updateLayerElements(preview, types);
 }
 
 void ShopInteriorLayer::initChooserButtons() {
@@ -138,7 +139,7 @@ void ShopInteriorLayer::initChooserButtons() {
     menu->setAnchorPoint({0, 0});
     menu->setPosition(0, 0);
     const std::string folder = std::string("shop/interior/chooserButtons/") + room_.folder + "/";
-    const float top = engine::Director::shared().visibleSize().height - bottom::TOP_BAR_HEIGHT - 60;
+    std::vector<std::pair<engine::MenuItemSprite*, engine::Vec2>> placed;
     for (std::size_t rank = 0; rank < room_.choosers.size(); ++rank) {
         const Chooser& chooser = room_.choosers[rank];
         const std::string key = chooser.key;
@@ -148,22 +149,108 @@ void ShopInteriorLayer::initChooserButtons() {
         if (!item) continue;
         engine::Node* place =
             chooserLayoutNode ? engine::SceneReader::nodeByTag(chooserLayoutNode, chooser.layoutTag) : nullptr;
-        item->setPosition(place ? place->position() : engine::Vec2{55, top - 92 * static_cast<float>(rank)});
+        const float side = item->contentSize().width;
+        const float step = side + kMargin;
+        placed.emplace_back(
+            item, place ? place->position()
+                        : engine::Vec2{kDesignWidth / 2 + step * (static_cast<float>(rank) -
+                                                                  (room_.choosers.size() - 1) / 2.0f),
+                                       kDesignHeight - bottom::TOP_BAR_HEIGHT - kMargin - side / 2});
         menu->addChild(item, CHOOSER_Z_ORDER);
         chooserButtons[key] = item;
+    }
+    // The design's row, kept under the visible top and across the visible middle, drawn smaller
+    // where the screen is narrower than the row.
+    const engine::Director& director = engine::Director::shared();
+    const engine::Vec2 origin = director.visibleOrigin();
+    const engine::Size visible = director.visibleSize();
+    float left = kDesignWidth, right = 0, top = 0;
+    for (const auto& [item, position] : placed) {
+        const engine::Size size = item->contentSize();
+        left = std::min(left, position.x - size.width / 2);
+        right = std::max(right, position.x + size.width / 2);
+        top = std::max(top, position.y + size.height / 2);
+    }
+    const float scale = right > left ? std::min(1.0f, (visible.width - 2 * kMargin) / (right - left)) : 1;
+    const float rowTop = origin.y + visible.height - (kDesignHeight - top);
+    for (const auto& [item, position] : placed) {
+        item->setScale(scale);
+        item->setPosition(origin.x + visible.width / 2 + (position.x - kDesignWidth / 2) * scale,
+                          rowTop - (top - position.y) * scale);
     }
     addChild(menu, CHOOSER_Z_ORDER);
     currentButtonKey = NO_BUTTON;
 }
 
+namespace {
+
+float previewScale(const engine::Rect& room) {
+    return std::max(0.1f, std::min(room.size.width / kPreviewArea.size.width,
+                                   room.size.height / kPreviewArea.size.height));
+}
+
+}  // namespace
+
+void ShopInteriorLayer::fitPreview() { placePreview(roomForPreview()); }
+
+engine::Rect ShopInteriorLayer::roomForPreview() {
+    const engine::Director& director = engine::Director::shared();
+    const engine::Vec2 origin = director.visibleOrigin();
+    const engine::Size visible = director.visibleSize();
+    const float ceiling = origin.y + visible.height - bottom::TOP_BAR_HEIGHT;
+    engine::Node* panel = getChildByTag(bottom::PANEL_TAG);
+    const float floor = panel ? panel->position().y + panel->contentSize().height : origin.y;
+    const float inset = kMargin + kPreviewFrameWidth;
+    // Below the choosers' row...
+    float rowBottom = ceiling;
+    float side = 0;
+    for (const auto& [key, item] : chooserButtons) {
+        rowBottom = std::min(rowBottom, item->position().y - item->contentSize().height * item->scale() / 2);
+        side = std::max(side, item->contentSize().height);
+    }
+    const engine::Rect belowRow{origin.x + inset, floor + inset, visible.width - 2 * inset,
+                                rowBottom - floor - 2 * inset};
+    // ...or, where that leaves it larger (screens wider than the design's 9:16), right of a column
+    // of them down the left edge.
+    const float step = side + kMargin;
+    const float columnScale =
+        std::min(1.0f, (ceiling - floor - kMargin) / (static_cast<float>(room_.choosers.size()) * step));
+    const float columnRight = origin.x + kMargin + side * columnScale;
+    const engine::Rect besideColumn{columnRight + inset, floor + inset,
+                                    origin.x + visible.width - inset - (columnRight + inset),
+                                    ceiling - floor - 2 * inset};
+    if (side == 0 || previewScale(besideColumn) <= previewScale(belowRow)) return belowRow;
+    for (std::size_t rank = 0; rank < room_.choosers.size(); ++rank) {
+        engine::MenuItemSprite* item = chooserButton(room_.choosers[rank].key);
+        if (!item) continue;
+        item->setScale(columnScale);
+        item->setPosition(columnRight - side * columnScale / 2,
+                          ceiling - (kMargin + side / 2 + static_cast<float>(rank) * step) * columnScale);
+    }
+    return besideColumn;
+}
+
+void ShopInteriorLayer::placePreview(const engine::Rect& room) {
+    const float scale = previewScale(room);
+    const engine::Size shown{kPreviewArea.size.width * scale, kPreviewArea.size.height * scale};
+    const engine::Vec2 corner{room.midX() - shown.width / 2, room.midY() - shown.height / 2};
+    preview->setScale(scale);
+    preview->setPosition(corner.x - kPreviewArea.minX() * scale, corner.y - kPreviewArea.minY() * scale);
+    previewClip->stencil()->setContentSize(shown);
+    previewClip->stencil()->setPosition(corner);
+    if (auto* frame =
+            engine::Scale9Sprite::create(utility::fullPathForFilename(kPreviewFrame), kPreviewFrameCentre)) {
+        frame->setContentSize({shown.width + 2 * kPreviewFrameWidth, shown.height + 2 * kPreviewFrameWidth});
+        frame->setAnchorPoint({0, 0});
+        frame->setPosition(corner.x - kPreviewFrameWidth, corner.y - kPreviewFrameWidth);
+        addChild(frame, 1);
+    }
+}
+
 void ShopInteriorLayer::updateChooserButtonBadges() {
     for (const Chooser& chooser : room_.choosers) {
         auto found = chooserButtons.find(chooser.key);
-        if (found == chooserButtons.end() || hasNewItemForType(chooser.type)) continue;
-        for (engine::Node* image :
-             {found->second->normalImage(), found->second->selectedImage(), found->second->disabledImage()}) {
-            if (image) image->removeChildByTag(utility::Util::NEW_ITEM_STAR_TAG);
-        }
+        if (found != chooserButtons.end() && !hasNewItemForType(chooser.type)) bottom::removeNewItemStar(found->second);
     }
 }
 
@@ -173,14 +260,11 @@ void ShopInteriorLayer::initTopButtons() {
         [this](engine::MenuItem* item) { onCoinsPlusButton(item); });
 }
 
-void ShopInteriorLayer::initBottomControls() {
-    bottomMenu = bottom::build(this, layoutNode,
-                               {[this](engine::MenuItem* item) { onLeftArrowClicked(item); },
-                                [this](engine::MenuItem* item) { onRightArrowClicked(item); },
-                                [this](engine::MenuItem* item) { onBuyButtonClicked(item); },
-                                [this](engine::MenuItem* item) { onBlockButtonClicked(item); },
-                                [this](engine::MenuItem* item) { onOnButtonClicked(item); },
-                                [this](engine::MenuItem* item) { onOffButtonClicked(item); }});
+void ShopInteriorLayer::initBottomControls() { bottomMenu = bottom::build(this, layoutNode); }
+
+engine::MenuItemSprite* ShopInteriorLayer::chooserButton(const std::string& key) const {
+    auto found = chooserButtons.find(key);
+    return found == chooserButtons.end() ? nullptr : found->second;
 }
 
 const ShopInteriorLayer::Chooser* ShopInteriorLayer::chooserFor(const std::string& key) const {
@@ -206,19 +290,7 @@ void ShopInteriorLayer::updateDataForType(const std::string& type, const std::st
     updateLayerControls();
 }
 
-void ShopInteriorLayer::prepareDictElements() {
-    const std::vector<engine::Dictionary*> items = records(itemDictionary);
-    if (!currentElement) {
-        for (engine::Dictionary* item : items) {
-            if (catalogue::isFlagSet(item, catalogue::KEY_IS_ENABLED)) {
-                currentElement = item;
-                break;
-            }
-        }
-        if (!currentElement && !items.empty()) currentElement = items.front();
-    }
-    if (currentElement) catalogue::setFlag(currentElement, catalogue::KEY_IS_NEW_ITEM, false);
-}
+void ShopInteriorLayer::prepareDictElements() { currentElement = bottom::shownItem(itemDictionary, currentElement); }
 
 void ShopInteriorLayer::moveBy(int step) {
     const std::vector<engine::Dictionary*> items = records(itemDictionary);
@@ -260,24 +332,21 @@ void ShopInteriorLayer::updateLayerControls() {
     const bool blocked = mustShowBlockButtonForCurrentElementDictionary();
     const bool locked = catalogue::isFlagSet(currentElement, catalogue::KEY_IS_LOCKED);
     const bool placed = catalogue::isFlagSet(currentElement, catalogue::KEY_IS_ENABLED);
-    bottom::setShown(this, bottom::LEVEL_LOCKED_BUTTON_TAG, blocked);
-    bottom::setShown(this, bottom::BUY_BUTTON_TAG, !blocked && locked);
-    bottom::setShown(this, bottom::ON_TOGGLE_TAG, !blocked && !locked && placed);
-    bottom::setShown(this, bottom::OFF_TOGGLE_TAG, !blocked && !locked && !placed);
+    bottom::showAction(this, blocked, locked, placed);
     if (engine::Array* patterns = currentElement->arrayForKey(catalogue::KEY_PATTERNS))
-        utility::Util::updateLayerElementsForPatternArray(patterns, this);
+        utility::Util::updateLayerElementsForPatternArray(patterns, preview);
     updateChooserButtonBadges();
 }
 
 void ShopInteriorLayer::enableCurrentItem() {
     for (engine::Dictionary* item : records(itemDictionary)) catalogue::setFlag(item, catalogue::KEY_IS_ENABLED, false);
     catalogue::setFlag(currentElement, catalogue::KEY_IS_ENABLED, true);
-    utility::Util::updateLayerElementsForItemDictionary(itemDictionary, this);
+    utility::Util::updateLayerElementsForItemDictionary(itemDictionary, preview);
 }
 
 void ShopInteriorLayer::disableCurrentItem() {
     catalogue::setFlag(currentElement, catalogue::KEY_IS_ENABLED, false);
-    utility::Util::updateLayerElementsForItemDictionary(itemDictionary, this);
+    utility::Util::updateLayerElementsForItemDictionary(itemDictionary, preview);
 }
 
 void ShopInteriorLayer::onOffButtonClicked(engine::MenuItem*) {

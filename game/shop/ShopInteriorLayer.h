@@ -9,6 +9,7 @@
 #include "game/app/LayerType.h"
 
 namespace engine {
+class ClippingNode;
 class Dictionary;
 class Menu;
 }  // namespace engine
@@ -60,6 +61,8 @@ public:
 
     engine::Dictionary* getCurrentElement() const { return currentElement; }
     const Room& room() const { return room_; }
+    // The chooser button of a furniture type by its key; null when the room has none.
+    engine::MenuItemSprite* chooserButton(const std::string& key) const;
 
 protected:
     explicit ShopInteriorLayer(Room room);
@@ -70,6 +73,13 @@ protected:
 private:
     void initTopButtons();
     void initBottomControls();
+    // Places the choosers where they leave the room's preview largest, and the preview below or
+    // beside them.
+    void fitPreview();
+    // The free part of the screen for the preview, the choosers moved into a column when that is
+    // where it is larger.
+    engine::Rect roomForPreview();
+    void placePreview(const engine::Rect& room);
     void updateDataForType(const std::string& type, const std::string& key);
     void prepareDictElements();
     void moveBy(int step);
@@ -84,6 +94,9 @@ private:
     engine::Node* layoutNode = nullptr;
     engine::Node* chooserLayoutNode = nullptr;
     engine::Node* elementsLayoutNode = nullptr;
+    // The room's pieces in the 540 x 960 design, drawn smaller inside its frame.
+    engine::Node* preview = nullptr;
+    engine::ClippingNode* previewClip = nullptr;
     engine::Menu* bottomMenu = nullptr;
     std::string currentButtonKey = NO_BUTTON;
     std::map<std::string, engine::Dictionary*> currentElementByKey;

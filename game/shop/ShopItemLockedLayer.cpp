@@ -27,12 +27,14 @@ using layer::LayerType;
 const layer::ScreenRegistration kRegistration(LayerType::SHOP_ITEM_LOCKED,
                                               [] { return ShopItemLockedLayer::create(); });
 
-constexpr float kDescriptionTopInset = 10;
+constexpr float kDescriptionTopInset = 24;
 constexpr float kUnlockExtraWidth = 50;
 constexpr float kCoinGap = 20;
 constexpr float kLabelStart = 0.1f;  // of the unlock button's width
 constexpr float kButtonsGap = 24;
 constexpr float kCoinRightInset = 14;
+constexpr float kCardMargin = 10;
+constexpr float kDescriptionSideInset = 60;
 
 std::string text(const char* key) {
     return localization::LocalizationManager::shared()->getLocalizedString(key);
@@ -121,22 +123,35 @@ void ShopItemLockedLayer::initUI() {
     const engine::Director& director = engine::Director::shared();
     const engine::Vec2 origin = director.visibleOrigin();
     const engine::Size visible = director.visibleSize();
-    const engine::Vec2 centre{origin.x + visible.width / 2, origin.y + visible.height / 2};
     engine::Sprite* background = engine::Sprite::create(utility::fullPathForFilename(BACKGROUND_PICTURE));
     if (!background) return;
+    // The card stands in the middle, lower where the back button would cover it, and it is drawn
+    // smaller, all on it too, where the screen is narrower than it or too short for it.
+    const engine::Size drawn = background->contentSize();
+    float ceiling = origin.y + visible.height;
+    if (const engine::Node* back = utility::Util::getChildByTag(utility::UI::BACK_BUTTON_TAG, this))
+        ceiling = back->convertToWorldSpace({0, 0}).y;
+    const float fit = std::clamp(std::min((visible.width - 2 * kCardMargin) / drawn.width,
+                                          (ceiling - origin.y - 2 * kCardMargin) / drawn.height),
+                                 0.1f, 1.0f);
+    const engine::Size card{drawn.width * fit, drawn.height * fit};
+    const engine::Vec2 centre{origin.x + visible.width / 2,
+                              std::min(origin.y + visible.height / 2, ceiling - kCardMargin - card.height / 2)};
+    background->setScale(fit);
     background->setPosition(centre);
     addChild(background, 1);
-    const engine::Size card = background->contentSize();
     const float cardTop = centre.y + card.height / 2;
 
-    float below = cardTop - kDescriptionTopInset;
+    float below = cardTop - kDescriptionTopInset * fit;
     // The text breaks its lines itself.
     if (engine::Label* description =
             engine::Label::create(text("Locked_1"), utility::fullPathForFilename(DESCRIPTION_FONT), 0,
                                   engine::TextAlignment::Center)) {
-        description->setPosition(centre.x, below - description->contentSize().height / 2);
+        description->setScale(
+            std::min(fit, (card.width - 2 * kDescriptionSideInset * fit) / description->contentSize().width));
+        description->setPosition(centre.x, below - description->contentSize().height * description->scale() / 2);
         addChild(description, 2);
-        below -= description->contentSize().height;
+        below -= description->contentSize().height * description->scale();
     }
 
     const std::string caption = withNumber(text("Locked_2"), unlockPrice());
@@ -148,14 +163,15 @@ void ShopItemLockedLayer::initUI() {
     menu->setPosition(0, 0);
     if (unlock) {
         // A long text in a wide font is set smaller rather than past the card's edges.
-        const float widest = card.width - 2 * kButtonsGap;
-        if (unlock->contentSize().width > widest) unlock->setScale(widest / unlock->contentSize().width);
-        below -= kButtonsGap + unlock->contentSize().height / 2;
+        const float widest = card.width - 2 * kButtonsGap * fit;
+        unlock->setScale(std::min(fit, widest / unlock->contentSize().width));
+        below -= kButtonsGap * fit + unlock->contentSize().height * fit / 2;
         unlock->setPosition(centre.x, below);
-        below -= unlock->contentSize().height / 2;
+        below -= unlock->contentSize().height * fit / 2;
     }
     if (wait) {
-        below -= kButtonsGap + wait->contentSize().height / 2;
+        wait->setScale(fit);
+        below -= kButtonsGap * fit + wait->contentSize().height * fit / 2;
         wait->setPosition(centre.x, below);
     }
     addChild(menu, 2);

@@ -1,5 +1,6 @@
 #include "game/shop/ShopWearableLayer.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,10 +8,13 @@
 #include "engine/data/Array.h"
 #include "engine/data/Dictionary.h"
 #include "engine/director/Director.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/ShaderCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/SceneReader.h"
+#include "engine/scene/ScrollView.h"
 #include "engine/scene/Sprite.h"
 #include "game/animation/PuppetNode.h"
 #include "game/app/LayerNavigationController.h"
@@ -50,34 +54,25 @@ constexpr int kCharacterLayoutTag = 10020;
 constexpr int kControlsZOrder = 255;
 constexpr int kCharacterZOrder = 10;
 constexpr float kBarHeight = 134;
+constexpr float kLayoutWidth = 540;
+constexpr float kLayoutHeight = 960;
+constexpr float kSlotStep = 92;
+constexpr float kSlotHalfSize = 45;
 constexpr float kRefreshSeconds = 0.5f;
 constexpr float kSwatchStep = 80;
 constexpr float kSwatchStart = 10;
 constexpr float kBaseRowY = 90;
 constexpr float kPatternRowY = 10;
+constexpr float kColourBarHeight = 200;
+constexpr float kColourRowsHeight = 170;
 constexpr float kBuyAllExtraWidth = 55;
 constexpr float kBuyAllY = 67;
+constexpr float kBuyAllGap = 8;
+constexpr float kBuyAllLabelScale = 0.7f;
 
 // The slots in the order buy-all walks them.
 constexpr const char* kBuyAllOrder[] = {"glove_button", "boot_button", "body_button", "hat_button",
                                         "eye_button",   "scarf_button", "eyeglasses_button"};
-
-const char* const kOverlaySprites[] = {
-    "Character50%_157x85.png",    "Character50%_157x85_2.png", "Character50%_216x187.png",
-    "Character50%_216x187_2.png", "Character50%_334x295.png",  "Character50%_334x295_2.png",
-    "Character50%_62x86.png",     "Character50%_62x86_2.png",  "Character50%_63x91.png",
-    "Character50%_63x91_2.png",   "Character50%_79x86.png",    "Character50%_79x86_2.png",
-    "Character50%_75x80.png",     "Character50%_75x80_2.png",
-};
-const char* const kBodySprites[] = {
-    "Character50%_40x14.png",      "Character50%_46x51.png",      "Character50%_49x65.png",
-    "Character50%_61x73.png",      "Character50%_62x84.png",      "Character50%_86x66.png",
-    "Character50%_99x71.png",      "Character50%_240x239.png",    "Character50%_112x112.png",
-    "Character50%_112x112_2.png",  "Character50%_112x112_3.png",  "Character50%_112x112_4.png",
-    "Character50%_112x112_5.png",  "Character50%_112x112_6.png",  "Character50%_112x112_7.png",
-    "Character50%_112x112_8.png",  "Character50%_112x112_9.png",  "Character50%_112x112_10.png",
-    "Character50%_112x112_11.png", "Character50%_112x112_12.png",
-};
 
 // The pet's own parts a slot's clothes cover, restored before another item is tried on.
 std::vector<std::string> ownParts(const std::string& type) {
@@ -98,42 +93,14 @@ std::vector<std::string> clearedOverlays(const std::string& type) {
     return {};
 }
 
-engine::Sprite* picture(const std::string& path) { return engine::Sprite::create(utility::fullPathForFilename(path)); }
-
 engine::Label* label(const std::string& text, const char* font) {
     return engine::Label::create(text, utility::fullPathForFilename(font));
-}
-
-engine::MenuItemSprite* button(const char* path, engine::MenuCallback callback) {
-    engine::Sprite* normal = picture(path);
-    if (!normal) return nullptr;
-    engine::Sprite* selected = picture(path);
-    selected->setScale(utility::UI::SELECTED_SCALE);
-    return engine::MenuItemSprite::create(normal, selected, picture(path), std::move(callback));
-}
-
-int number(const engine::Dictionary* record, const char* key) {
-    if (!record) return 0;
-    try {
-        return std::stoi(record->stringForKey(key));
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
-std::vector<engine::Dictionary*> records(const engine::Dictionary* dictionary) {
-    std::vector<engine::Dictionary*> result;
-    if (!dictionary) return result;
-    for (const engine::Dictionary::Entry& entry : *dictionary) {
-        if (engine::Dictionary* record = entry.value.asDictionary()) result.push_back(record);
-    }
-    return result;
 }
 
 // Colour entries that can be shown: those with a first colour.
 std::vector<engine::Dictionary*> colourEntries(const engine::Dictionary* item, const char* key) {
     std::vector<engine::Dictionary*> result;
-    for (engine::Dictionary* entry : records(item ? item->dictionaryForKey(key) : nullptr)) {
+    for (engine::Dictionary* entry : bottom::records(item ? item->dictionaryForKey(key) : nullptr)) {
         engine::Array* colours = entry->arrayForKey(catalogue::KEY_COLOR_ARRAY);
         if (colours && colours->size() > 0) result.push_back(entry);
     }
@@ -150,26 +117,11 @@ engine::Dictionary* itemDictionaryFor(const std::string& type) {
     return root ? root->dictionaryForKey(catalogue::KEY_ITEM_DICTIONARY) : nullptr;
 }
 
-bool hasNewItemForType(const std::string& type) {
-    for (engine::Dictionary* item : records(itemDictionaryFor(type))) {
-        if (catalogue::isFlagSet(item, catalogue::KEY_IS_NEW_ITEM)) return true;
-    }
-    return false;
-}
-
-void show(engine::Node* root, int tag, bool shown) {
-    if (engine::Node* node = utility::Util::getChildByTag(tag, root)) node->setVisible(shown);
-}
+bool hasNewItemForType(const std::string& type) { return bottom::hasNewItem(itemDictionaryFor(type)); }
 
 engine::Vec2 layoutPosition(engine::Node* layout, int tag, engine::Vec2 fallback) {
     engine::Node* node = layout ? engine::SceneReader::nodeByTag(layout, tag) : nullptr;
     return node ? node->position() : fallback;
-}
-
-void removeStar(engine::MenuItemSprite* item) {
-    for (engine::Node* image : {item->normalImage(), item->selectedImage(), item->disabledImage()}) {
-        if (image) image->removeChildByTag(utility::Util::NEW_ITEM_STAR_TAG);
-    }
 }
 
 }  // namespace
@@ -222,6 +174,7 @@ bool ShopWearableLayer::init() {
     } else {
         engine::logError("%s cannot be read: the wardrobe places its controls by default", LAYOUT_FILE);
     }
+    buildOverlayShader();
     initBackground();
     initTopButtons();
     initSideControls();
@@ -234,8 +187,14 @@ bool ShopWearableLayer::init() {
     return true;
 }
 
+void ShopWearableLayer::buildOverlayShader() {
+    // The pressed swatches light up in their colour the way the pet's clothes take theirs.
+    if (engine::GLProgram* program = engine::GLProgram::createWithFragmentFile(Puppet::PuppetNode::OVERLAY_SHADER_FILE))
+        engine::ShaderCache::shared().addProgram(program, Puppet::PuppetNode::OVERLAY_SHADER_KEY);
+}
+
 void ShopWearableLayer::initBackground() {
-    if (engine::Sprite* background = picture(utility::UI::SHOP_BACKGROUND_PICTURE)) {
+    if (engine::Sprite* background = bottom::picture(utility::UI::SHOP_BACKGROUND_PICTURE)) {
         background->setAnchorPoint({0, 0});
         background->setPosition(0, 0);
         addChild(background, 0);
@@ -251,9 +210,9 @@ void ShopWearableLayer::initTopButtons() {
 void ShopWearableLayer::initSideControls() {
     sideMenu = engine::Menu::create();
     sideMenu->setPosition(0, 0);
-    const engine::Size visible = engine::Director::shared().visibleSize();
-    float fallbackY = visible.height - kBarHeight - 60;
-    for (const Slot& slot : SLOTS) {
+    const std::vector<engine::Vec2> places = slotPlaces();
+    for (std::size_t n = 0; n < SLOTS.size(); ++n) {
+        const Slot& slot = SLOTS[n];
         const std::string folder = "shop/wearable/buttons/";
         const std::string key = slot.key;
         engine::MenuItemSprite* item =
@@ -261,20 +220,20 @@ void ShopWearableLayer::initSideControls() {
                                           [this, key](engine::MenuItem*) { onClothButtonClick(key); },
                                           hasNewItemForType(slot.type));
         if (!item) continue;
-        item->setPosition(layoutPosition(layoutNode, slot.layoutTag, {60, fallbackY}));
-        fallbackY -= 100;
+        item->setPosition(places[n]);
         sideMenu->addChild(item, kControlsZOrder);
         clothButtons[key] = item;
     }
-    const engine::Vec2 pickerPosition = layoutPosition(layoutNode, kPickerLayoutTag, {visible.width - 60, 300});
+    const engine::Vec2 pickerPosition =
+        bottom::onScreen(layoutPosition(layoutNode, kPickerLayoutTag, {kLayoutWidth - 55, 640}));
     if (engine::MenuItemSprite* open =
-            button(kPickerOpenPicture, [this](engine::MenuItem* item) { onColorPickerOpenButtonClick(item); })) {
+            bottom::button(kPickerOpenPicture, [this](engine::MenuItem* item) { onColorPickerOpenButtonClick(item); })) {
         open->setPosition(pickerPosition);
         open->setVisible(false);
         sideMenu->addChild(open, kControlsZOrder, COLOR_PICKER_OPEN_TAG);
     }
     if (engine::MenuItemSprite* close =
-            button(kPickerClosePicture, [this](engine::MenuItem* item) { onColorPickerCloseButtonClick(item); })) {
+            bottom::button(kPickerClosePicture, [this](engine::MenuItem* item) { onColorPickerCloseButtonClick(item); })) {
         close->setPosition(pickerPosition);
         close->setVisible(false);
         sideMenu->addChild(close, kControlsZOrder - 1, COLOR_PICKER_CLOSE_TAG);
@@ -283,15 +242,24 @@ void ShopWearableLayer::initSideControls() {
     currentButtonKey = NO_BUTTON;
 }
 
-void ShopWearableLayer::initBottomControls() {
-    bottomMenu = bottom::build(this, layoutNode,
-                               {[this](engine::MenuItem* item) { onLeftArrowClicked(item); },
-                                [this](engine::MenuItem* item) { onRightArrowClicked(item); },
-                                [this](engine::MenuItem* item) { onBuyButtonClicked(item); },
-                                [this](engine::MenuItem* item) { onBlockButtonClicked(item); },
-                                [this](engine::MenuItem* item) { onOnButtonClicked(item); },
-                                [this](engine::MenuItem* item) { onOffButtonClicked(item); }});
+std::vector<engine::Vec2> ShopWearableLayer::slotPlaces() const {
+    // The column hangs from the top bar as the layout draws it; where the screen is too short for
+    // it above the colour bar, the slots stand in two columns.
+    std::vector<engine::Vec2> places;
+    for (std::size_t n = 0; n < SLOTS.size(); ++n) {
+        const engine::Vec2 drawn =
+            layoutPosition(layoutNode, SLOTS[n].layoutTag, {55, 770 - kSlotStep * static_cast<float>(n)});
+        const engine::Vec2 fromTop = bottom::onScreen({drawn.x, kLayoutHeight});
+        places.push_back({fromTop.x, fromTop.y - (kLayoutHeight - drawn.y)});
+    }
+    const float lowest = engine::Director::shared().visibleOrigin().y + kColourRowsHeight + kSlotHalfSize;
+    if (places.empty() || places.back().y >= lowest) return places;
+    const std::size_t rows = (places.size() + 1) / 2;
+    for (std::size_t n = rows; n < places.size(); ++n) places[n] = places[n - rows] + engine::Vec2{kSlotStep, 0};
+    return places;
 }
+
+void ShopWearableLayer::initBottomControls() { bottomMenu = bottom::build(this, layoutNode); }
 
 void ShopWearableLayer::initCharacter() {
     animationPlayer = std::make_unique<logic::animation::AnimationPlayer>();
@@ -301,12 +269,15 @@ void ShopWearableLayer::initCharacter() {
         return;
     }
     addChild(character, kCharacterZOrder, CHARACTER_TAG);
-    for (const char* name : kOverlaySprites) character->setShowSprite(name, false);
-    for (const char* name : kBodySprites) character->setColorForSprite(name, Puppet::PuppetNode::DEFAULT_BODY_COLOR);
+    utility::Util::showBareCharacter(character);
     utility::Util::updateCharacterSprites(character);
     utility::Util::updateCharacterColors(character);
-    const engine::Size visible = engine::Director::shared().visibleSize();
-    character->setPosition(layoutPosition(layoutNode, kCharacterLayoutTag, {visible.width / 2, visible.height / 3}));
+    // Across, the pet keeps its share of the width, clear of the slot column; up, its height
+    // above the bottom row.
+    const engine::Director& director = engine::Director::shared();
+    const engine::Vec2 drawn = layoutPosition(layoutNode, kCharacterLayoutTag, {300, 315});
+    character->setPosition(director.visibleOrigin().x + drawn.x * director.visibleSize().width / kLayoutWidth,
+                           director.visibleOrigin().y + drawn.y);
     logic::indicator::IndicatorMonitor::shared()->setIsCharacterSleeping(false);
     animationPlayer->setPuppetNode(character);
     animationPlayer->playIdleAnimation();
@@ -366,14 +337,11 @@ void ShopWearableLayer::onClothButtonClick(const std::string& key) {
 }
 
 void ShopWearableLayer::showItemControls(bool shown) {
-    for (int tag : {BOTTOM_PANEL_TAG, BOTTOM_MENU_TAG, LEFT_ARROW_TAG, RIGHT_ARROW_TAG, NAME_LABEL_TAG,
-                    PRICE_LABEL_TAG}) {
-        show(this, tag, shown);
-    }
+    bottom::show(this, shown);
     if (!shown) return;
-    show(this, COLOR_PICKER_OPEN_TAG, hasColourBar(currentElement));
-    show(this, COLOR_PICKER_CLOSE_TAG, false);
-    show(this, COLOR_BAR_TAG, false);
+    bottom::setShown(this, COLOR_PICKER_OPEN_TAG, hasColourBar(currentElement));
+    bottom::setShown(this, COLOR_PICKER_CLOSE_TAG, false);
+    bottom::setShown(this, COLOR_BAR_TAG, false);
 }
 
 void ShopWearableLayer::updateDataForType(const std::string& type, const std::string& key) {
@@ -385,22 +353,10 @@ void ShopWearableLayer::updateDataForType(const std::string& type, const std::st
     resetColorBar();
 }
 
-void ShopWearableLayer::prepareDictElements() {
-    const std::vector<engine::Dictionary*> items = records(itemDictionary);
-    if (!currentElement) {
-        for (engine::Dictionary* item : items) {
-            if (catalogue::isFlagSet(item, catalogue::KEY_IS_ENABLED)) {
-                currentElement = item;
-                break;
-            }
-        }
-        if (!currentElement && !items.empty()) currentElement = items.front();
-    }
-    if (currentElement) catalogue::setFlag(currentElement, catalogue::KEY_IS_NEW_ITEM, false);
-}
+void ShopWearableLayer::prepareDictElements() { currentElement = bottom::shownItem(itemDictionary, currentElement); }
 
 void ShopWearableLayer::moveBy(int step) {
-    const std::vector<engine::Dictionary*> items = records(itemDictionary);
+    const std::vector<engine::Dictionary*> items = bottom::records(itemDictionary);
     if (items.empty() || !currentElement) return;
     std::size_t index = 0;
     while (index < items.size() && items[index] != currentElement) ++index;
@@ -430,9 +386,9 @@ engine::Dictionary* ShopWearableLayer::chosenColour(engine::Dictionary* item, co
 }
 
 int ShopWearableLayer::priceOf(engine::Dictionary* item) const {
-    return number(item, catalogue::KEY_PRICE) +
-           number(chosenColour(item, catalogue::KEY_BASE_COLOR_DICTIONARY), catalogue::KEY_PRICE) +
-           number(chosenColour(item, catalogue::KEY_PATTERN_COLOR_DICTIONARY), catalogue::KEY_PRICE);
+    return bottom::number(item, catalogue::KEY_PRICE) +
+           bottom::number(chosenColour(item, catalogue::KEY_BASE_COLOR_DICTIONARY), catalogue::KEY_PRICE) +
+           bottom::number(chosenColour(item, catalogue::KEY_PATTERN_COLOR_DICTIONARY), catalogue::KEY_PRICE);
 }
 
 int ShopWearableLayer::getItemPrice() const { return currentElement ? priceOf(currentElement) : 0; }
@@ -448,7 +404,7 @@ bool ShopWearableLayer::isItemLocked(engine::Dictionary* item) const {
 
 bool ShopWearableLayer::mustShowBlockButton(engine::Dictionary* item) const {
     if (!item || !catalogue::isFlagSet(item, catalogue::KEY_IS_LOCKED_BY_LEVEL)) return false;
-    if (logic::LevelData::shared()->getLevel() >= number(item, catalogue::KEY_LOCKED_BY_LEVEL)) return false;
+    if (logic::LevelData::shared()->getLevel() >= bottom::number(item, catalogue::KEY_LOCKED_BY_LEVEL)) return false;
     // Colours owned already (a present, an earlier unlock) let the item be worn.
     engine::Dictionary* base = chosenColour(item, catalogue::KEY_BASE_COLOR_DICTIONARY);
     engine::Dictionary* pattern = chosenColour(item, catalogue::KEY_PATTERN_COLOR_DICTIONARY);
@@ -460,21 +416,16 @@ bool ShopWearableLayer::mustShowBlockButton(engine::Dictionary* item) const {
 void ShopWearableLayer::updateLayerControls() {
     frame::showBalance(this);
     if (!currentElement) {
-        for (int tag : {BOTTOM_PANEL_TAG, BOTTOM_MENU_TAG, LEFT_ARROW_TAG, RIGHT_ARROW_TAG, NAME_LABEL_TAG,
-                        PRICE_LABEL_TAG}) {
-            show(this, tag, false);
-        }
+        bottom::show(this, false);
         updateBuyAllButton();
         return;
     }
     bottom::setName(this, currentElement->stringForKey(catalogue::KEY_NAME));
-    if (auto* price = dynamic_cast<engine::Label*>(utility::Util::getChildByTag(PRICE_LABEL_TAG, this)))
-        price->setString(std::to_string(getItemPrice()));
-    if (auto* level = dynamic_cast<engine::Label*>(utility::Util::getChildByTag(LEVEL_LABEL_TAG, this)))
-        level->setString(std::to_string(number(currentElement, catalogue::KEY_LOCKED_BY_LEVEL)));
+    bottom::setLabel(this, PRICE_LABEL_TAG, std::to_string(getItemPrice()));
+    bottom::setLabel(this, LEVEL_LABEL_TAG, std::to_string(bottom::number(currentElement, catalogue::KEY_LOCKED_BY_LEVEL)));
     const bool arrows = currentButtonKey != "body_button";
-    show(this, LEFT_ARROW_TAG, arrows);
-    show(this, RIGHT_ARROW_TAG, arrows);
+    bottom::setShown(this, LEFT_ARROW_TAG, arrows);
+    bottom::setShown(this, RIGHT_ARROW_TAG, arrows);
     hideOnOrOffButtonForCurrentElementDictionary();
     if (engine::Node* bar = getChildByTag(COLOR_BAR_TAG)) {
         engine::Dictionary* base = chosenColour(currentElement, catalogue::KEY_BASE_COLOR_DICTIONARY);
@@ -484,11 +435,11 @@ void ShopWearableLayer::updateLayerControls() {
             colourEntries(currentElement, catalogue::KEY_PATTERN_COLOR_DICTIONARY);
         for (std::size_t n = 0; n < bases.size(); ++n) {
             if (engine::Node* swatch = utility::Util::getChildByTag(BASE_SWATCH_TAG + static_cast<int>(n), bar))
-                show(swatch, SWATCH_CHOSEN_MARK_TAG, bases[n] == base);
+                bottom::setShown(swatch, SWATCH_CHOSEN_MARK_TAG, bases[n] == base);
         }
         for (std::size_t n = 0; n < patterns.size(); ++n) {
             if (engine::Node* swatch = utility::Util::getChildByTag(PATTERN_SWATCH_TAG + static_cast<int>(n), bar))
-                show(swatch, SWATCH_CHOSEN_MARK_TAG, patterns[n] == pattern);
+                bottom::setShown(swatch, SWATCH_CHOSEN_MARK_TAG, patterns[n] == pattern);
         }
     }
     updateCharacterForCurrentElementDictionary();
@@ -504,10 +455,7 @@ void ShopWearableLayer::hideOnOrOffButtonForCurrentElementDictionary() {
     const bool worn = catalogue::isFlagSet(currentElement, catalogue::KEY_IS_ENABLED) ||
                       (base && catalogue::isFlagSet(base, catalogue::KEY_IS_ENABLED)) ||
                       (pattern && catalogue::isFlagSet(pattern, catalogue::KEY_IS_ENABLED));
-    show(this, LEVEL_LOCKED_BUTTON_TAG, blocked);
-    show(this, BUY_BUTTON_TAG, !blocked && locked);
-    show(this, ON_TOGGLE_TAG, !blocked && !locked && worn);
-    show(this, OFF_TOGGLE_TAG, !blocked && !locked && !worn);
+    bottom::showAction(this, blocked, locked, worn);
 }
 
 void ShopWearableLayer::updateCharacterForCurrentElementDictionary() {
@@ -536,7 +484,7 @@ void ShopWearableLayer::updateClothButtons() {
 void ShopWearableLayer::updateClothButtonBadges() {
     for (const Slot& slot : SLOTS) {
         auto found = clothButtons.find(slot.key);
-        if (found != clothButtons.end() && !hasNewItemForType(slot.type)) removeStar(found->second);
+        if (found != clothButtons.end() && !hasNewItemForType(slot.type)) bottom::removeNewItemStar(found->second);
     }
 }
 
@@ -544,14 +492,21 @@ void ShopWearableLayer::updateClothButtonBadges() {
 
 void ShopWearableLayer::resetColorBar() {
     removeChildByTag(COLOR_BAR_TAG);
-    if (!hasColourBar(currentElement)) return;
+    const bool coloured = hasColourBar(currentElement);
+    bottom::setShown(this, COLOR_PICKER_OPEN_TAG, coloured);
+    if (!coloured) return;
     engine::Layer* bar = engine::Layer::create();
     bar->setPosition(engine::Director::shared().visibleOrigin());
     bar->setVisible(false);
+    // More colours than the screen is wide scroll sideways; a still tap still picks one.
+    engine::ScrollView* view = engine::ScrollView::create(
+        {engine::Director::shared().visibleSize().width, kColourBarHeight}, engine::ScrollView::Direction::Horizontal);
     engine::Menu* menu = engine::Menu::create();
     menu->setPosition(0, 0);
+    std::size_t longestRow = 0;
     auto row = [&](const char* key, int firstTag, float y) {
         const std::vector<engine::Dictionary*> entries = colourEntries(currentElement, key);
+        longestRow = std::max(longestRow, entries.size());
         for (std::size_t n = 0; n < entries.size(); ++n) {
             engine::Dictionary* first = entries[n]->arrayForKey(catalogue::KEY_COLOR_ARRAY)->at(0).asDictionary();
             engine::Color4B tint{127, 127, 127, 255};
@@ -563,18 +518,20 @@ void ShopWearableLayer::resetColorBar() {
                 }
             }
             engine::MenuItemSprite* swatch =
-                button(kSwatchPicture, [this](engine::MenuItem* item) { onScrollViewElementClick(item); });
+                bottom::button(kSwatchPicture, [this](engine::MenuItem* item) { onScrollViewElementClick(item); });
             if (!swatch) continue;
             for (engine::Node* image : {swatch->normalImage(), swatch->selectedImage(), swatch->disabledImage()}) {
                 image->setColor({tint.r, tint.g, tint.b});
             }
+            if (auto* pressed = dynamic_cast<engine::Sprite*>(swatch->selectedImage()))
+                pressed->setProgram(engine::ShaderCache::shared().programForKey(Puppet::PuppetNode::OVERLAY_SHADER_KEY));
             const engine::Size size = swatch->contentSize();
-            if (engine::Sprite* chosen = picture(kChosenMarkPicture)) {
+            if (engine::Sprite* chosen = bottom::picture(kChosenMarkPicture)) {
                 chosen->setPosition(size.width / 2, size.height / 2);
                 chosen->setVisible(false);
                 swatch->addChild(chosen, 3, SWATCH_CHOSEN_MARK_TAG);
             }
-            if (engine::Sprite* owned = picture(kOwnedMarkPicture)) {
+            if (engine::Sprite* owned = bottom::picture(kOwnedMarkPicture)) {
                 owned->setPosition(size.width * 0.8f, size.height * 0.2f);
                 owned->setVisible(!catalogue::isFlagSet(entries[n], catalogue::KEY_IS_LOCKED));
                 swatch->addChild(owned, 2, SWATCH_OWNED_MARK_TAG);
@@ -586,9 +543,10 @@ void ShopWearableLayer::resetColorBar() {
     };
     row(catalogue::KEY_BASE_COLOR_DICTIONARY, BASE_SWATCH_TAG, kBaseRowY);
     row(catalogue::KEY_PATTERN_COLOR_DICTIONARY, PATTERN_SWATCH_TAG, kPatternRowY);
-    bar->addChild(menu);
+    view->setContainerSize({kSwatchStart + kSwatchStep * static_cast<float>(longestRow), kColourRowsHeight});
+    view->container()->addChild(menu);
+    bar->addChild(view, 0, COLOR_BAR_VIEW_TAG);
     addChild(bar, kControlsZOrder, COLOR_BAR_TAG);
-    show(this, COLOR_PICKER_OPEN_TAG, currentButtonKey != NO_BUTTON || currentElement);
 }
 
 void ShopWearableLayer::onScrollViewElementClick(engine::MenuItem* sender) {
@@ -603,15 +561,15 @@ void ShopWearableLayer::onScrollViewElementClick(engine::MenuItem* sender) {
 }
 
 void ShopWearableLayer::onColorPickerOpenButtonClick(engine::MenuItem*) {
-    for (int tag : {BOTTOM_PANEL_TAG, BOTTOM_MENU_TAG, NAME_LABEL_TAG, COLOR_PICKER_OPEN_TAG}) show(this, tag, false);
-    show(this, COLOR_BAR_TAG, true);
-    show(this, COLOR_PICKER_CLOSE_TAG, true);
+    for (int tag : {BOTTOM_PANEL_TAG, BOTTOM_MENU_TAG, NAME_LABEL_TAG, COLOR_PICKER_OPEN_TAG}) bottom::setShown(this, tag, false);
+    bottom::setShown(this, COLOR_BAR_TAG, true);
+    bottom::setShown(this, COLOR_PICKER_CLOSE_TAG, true);
 }
 
 void ShopWearableLayer::onColorPickerCloseButtonClick(engine::MenuItem*) {
-    for (int tag : {BOTTOM_PANEL_TAG, BOTTOM_MENU_TAG, NAME_LABEL_TAG, COLOR_PICKER_OPEN_TAG}) show(this, tag, true);
-    show(this, COLOR_BAR_TAG, false);
-    show(this, COLOR_PICKER_CLOSE_TAG, false);
+    for (int tag : {BOTTOM_PANEL_TAG, BOTTOM_MENU_TAG, NAME_LABEL_TAG, COLOR_PICKER_OPEN_TAG}) bottom::setShown(this, tag, true);
+    bottom::setShown(this, COLOR_BAR_TAG, false);
+    bottom::setShown(this, COLOR_PICKER_CLOSE_TAG, false);
     updateLayerControls();
 }
 
@@ -621,10 +579,10 @@ void ShopWearableLayer::enableWearableForClothButtonKey(const std::string& key) 
     const Slot* slot = slotFor(key);
     engine::Dictionary* item = currentElementByKey.contains(key) ? currentElementByKey[key] : nullptr;
     if (!slot || !item) return;
-    for (engine::Dictionary* each : records(itemDictionaryFor(slot->type))) {
+    for (engine::Dictionary* each : bottom::records(itemDictionaryFor(slot->type))) {
         catalogue::setFlag(each, catalogue::KEY_IS_ENABLED, false);
         for (const char* colours : {catalogue::KEY_BASE_COLOR_DICTIONARY, catalogue::KEY_PATTERN_COLOR_DICTIONARY}) {
-            for (engine::Dictionary* entry : records(each->dictionaryForKey(colours)))
+            for (engine::Dictionary* entry : bottom::records(each->dictionaryForKey(colours)))
                 catalogue::setFlag(entry, catalogue::KEY_IS_ENABLED, false);
         }
     }
@@ -660,14 +618,14 @@ void ShopWearableLayer::disableCurrentWearable() {
 }
 
 void ShopWearableLayer::onOffButtonClicked(engine::MenuItem*) {
-    show(this, ON_TOGGLE_TAG, true);
-    show(this, OFF_TOGGLE_TAG, false);
+    bottom::setShown(this, ON_TOGGLE_TAG, true);
+    bottom::setShown(this, OFF_TOGGLE_TAG, false);
     enableCurrentWearable();
 }
 
 void ShopWearableLayer::onOnButtonClicked(engine::MenuItem*) {
-    show(this, OFF_TOGGLE_TAG, true);
-    show(this, ON_TOGGLE_TAG, false);
+    bottom::setShown(this, OFF_TOGGLE_TAG, true);
+    bottom::setShown(this, ON_TOGGLE_TAG, false);
     disableCurrentWearable();
 }
 
@@ -712,20 +670,29 @@ void ShopWearableLayer::updateBuyAllButton() {
         localization::LocalizationManager::shared()->getLocalizedString("Shop_7") + " " + std::to_string(sum);
     engine::Scale9Sprite* patch = engine::Scale9Sprite::create(utility::fullPathForFilename(kBuyAllPicture));
     engine::Label* text = label(caption, kPriceFont);
-    engine::Sprite* coin = picture(kCoinPicture);
+    engine::Sprite* coin = bottom::picture(kCoinPicture);
     if (!patch || !text || !coin) return;
+    text->setScale(kBuyAllLabelScale);
     const engine::Size coinSize = coin->contentSize();
-    patch->setContentSize({text->contentSize().width + coinSize.width + kBuyAllExtraWidth,
-                           std::max(text->contentSize().height, coinSize.height) + 20});
+    const float textWidth = text->contentSize().width * kBuyAllLabelScale;
+    patch->setContentSize({textWidth + coinSize.width + kBuyAllExtraWidth,
+                           std::max(text->contentSize().height * kBuyAllLabelScale, coinSize.height) + 12});
     const engine::Size size = patch->contentSize();
     coin->setPosition(18 + coinSize.width / 2, size.height / 2);
-    text->setPosition(coin->position().x + coinSize.width / 2 + 18 + text->contentSize().width / 2, size.height / 2);
+    text->setPosition(coin->position().x + coinSize.width / 2 + 18 + textWidth / 2, size.height / 2);
     patch->addChild(coin);
     patch->addChild(text, 1, BUY_ALL_LABEL_TAG);
     engine::MenuItemSprite* item = engine::MenuItemSprite::create(
         patch, nullptr, nullptr, [this](engine::MenuItem* sender) { onBuyAllButtonClick(sender); });
+    // Between the back and coins buttons of the top bar, smaller where the sum is long.
     const float visibleWidth = engine::Director::shared().visibleSize().width;
-    item->setPosition((visibleWidth - 0.2f * size.width - 50) / 2, kBuyAllY);
+    const engine::Node* back = utility::Util::getChildByTag(utility::UI::BACK_BUTTON_TAG, this);
+    const engine::Node* coins = utility::Util::getChildByTag(utility::UI::COINS_BUTTON_TAG, this);
+    const float left = back ? back->position().x + back->contentSize().width / 2 + kBuyAllGap : kBuyAllGap;
+    const float right =
+        coins ? coins->position().x - coins->contentSize().width / 2 - kBuyAllGap : visibleWidth - kBuyAllGap;
+    item->setScale(std::min(1.0f, (right - left) / size.width));
+    item->setPosition((left + right) / 2, kBuyAllY);
     buyAllMenu->addChild(item, 0, BUY_ALL_BUTTON_TAG);
 }
 

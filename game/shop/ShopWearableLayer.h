@@ -45,6 +45,8 @@ public:
     static constexpr int COLOR_PICKER_OPEN_TAG = 20122;
     static constexpr int COLOR_PICKER_CLOSE_TAG = 20123;
     static constexpr int COLOR_BAR_TAG = 30000;
+    // The sideways scroll view inside the colour bar.
+    static constexpr int COLOR_BAR_VIEW_TAG = 30001;
     static constexpr int SWATCH_CHOSEN_MARK_TAG = 20124;
     static constexpr int SWATCH_OWNED_MARK_TAG = 20125;
     static constexpr int BUY_ALL_LABEL_TAG = 20127;
@@ -98,12 +100,19 @@ public:
     engine::Dictionary* getCurrentElement() const { return currentElement; }
     int getItemPrice() const;
     Puppet::PuppetNode* getCharacter() const { return character; }
+    engine::MenuItemSprite* getClothButton(const std::string& key) const {
+        auto found = clothButtons.find(key);
+        return found == clothButtons.end() ? nullptr : found->second;
+    }
 
 private:
+    void buildOverlayShader();
     void initBackground();
     void initTopButtons();
     void initSideControls();
     void initBottomControls();
+    // Where the slot buttons stand on this screen, in table order.
+    std::vector<engine::Vec2> slotPlaces() const;
     void initCharacter();
     void initBuyAllButton();
     void updateDataForType(const std::string& type, const std::string& key);

@@ -57,6 +57,9 @@ public:
     // The pet's body sprite: it carries the body colour and shows the dirt.
     static constexpr const char* BODY_SPRITE_NAME = "Character50%_240x239.png";
 
+    // The pet as every screen starts it, before its clothes go on: the pictures only the wardrobe's
+    // items show are hidden and the body takes its default colour.
+    static void showBareCharacter(Puppet::PuppetNode* node);
     // Puts on the worn item of every wearable type.
     static void updateCharacterSprites(Puppet::PuppetNode* node);
     // The first item that is worn and has patterns.

@@ -26,6 +26,26 @@ constexpr std::array<const char*, 7> kDressingOrder{WEARABLE_BODY,      WEARABLE
 constexpr const char* kDirtPictures[] = {"dirtybody/dirty_0.png", "dirtybody/dirty_1.png",
                                          "dirtybody/dirty_2.png"};
 
+// Pictures of the pet's file that only clothes show.
+constexpr const char* kClothesOnlySprites[] = {
+    "Character50%_157x85.png",    "Character50%_157x85_2.png", "Character50%_216x187.png",
+    "Character50%_216x187_2.png", "Character50%_334x295.png",  "Character50%_334x295_2.png",
+    "Character50%_62x86.png",     "Character50%_62x86_2.png",  "Character50%_63x91.png",
+    "Character50%_63x91_2.png",   "Character50%_79x86.png",    "Character50%_79x86_2.png",
+    "Character50%_75x80.png",     "Character50%_75x80_2.png",
+};
+
+// Pictures that carry the body colour.
+constexpr const char* kBodyColourSprites[] = {
+    "Character50%_40x14.png",      "Character50%_46x51.png",      "Character50%_49x65.png",
+    "Character50%_61x73.png",      "Character50%_62x84.png",      "Character50%_86x66.png",
+    "Character50%_99x71.png",      "Character50%_240x239.png",    "Character50%_112x112.png",
+    "Character50%_112x112_2.png",  "Character50%_112x112_3.png",  "Character50%_112x112_4.png",
+    "Character50%_112x112_5.png",  "Character50%_112x112_6.png",  "Character50%_112x112_7.png",
+    "Character50%_112x112_8.png",  "Character50%_112x112_9.png",  "Character50%_112x112_10.png",
+    "Character50%_112x112_11.png", "Character50%_112x112_12.png",
+};
+
 constexpr int kFullSizeLevel = 20;
 constexpr float kSmallestScale = 0.7f;
 
@@ -53,6 +73,12 @@ engine::Dictionary* itemsOf(const engine::Dictionary* catalogue) {
 }
 
 }  // namespace
+
+void Util::showBareCharacter(Puppet::PuppetNode* node) {
+    if (!node) return;
+    for (const char* name : kClothesOnlySprites) node->setShowSprite(name, false);
+    for (const char* name : kBodyColourSprites) node->setColorForSprite(name, Puppet::PuppetNode::DEFAULT_BODY_COLOR);
+}
 
 void Util::updateCharacterSprites(Puppet::PuppetNode* node) {
     for (const char* type : kDressingOrder) {

@@ -55,6 +55,15 @@ ParsedOptions parseCommandLine(int argc, const char* const* argv) {
             return !out.empty();
         };
         std::string_view text;
+        // The flag's value as a whole number from 0 into `number`, with `given` set.
+        auto wholeFromZero = [&](auto& number, bool& given, const char* wanted) {
+            if (!value(text)) return;
+            if (parseWhole(text, number) && number >= 0) {
+                given = true;
+            } else {
+                parsed.error = std::string(flag) + " wants " + wanted + ", not \"" + std::string(text) + "\"";
+            }
+        };
         if (flag == "--help" || flag == "-h") {
             options.help = true;
         } else if (flag == "--headless") {
@@ -89,13 +98,9 @@ ParsedOptions parseCommandLine(int argc, const char* const* argv) {
                 }
             }
         } else if (flag == "--seed") {
-            if (value(text)) {
-                if (parseWhole(text, options.seed) && options.seed >= 0) {
-                    options.seeded = true;
-                } else {
-                    parsed.error = "--seed wants a whole number from 0, not \"" + std::string(text) + "\"";
-                }
-            }
+            wholeFromZero(options.seed, options.seeded, "a whole number from 0");
+        } else if (flag == "--clock") {
+            wholeFromZero(options.clockStart, options.clocked, "whole seconds since 1970");
         } else {
             parsed.error = "unknown option \"" + std::string(argv[i]) + "\"";
         }
@@ -108,6 +113,8 @@ ParsedOptions parseCommandLine(int argc, const char* const* argv) {
             options.frames >= 0 || !options.scriptPath.empty() || !options.screenshotPath.empty();
         if (headlessOnly && !options.headless) {
             parsed.error = "--frames, --script and --screenshot work only with --headless";
+        } else if (options.clocked && !options.headless) {
+            parsed.error = "--clock works only with --headless";
         } else if (options.headless && options.frames < 0 && options.scriptPath.empty()) {
             parsed.error = "--headless needs --frames N or --script FILE to know how long to run";
         }
@@ -139,6 +146,9 @@ Options:
                       advertisement (a desktop game shows none: by default they are only logged)
   --seed N            start the game's random numbers (the mini-games' boards, the pet's
                       first choices) from N, so that a run can be played again the same way
+  --clock SECONDS     headless: the game's clock starts at SECONDS since 1970 and runs with the
+                      frames (30 to a second) instead of the system's, so that the pet's needs
+                      age the same in every run
   --help              show this text
 
 A headless run needs --frames or --script.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace desktop {
@@ -24,6 +25,11 @@ struct Options {
     // Seeds the game's random numbers so that a run can be replayed; none seeds from the system.
     bool seeded = false;
     long seed = 0;
+    // Headless: the game's clock starts at `clockStart` (seconds since 1970) and moves on with the
+    // frames alone, so that a replay ages the pet exactly as the first run did whatever the load.
+    // Otherwise the game reads the system's clock.
+    bool clocked = false;
+    std::int64_t clockStart = 0;
 };
 
 // Options, or the reason the command line is wrong (to be shown with a hint to --help).

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/data/FileUtils.h"
@@ -62,6 +63,7 @@ DesktopProgram::~DesktopProgram() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     // SDL video and the GL driver stay up until the process ends (see start()).
+    if (options_.clocked) engine::Clock::useSystemTime();
 }
 
 bool DesktopProgram::start() {
@@ -118,6 +120,8 @@ bool DesktopProgram::start() {
     director().setDesignResolutionSize({540, 960}, engine::ResolutionPolicy::ShowAll);
     director().setAnimationInterval(1.0 / 30);
 
+    // Before the host's updater service makes up for the time the game was closed.
+    if (options_.clocked) engine::Clock::fix(options_.clockStart);
     // The phone's host services, in place before the game asks for them.
     host_ = host::DesktopHost::create(host::DesktopHost::defaultFolders());
     if (!host_) {
@@ -254,6 +258,19 @@ void DesktopProgram::close() {
 // --- headless
 
 void DesktopProgram::stepFrame() {
+    if (options_.clocked) {
+        // The frame's time is on the clock before the game sees it, in whole seconds as the
+        // frames fill them: the game's clock holds no fractions.
+        ++clockedFrames_;
+        const auto seconds =
+            static_cast<std::int64_t>(static_cast<double>(clockedFrames_) * ScriptPlayer::kFrameSeconds);
+        engine::Clock::advance(seconds - clockedSeconds_);
+        clockedSeconds_ = seconds;
+    }
+    stepGame();
+}
+
+void DesktopProgram::stepGame() {
     if (director().hasEnded()) return;
     if (!director().isAnimating()) {
         host_->updaterService().wakeIfDue();

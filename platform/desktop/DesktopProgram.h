@@ -57,6 +57,7 @@ private:
     bool openWindow();
     void updateFrameSize();
     void drawFrame(float dt);
+    void stepGame();
     void handleEvent(const SDL_Event& event);
     void handleKey(const SDL_KeyboardEvent& key);
     void handleWindowEvent(const SDL_WindowEvent& window);
@@ -83,6 +84,10 @@ private:
     ShakeFeeder shake_;
     // SDL's finger ids mapped to the engine's small ones; 0 is the mouse.
     std::map<SDL_FingerID, int> fingers_;
+
+    // Frames stepped, and the seconds they moved the game's clock on, with Options::clocked.
+    std::int64_t clockedFrames_ = 0;
+    std::int64_t clockedSeconds_ = 0;
 
     // The frame being drawn is saved here when set.
     std::string screenshotPath_;

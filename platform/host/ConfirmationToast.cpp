@@ -4,8 +4,8 @@
 
 #include "engine/director/Director.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scene.h"
+#include "platform/host/PanelParts.h"
 
 namespace host {
 namespace {
@@ -33,24 +33,9 @@ bool ConfirmationToast::init(const std::string& heading, const std::string& deta
         bottom->setScale(kDetailScale);
         bottom->setColor(kDetailColour);
     }
-    const float topHeight = top ? top->contentSize().height : 0;
-    const float bottomHeight = bottom ? bottom->contentSize().height * kDetailScale : 0;
-    const float height = 2 * kPadding + topHeight + kLineGap + bottomHeight;
+    const float height = panel::stackHeight({top, bottom}, kPadding, kLineGap);
     setContentSize({kWidth, height});
-
-    if (engine::Scale9Sprite* plate = engine::Scale9Sprite::create(kPlatePicture)) {
-        plate->setContentSize({kWidth, height});
-        plate->setPosition(kWidth / 2, height / 2);
-        addChild(plate);
-    }
-    if (top) {
-        top->setPosition(kWidth / 2, height - kPadding - topHeight / 2);
-        addChild(top);
-    }
-    if (bottom) {
-        bottom->setPosition(kWidth / 2, kPadding + bottomHeight / 2);
-        addChild(bottom);
-    }
+    panel::addStackOnPlate(this, kPlatePicture, {0, 0, kWidth, height}, {top, bottom}, kPadding, kLineGap);
     return true;
 }
 

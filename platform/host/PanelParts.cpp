@@ -13,6 +13,8 @@ namespace {
 constexpr engine::Color4B kShade{40, 20, 8, 170};
 constexpr float kPressedScale = 0.9f;
 
+float lineHeight(const engine::Label* line) { return line->contentSize().height * line->scaleY(); }
+
 engine::Node* captionedPatch(const std::string& picture, const std::string& caption,
                              const std::string& font) {
     engine::Scale9Sprite* patch = engine::Scale9Sprite::create(utility::fullPathForFilename(picture));
@@ -61,6 +63,34 @@ engine::Label* addLabel(engine::Node* parent, const std::string& text, const std
     label->setPosition(centre);
     parent->addChild(label, 1);
     return label;
+}
+
+float stackHeight(std::initializer_list<engine::Label*> lines, float padding, float gap) {
+    float height = 2 * padding;
+    int shown = 0;
+    for (const engine::Label* line : lines) {
+        if (!line) continue;
+        height += lineHeight(line);
+        ++shown;
+    }
+    return shown > 1 ? height + gap * static_cast<float>(shown - 1) : height;
+}
+
+void addStackOnPlate(engine::Node* parent, const std::string& platePicture, engine::Rect area,
+                     std::initializer_list<engine::Label*> lines, float padding, float gap) {
+    const engine::Vec2 centre{area.origin.x + area.size.width / 2, area.origin.y + area.size.height / 2};
+    if (engine::Scale9Sprite* plate = engine::Scale9Sprite::create(platePicture)) {
+        plate->setContentSize(area.size);
+        plate->setPosition(centre);
+        parent->addChild(plate);
+    }
+    float top = area.origin.y + area.size.height - padding;
+    for (engine::Label* line : lines) {
+        if (!line) continue;
+        line->setPosition(centre.x, top - lineHeight(line) / 2);
+        parent->addChild(line);
+        top -= lineHeight(line) + gap;
+    }
 }
 
 engine::MenuItemSprite* captionedButton(const std::string& picture, const std::string& caption,

@@ -6,11 +6,11 @@
 #include "engine/core/Log.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/app/LocalizationManager.h"
 #include "game/utility/UI.h"
+#include "platform/host/PanelParts.h"
 
 namespace host {
 namespace {
@@ -63,26 +63,10 @@ bool StandInPanel::init(const char* titleText, const char* bodyText, std::functi
         hint->setScale(kHintScale);
         hint->setColor(kHintColour);
     }
-    float height = 2 * kPadding;
-    for (engine::Label* part : {title, body, hint}) {
-        if (part) height += part->contentSize().height * part->scaleY() + kGap;
-    }
-    height -= kGap;
-
+    const float height = panel::stackHeight({title, body, hint}, kPadding, kGap);
     const engine::Vec2 centre{origin.x + visible.width / 2, origin.y + visible.height / 2};
-    if (engine::Scale9Sprite* plate = engine::Scale9Sprite::create(kPlatePicture)) {
-        plate->setContentSize({plateWidth, height});
-        plate->setPosition(centre);
-        addChild(plate);
-    }
-    float top = centre.y + height / 2 - kPadding;
-    for (engine::Label* part : {title, body, hint}) {
-        if (!part) continue;
-        const float partHeight = part->contentSize().height * part->scaleY();
-        part->setPosition(centre.x, top - partHeight / 2);
-        addChild(part);
-        top -= partHeight + kGap;
-    }
+    panel::addStackOnPlate(this, kPlatePicture, {centre.x - plateWidth / 2, centre.y - height / 2, plateWidth, height},
+                           {title, body, hint}, kPadding, kGap);
     if (engine::Sprite* button = engine::Sprite::create(utility::UI::GREY_BUTTON_PICTURE)) {
         if (engine::Sprite* icon = engine::Sprite::create(utility::UI::CLOSE_ICON_PICTURE)) {
             icon->setPosition(button->contentSize().width / 2, button->contentSize().height / 2);

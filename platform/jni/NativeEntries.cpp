@@ -6,19 +6,14 @@
 #include <jni.h>
 
 #include <algorithm>
-#include <chrono>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/jni/FrameClock.h"
 #include "platform/jni/JniHost.h"
 #include "platform/jni/PhoneRuntime.h"
 
 namespace {
-
-// Longest step of game time for one frame, so that a stalled thread does not throw timers and
-// actions far ahead.
-constexpr double kLongestFrameSeconds = 0.25;
 
 // Kept for the whole process: the VM may call in until it ends.
 phone::PhoneRuntime& runtime() {
@@ -33,28 +28,6 @@ std::string utf8(JNIEnv* env, jstring text) {
     std::string copy(chars);
     env->ReleaseStringUTFChars(text, chars);
     return copy;
-}
-
-// The time between the renderer's frames. The first frame after a start or a pause counts none:
-// the time away is not game time.
-class FrameClock {
-public:
-    float secondsSincePreviousFrame() {
-        const Clock::time_point now = Clock::now();
-        const double seconds = previous_ ? std::chrono::duration<double>(now - *previous_).count() : 0.0;
-        previous_ = now;
-        return static_cast<float>(std::clamp(seconds, 0.0, kLongestFrameSeconds));
-    }
-    void restart() { previous_.reset(); }
-
-private:
-    using Clock = std::chrono::steady_clock;
-    std::optional<Clock::time_point> previous_;
-};
-
-FrameClock& frameClock() {
-    static FrameClock clock;
-    return clock;
 }
 
 std::vector<engine::FrameTouch> fingers(JNIEnv* env, jintArray ids, jfloatArray xs, jfloatArray ys) {
@@ -99,7 +72,7 @@ JNIEXPORT void JNICALL Java_com_pexund_Tobble_TobbleRenderer_nativeInit(JNIEnv*,
 }
 
 JNIEXPORT void JNICALL Java_com_pexund_Tobble_TobbleRenderer_nativeRender(JNIEnv*, jclass) {
-    runtime().drawFrame(frameClock().secondsSincePreviousFrame());
+    runtime().drawFrame(phone::FrameClock::shared().secondsSincePreviousFrame());
 }
 
 JNIEXPORT void JNICALL Java_com_pexund_Tobble_TobbleRenderer_nativeTouchesBegin(JNIEnv*, jclass, jint id,
@@ -132,7 +105,7 @@ JNIEXPORT jboolean JNICALL Java_com_pexund_Tobble_TobbleRenderer_nativeKeyDown(J
 
 JNIEXPORT void JNICALL Java_com_pexund_Tobble_TobbleRenderer_nativeOnPause(JNIEnv*, jclass) {
     runtime().pause();
-    frameClock().restart();
+    phone::FrameClock::shared().restart();
 }
 
 JNIEXPORT void JNICALL Java_com_pexund_Tobble_TobbleRenderer_nativeOnResume(JNIEnv*, jclass) {

@@ -83,15 +83,7 @@ Sudoku* Sudoku::create() { return engine::createAutoreleased<Sudoku>(); }
 bool Sudoku::init() {
     if (!MiniGame::init()) return false;
     const float w = visibleSize.width;
-    if (background) background->removeFromParent();
-    background = VisualObject<engine::Sprite>::Sprite(nullptr, utility::fullPathForFilename(BACKGROUND));
-    if (background) {
-        addChild(background.get(), -1);
-        const float width = background->contentSize().width;
-        if (width > 0) background->setScale(w / width);
-        background->setAnchorPoint({0, 0});
-        background->setPosition(0, 0);
-    }
+    ReplaceBackground(BACKGROUND);
     std::vector<engine::MenuItem*> buttons;
     const std::array<engine::MenuCallback, 3> callbacks{[this](engine::MenuItem* s) { FiveCallback(s); },
                                                         [this](engine::MenuItem* s) { SevenCallback(s); },

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,7 +21,9 @@
 #include "game/minigames/Sapper.h"
 #include "platform/desktop/DesktopProgram.h"
 #include "platform/desktop/Script.h"
+#include "tests/support/GameFolder.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/ScriptRecorder.h"
 
 namespace {
 
@@ -31,23 +31,14 @@ namespace fs = std::filesystem;
 using Kind = desktop::ScriptCommand::Kind;
 
 constexpr long kSeed = 2026;
+// The game's clock of both runs, moved on by their frames alone.
+constexpr std::int64_t kClockStart = 1800000000;
 constexpr float kFrame = desktop::ScriptPlayer::kFrameSeconds;
 
 fs::path here() { return fs::path(TOBBLE_TEST_FIXTURES).parent_path(); }
 std::string tutorialScript() { return (here().parent_path() / "tutorial" / "tutorial.script").string(); }
 // Written by the in-process run for people (and the second test) to replay with --seed.
 fs::path playedScript() { return here() / "minigames.script"; }
-
-std::string line(const desktop::ScriptCommand& command) {
-    char text[96];
-    switch (command.kind) {
-        case Kind::Tap:
-            std::snprintf(text, sizeof text, "tap %.2f %.2f", command.point.x, command.point.y);
-            return text;
-        case Kind::Wait: std::snprintf(text, sizeof text, "wait %.6f", command.seconds); return text;
-        default: return "";
-    }
-}
 
 // The figures a finished game leaves in the saved game and the best scores.
 struct Outcome {
@@ -71,19 +62,8 @@ double numberIn(const engine::Dictionary* saved, const char* key) {
 
 class MiniGamesEndToEnd : public testing::Test {
 protected:
-    MiniGamesEndToEnd()
-        : folder_(fs::temp_directory_path() / ("tobble-minigames-" + std::to_string(getpid()))) {
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    ~MiniGamesEndToEnd() override { fs::remove_all(folder_); }
-
-    engine::Dictionary* savedGame() const {
-        return engine::plist::dictionaryFromFile((folder_ / "data/settings.plist").string());
-    }
-    engine::Dictionary* highScores() const {
-        return engine::plist::dictionaryFromFile((folder_ / "data/HighScores.plist").string());
-    }
+    engine::Dictionary* savedGame() const { return folder_.dataFile(); }
+    engine::Dictionary* highScores() const { return folder_.dataFile("HighScores.plist"); }
     // Meters are stored the moment they change; coins and experience are the game's own.
     Outcome saved() const {
         engine::Dictionary* game = savedGame();
@@ -97,61 +77,10 @@ protected:
                 numberIn(game, "ENERGY_INDICATOR_DOUBLE")};
     }
 
-    fs::path folder_;
+    const testing_support::GameFolder folder_{"minigames"};
 };
 
-// Drives the program in-process and writes down what it played.
-class Player {
-public:
-    explicit Player(desktop::DesktopProgram& program) : player_(program, engine::Director::shared()) {}
-
-    void tap(engine::Vec2 point) {
-        desktop::ScriptCommand command;
-        command.kind = Kind::Tap;
-        command.point = point;
-        play(command);
-    }
-    void wait(float seconds) {
-        desktop::ScriptCommand command;
-        command.kind = Kind::Wait;
-        command.seconds = seconds;
-        play(command);
-    }
-    // One frame; frames in a row are written down as one wait.
-    void frame() {
-        desktop::ScriptCommand command;
-        command.kind = Kind::Wait;
-        command.seconds = kFrame;
-        player_.play(command);
-        ++pendingFrames_;
-    }
-    void play(const desktop::ScriptCommand& command) {
-        writePendingFrames();
-        player_.play(command);
-        lines_.push_back(line(command));
-    }
-    void note(const std::string& text) { lines_.push_back(text); }
-    // Plays a command already written down.
-    void replay(const desktop::ScriptCommand& command) { player_.play(command); }
-    const std::vector<std::string>& lines() {
-        writePendingFrames();
-        return lines_;
-    }
-
-private:
-    desktop::ScriptPlayer player_;
-    void writePendingFrames() {
-        if (pendingFrames_ == 0) return;
-        desktop::ScriptCommand command;
-        command.kind = Kind::Wait;
-        command.seconds = static_cast<float>(pendingFrames_) / 30;
-        lines_.push_back(line(command));
-        pendingFrames_ = 0;
-    }
-
-    std::vector<std::string> lines_;
-    int pendingFrames_ = 0;
-};
+using Player = testing_support::ScriptRecorder;
 
 engine::Vec2 worldPointOf(const engine::Node* node) {
     return node->parent() ? node->parent()->convertToWorldSpace(node->position()) : node->position();
@@ -206,9 +135,11 @@ TEST_F(MiniGamesEndToEnd, TheTutorialOpensTheGamesAndBothGamesArePlayedToTheirEn
     ASSERT_TRUE(tutorial.ok()) << tutorial.error;
     desktop::Options options;
     options.headless = true;
-    options.dataDir = (folder_ / "data").string();
+    options.dataDir = folder_.data().string();
     options.seeded = true;
     options.seed = kSeed;
+    options.clocked = true;
+    options.clockStart = kClockStart;
     desktop::DesktopProgram program(options);
     ASSERT_TRUE(program.start());
     Player player(program);
@@ -337,11 +268,11 @@ TEST_F(MiniGamesEndToEnd, TheTutorialOpensTheGamesAndBothGamesArePlayedToTheirEn
     // The taps written down make a script that the program plays to the same ends.
     std::ostringstream played;
     played
-        << "# Made by tests/e2e/minigames/MiniGamesTest.cpp; play it with --seed " << kSeed
-        << " from an empty saved game:\n"
+        << "# Made by tests/e2e/minigames/MiniGamesTest.cpp; play it with --seed " << kSeed << " --clock "
+        << kClockStart << " from an empty saved game:\n"
         << "# the tutorial, Match Color to the end of its clock, Minesweeper to its first mine, the room.\n";
     for (const std::string& text : player.lines()) played << text << "\n";
-    const fs::path script = folder_ / "minigames.script";
+    const fs::path script = folder_.path() / "minigames.script";
     std::ofstream(script) << played.str();
     // A change of the boards or the screens changes the taps: the script beside this test is then
     // written anew with TOBBLE_WRITE_SCRIPTS=1 and looked at before it is kept.
@@ -353,19 +284,20 @@ TEST_F(MiniGamesEndToEnd, TheTutorialOpensTheGamesAndBothGamesArePlayedToTheirEn
                                                "plays (TOBBLE_WRITE_SCRIPTS=1 rewrites it)";
 
     const testing_support::ProgramRun run =
-        testing_support::runTobble("--headless --seed " + std::to_string(kSeed) +
-                                       " --data-dir replay --script '" + script.string() + "'",
-                                   folder_);
+        testing_support::runTobble("--headless --seed " + std::to_string(kSeed) + " --clock " +
+                                       std::to_string(kClockStart) + " --data-dir replay --script '" +
+                                       script.string() + "'",
+                                   folder_.path());
     ASSERT_EQ(run.status, 0) << run.output;
     engine::Retained<engine::Dictionary> replayed =
-        engine::plist::dictionaryFromFile((folder_ / "replay/settings.plist").string());
+        engine::plist::dictionaryFromFile((folder_.path() / "replay/settings.plist").string());
     ASSERT_TRUE(replayed);
     EXPECT_EQ(static_cast<int>(numberIn(replayed.get(), "logicCoinsCoinAmount")), inProcess.coins);
     EXPECT_EQ(static_cast<int>(numberIn(replayed.get(), "SETTING_KEY_EXP")), inProcess.experience);
-    // The host's updater ages the meters by the wall clock, which runs differently in each run.
-    EXPECT_NEAR(numberIn(replayed.get(), "FUN_INDICATOR_DOUBLE"), inProcess.fun, 0.05);
+    // Both runs' clocks went with their frames, so the host's updater aged the meters alike.
+    EXPECT_DOUBLE_EQ(numberIn(replayed.get(), "FUN_INDICATOR_DOUBLE"), inProcess.fun);
     engine::Retained<engine::Dictionary> replayedScores =
-        engine::plist::dictionaryFromFile((folder_ / "replay/HighScores.plist").string());
+        engine::plist::dictionaryFromFile((folder_.path() / "replay/HighScores.plist").string());
     ASSERT_TRUE(replayedScores);
     EXPECT_EQ(replayedScores->stringForKey("Match Color"), std::to_string(score));
 }

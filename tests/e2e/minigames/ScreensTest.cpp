@@ -1,50 +1,44 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <ostream>
 #include <string>
 
 #include "engine/director/Director.h"
+#include "game/app/SavedState.h"
 #include "game/minigames/CommonLayer.h"
 #include "game/minigames/MainmenuLayer.h"
 #include "game/minigames/MatchColor.h"
 #include "game/minigames/Sapper.h"
 #include "platform/desktop/DesktopProgram.h"
 #include "platform/desktop/Script.h"
+#include "tests/support/Devices.h"
+#include "tests/support/GameFolder.h"
+#include "tests/support/SavedGame.h"
+#include "tests/support/program/ScriptCommands.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Kind = desktop::ScriptCommand::Kind;
 
-struct Screen {
-    int width;
-    int height;
-    const char* language;
-};
+using Screen = testing_support::Device;
+using testing_support::nameOf;
 
-std::string nameOf(const Screen& screen) {
-    return std::to_string(screen.width) + "x" + std::to_string(screen.height) + "_" + screen.language;
-}
-
-// Test names and messages say the device and the language.
-void PrintTo(const Screen& screen, std::ostream* out) { *out << nameOf(screen); }
+// The game's clock, moved on by the frames alone, so that "today" is the same day in every run.
+constexpr std::int64_t kClockStart = 1800000000;
 
 // A player past the tutorial in the living room, today's gift taken, at level 1.
 void writeFinishedTutorial(const fs::path& data) {
-    fs::create_directories(data);
-    std::ofstream(data / "settings.plist")
-        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
-        << "<key>tutorialCompleted</key><true/>\n<key>tutorialStage</key><integer>8</integer>\n"
-        << "<key>LAST_LOCATION</key><integer>1</integer>\n<key>SETTING_KEY_LEVEL</key><integer>1</integer>\n"
-        << "<key>SETTING_KEY_LAST_LEVEL</key><integer>1</integer>\n"
-        << "<key>levelUpAfterTutorialShown</key><true/>\n"
-        << "<key>SETTINGS_KEY_LAST_TIME_DAILY_REWARD_GIVEN</key><integer>" << std::time(nullptr)
-        << "</integer>\n</dict>\n</plist>\n";
+    ASSERT_TRUE(testing_support::SavedGame()
+                    .set(savedstate::TUTORIAL_STAGE, 8)
+                    .set(savedstate::LAST_LOCATION, 1)
+                    .set(savedstate::LEVEL, 1)
+                    .set(savedstate::LAST_LEVEL, 1)
+                    .set(savedstate::LEVEL_UP_AFTER_TUTORIAL_SHOWN, true)
+                    .set(savedstate::LAST_TIME_DAILY_REWARD_GIVEN, static_cast<int>(kClockStart))
+                    .writeTo(data));
 }
 
 engine::Vec2 worldPointOf(const engine::Node* node) {
@@ -56,28 +50,14 @@ engine::Vec2 worldPointOf(const engine::Node* node) {
 // people to look at; otherwise they go with the test's folder.
 class MiniGameScreens : public testing::TestWithParam<Screen> {
 protected:
-    MiniGameScreens()
-        : folder_(fs::temp_directory_path() / ("tobble-minigame-screens-" + std::to_string(getpid()))) {
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+    MiniGameScreens() {
         const char* kept = std::getenv("TOBBLE_SCREENSHOT_DIR");
-        shots_ = kept ? fs::path(kept) : folder_;
+        shots_ = kept ? fs::path(kept) : folder_.path();
         fs::create_directories(shots_);
     }
-    ~MiniGameScreens() override { fs::remove_all(folder_); }
 
-    void tap(engine::Vec2 point) {
-        desktop::ScriptCommand command;
-        command.kind = Kind::Tap;
-        command.point = point;
-        play(command);
-    }
-    void wait(float seconds) {
-        desktop::ScriptCommand command;
-        command.kind = Kind::Wait;
-        command.seconds = seconds;
-        play(command);
-    }
+    void tap(engine::Vec2 point) { play(testing_support::tapCommand(point)); }
+    void wait(float seconds) { play(testing_support::waitCommand(seconds)); }
     void shoot(const std::string& what) {
         const fs::path file = shots_ / ("minigames_" + nameOf(GetParam()) + "_" + what + ".png");
         desktop::ScriptCommand command;
@@ -95,22 +75,24 @@ protected:
         return {};
     }
 
-    fs::path folder_;
+    const testing_support::GameFolder folder_{"minigame-screens"};
     fs::path shots_;
     std::unique_ptr<desktop::ScriptPlayer> player_;
 };
 
 TEST_P(MiniGameScreens, EveryScreenOfTheGamesIsDrawn) {
     const Screen screen = GetParam();
-    writeFinishedTutorial(folder_ / "data");
+    writeFinishedTutorial(folder_.data());
     desktop::Options options;
     options.headless = true;
     options.width = screen.width;
     options.height = screen.height;
     options.language = screen.language;
-    options.dataDir = (folder_ / "data").string();
+    options.dataDir = folder_.data().string();
     options.seeded = true;
     options.seed = 11;
+    options.clocked = true;
+    options.clockStart = kClockStart;
     desktop::DesktopProgram program(options);
     ASSERT_TRUE(program.start());
     player_ = std::make_unique<desktop::ScriptPlayer>(program, engine::Director::shared());
@@ -195,10 +177,7 @@ TEST_P(MiniGameScreens, EveryScreenOfTheGamesIsDrawn) {
     program.close();
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, MiniGameScreens,
-                         testing::Values(Screen{540, 960, "en"}, Screen{540, 960, "ru"},
-                                         Screen{1080, 2400, "en"}, Screen{1080, 2400, "ru"},
-                                         Screen{768, 1024, "en"}, Screen{768, 1024, "ru"}),
-                         [](const auto& info) { return nameOf(info.param); });
+INSTANTIATE_TEST_SUITE_P(Devices, MiniGameScreens, testing::ValuesIn(testing_support::SCREEN_DEVICES),
+                         testing_support::deviceTestName);
 
 }  // namespace

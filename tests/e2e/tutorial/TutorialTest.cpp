@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/data/Dictionary.h"
-#include "engine/data/PropertyList.h"
 #include "engine/director/Director.h"
 #include "platform/desktop/DesktopProgram.h"
 #include "platform/desktop/Script.h"
+#include "tests/support/GameFolder.h"
 #include "tests/support/ProgramRun.h"
 
 namespace {
@@ -23,19 +22,10 @@ std::string tutorialScript() {
 
 class TutorialEndToEnd : public testing::Test {
 protected:
-    TutorialEndToEnd()
-        : folder_(fs::temp_directory_path() / ("tobble-tutorial-" + std::to_string(getpid()))) {
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    ~TutorialEndToEnd() override { fs::remove_all(folder_); }
-
     // What the saved game on disk says now; every change to it is flushed at once.
-    engine::Dictionary* savedGame() const {
-        return engine::plist::dictionaryFromFile((folder_ / "data/settings.plist").string());
-    }
+    engine::Dictionary* savedGame() const { return folder_.dataFile(); }
 
-    fs::path folder_;
+    const testing_support::GameFolder folder_{"tutorial"};
 };
 
 // A key not yet written has the game's default.
@@ -47,7 +37,8 @@ int integerIn(const engine::Dictionary* saved, const char* key, int fallback = -
 // A person runs the script with the real program; it must end with the tutorial completed.
 TEST_F(TutorialEndToEnd, TheProgramPlaysTheScriptFromAnEmptySavedGameToTheEnd) {
     const testing_support::ProgramRun run =
-        testing_support::runTobble("--headless --data-dir data --script '" + tutorialScript() + "'", folder_);
+        testing_support::runTobble("--headless --data-dir data --script '" + tutorialScript() + "'",
+                                   folder_.path());
     ASSERT_EQ(run.status, 0) << run.output;
     engine::Dictionary* saved = savedGame();
     ASSERT_NE(saved, nullptr) << run.output;
@@ -57,8 +48,8 @@ TEST_F(TutorialEndToEnd, TheProgramPlaysTheScriptFromAnEmptySavedGameToTheEnd) {
     EXPECT_EQ(integerIn(saved, "CONSUMABLE_POTIONS_Healing potion"), 1);
     EXPECT_EQ(integerIn(saved, "CONSUMABLE_FOOD_FRUITS_Banana"), 1);
     // The last step opens the mini-games, whose first visit writes the table of best scores.
-    EXPECT_TRUE(fs::exists(folder_ / "data/HighScores.plist")) << run.output;
-    EXPECT_TRUE(fs::exists(folder_ / "tutorial-9-completed.png"));
+    EXPECT_TRUE(fs::exists(folder_.path() / "data/HighScores.plist")) << run.output;
+    EXPECT_TRUE(fs::exists(folder_.path() / "tutorial-9-completed.png"));
 }
 
 // The same script in-process, with the saved game read from disk at each of its screenshots.
@@ -67,7 +58,7 @@ TEST_F(TutorialEndToEnd, EachStepMovesTheSavedStageOn) {
     ASSERT_TRUE(script.ok()) << script.error;
     desktop::Options options;
     options.headless = true;
-    options.dataDir = (folder_ / "data").string();
+    options.dataDir = folder_.data().string();
     desktop::DesktopProgram program(options);
     ASSERT_TRUE(program.start());
     desktop::ScriptPlayer player(program, engine::Director::shared());

@@ -19,20 +19,7 @@ using utility::UI;
 
 LayerNavigationController& navigation() { return *LayerNavigationController::sharedController(); }
 
-// The back stack, bottom first; the controller shows only its top, so it is taken down and put back.
-std::vector<LayerType> stack() {
-    std::vector<LayerType> copy;
-    std::vector<LayerType> popped;
-    while (navigation().stackSize() > 0) {
-        popped.push_back(navigation().getTopLayer());
-        navigation().popLayer();
-    }
-    for (auto it = popped.rbegin(); it != popped.rend(); ++it) {
-        navigation().pushLayer(*it);
-        copy.push_back(*it);
-    }
-    return copy;
-}
+std::vector<LayerType> stack() { return navigation().stack(); }
 
 // Where a node's middle is on the screen.
 engine::Vec2 middleOf(const engine::Node* node) {

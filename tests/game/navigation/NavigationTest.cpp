@@ -31,19 +31,7 @@ FakeScreen* screenShownBy(engine::Scene* scene) {
     return dynamic_cast<FakeScreen*>(scene->children().front());
 }
 
-std::vector<LayerType> stackContents() {
-    std::vector<LayerType> contents;
-    std::vector<LayerType> popped;
-    while (controller().stackSize() > 0) {
-        popped.push_back(controller().getTopLayer());
-        controller().popLayer();
-    }
-    for (auto it = popped.rbegin(); it != popped.rend(); ++it) {
-        controller().pushLayer(*it);
-        contents.push_back(*it);
-    }
-    return contents;
-}
+std::vector<LayerType> stackContents() { return controller().stack(); }
 
 class NavigationTest : public testing::Test {
 protected:

@@ -84,6 +84,17 @@ TEST_F(DressingTest, WornClothesReplaceAndShowTheirSprites) {
                                                             "clothes/mitten.png", "clothes/cap.png"}));
 }
 
+TEST_F(DressingTest, ABarePetHidesWhatOnlyClothesShowAndWearsTheBodyColour) {
+    PuppetNode* pet = runPet();
+    const Color4B irisBefore = pet->getColorForSprite(kIris);
+    pet->setColorForSprite(kHand, {200, 0, 0, 255});
+    Util::showBareCharacter(pet);
+
+    EXPECT_EQ(drawnPictures(pet), (std::vector<std::string>{"Character50%_240x239.png", kIris, kHand}));
+    EXPECT_EQ(pet->getColorForSprite(kHand), PuppetNode::DEFAULT_BODY_COLOR);
+    EXPECT_EQ(pet->getColorForSprite(kIris), irisBefore) << "the iris keeps its own colour";
+}
+
 TEST_F(DressingTest, OnlyOwnedWornItemsColourThePetAndLaterEntriesWin) {
     PuppetNode* pet = runPet();
     const Color4B handBefore = pet->getColorForSprite(kHand);

@@ -2,6 +2,9 @@
 #include <vector>
 
 #include "engine/data/Dictionary.h"
+#include "engine/render/ShaderCache.h"
+#include "engine/scene/MenuItem.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/Label.h"
 #include "game/logic/shop/ShopCatalogue.h"
 #include "game/logic/shop/ShopItemManager.h"
@@ -11,7 +14,7 @@
 #include "game/shop/ShopWearableLayer.h"
 #include "game/utility/UI.h"
 #include "game/utility/Util.h"
-#include "tests/game/location/RoomTestSupport.h"
+#include "tests/game/shop/ShopScreenTest.h"
 
 namespace {
 
@@ -19,18 +22,8 @@ using layer::LayerType;
 using shop::ShopWearableLayer;
 namespace catalogue = logic::shop;
 
-bool shownWithAncestors(const engine::Node* node) {
-    if (!node) return false;
-    for (; node; node = node->parent()) {
-        if (!node->isVisible()) return false;
-    }
-    return true;
-}
-
-engine::Vec2 centreOf(const engine::Node* node) {
-    const engine::Size size = node->contentSize();
-    return node->convertToWorldSpace({size.width / 2, size.height / 2});
-}
+using shop_test::centreOf;
+using shop_test::shownWithAncestors;
 
 std::vector<engine::Dictionary*> items(const std::string& type) {
     std::vector<engine::Dictionary*> result;
@@ -49,30 +42,8 @@ std::vector<engine::Dictionary*> colours(engine::Dictionary* item, const char* k
 bool flag(engine::Dictionary* record, const char* key) { return catalogue::isFlagSet(record, key); }
 
 // The game past the tutorial in the living room, the wardrobe two taps away.
-class ShopWearableTest : public room_test::RoomTest {
+class ShopWearableTest : public shop_test::ShopScreenTest {
 protected:
-    ShopWearableTest() {
-        setUpFinishedTutorial(LayerType::LIVING_ROOM);
-        shop::ShopItemLockedLayer::sItem = nullptr;
-    }
-
-    template <typename Screen>
-    Screen* screen() const {
-        engine::Scene* scene = engine::Director::shared().runningScene();
-        if (!scene) return nullptr;
-        for (engine::Node* child : scene->children()) {
-            auto* found = dynamic_cast<Screen*>(child);
-            if (found && found->isVisible()) return found;
-        }
-        return nullptr;
-    }
-    void press(const engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        ASSERT_TRUE(shownWithAncestors(node)) << "tag " << node->tag();
-        harness.tap(centreOf(node));
-        settle();
-    }
-    engine::Node* byTag(engine::Node* root, int tag) const { return utility::Util::getChildByTag(tag, root); }
     bool showsTag(int tag) const { return shownWithAncestors(utility::Util::getChildByTag(tag, wardrobe())); }
     ShopWearableLayer* wardrobe() const { return screen<ShopWearableLayer>(); }
 
@@ -177,6 +148,69 @@ TEST_F(ShopWearableTest, TheBaseColourCountsEvenWhenTheItemIsOwned) {
     EXPECT_FALSE(flag(stored, catalogue::KEY_IS_ENABLED));
     press(byTag(wardrobe(), ShopWearableLayer::OFF_TOGGLE_TAG));
     EXPECT_TRUE(flag(stored, catalogue::KEY_IS_ENABLED));
+}
+
+TEST_F(ShopWearableTest, ADragAlongTheColoursReachesTheLastOfManyAndATapChoosesIt) {
+    catalogue::ShopItemManager::shared()->loadAllData();
+    engine::Dictionary* hat = items(catalogue::WEARABLE_HAT).front();
+    engine::Dictionary* bases = hat->dictionaryForKey(catalogue::KEY_BASE_COLOR_DICTIONARY);
+    const std::vector<engine::Dictionary*> given = colours(hat, catalogue::KEY_BASE_COLOR_DICTIONARY);
+    ASSERT_FALSE(given.empty());
+    constexpr int kColours = 14;
+    for (int n = static_cast<int>(given.size()); n < kColours; ++n) {
+        engine::Dictionary* extra = given.front()->deepCopy();
+        extra->set(catalogue::KEY_PRICE, engine::Value(std::to_string(n)));
+        bases->set("extra_" + std::to_string(n), engine::Value(extra));
+    }
+    const int firstPrice = std::stoi(given.front()->stringForKey(catalogue::KEY_PRICE));
+    catalogue::ShopItemManager::shared()->saveAllData();
+    ASSERT_NE(openWardrobe(0), nullptr);
+    chooseSlot("hat_button");
+    // The item with its pattern colour, without the base colour.
+    const int itemPrice = wardrobe()->getItemPrice() - firstPrice;
+    press(byTag(wardrobe(), ShopWearableLayer::COLOR_PICKER_OPEN_TAG));
+    engine::Node* last = byTag(wardrobe(), ShopWearableLayer::BASE_SWATCH_TAG + kColours - 1);
+    ASSERT_NE(last, nullptr);
+    const float right = engine::Director::shared().visibleOrigin().x + engine::Director::shared().visibleSize().width;
+    ASSERT_GT(centreOf(last).x, right) << "the last colour starts off the screen";
+    // Drags from the first swatch's row leftwards until the last one is in sight.
+    const float y = centreOf(last).y;
+    for (int drag = 0; drag < 4 && centreOf(last).x > right - 40; ++drag) {
+        harness.drag({right - 60, y}, {right - 360, y}, 0.3f);
+        harness.wait(1.5f);
+    }
+    EXPECT_LT(centreOf(last).x, right - 40);
+    EXPECT_EQ(wardrobe()->getItemPrice(), itemPrice + firstPrice)
+        << "dragging over the swatches chose none";
+    harness.tap(centreOf(last));
+    settle();
+    EXPECT_EQ(wardrobe()->getItemPrice(), itemPrice + kColours - 1) << "the tapped colour is chosen";
+    EXPECT_TRUE(shownWithAncestors(byTag(last, ShopWearableLayer::SWATCH_CHOSEN_MARK_TAG)));
+    // Pressed, a swatch lights up through the pet's overlay shader; at rest it is drawn plainly.
+    const engine::GLProgram* overlay = engine::ShaderCache::shared().programForKey(Puppet::PuppetNode::OVERLAY_SHADER_KEY);
+    ASSERT_NE(overlay, nullptr);
+    auto* swatch = dynamic_cast<engine::MenuItemSprite*>(last);
+    ASSERT_NE(swatch, nullptr);
+    EXPECT_EQ(static_cast<engine::Sprite*>(swatch->selectedImage())->program(), overlay);
+    EXPECT_NE(static_cast<engine::Sprite*>(swatch->normalImage())->program(), overlay);
+}
+
+TEST_F(ShopWearableTest, AnItemWithoutColoursHasNoColourPickerAndCostsItsOwnPrice) {
+    catalogue::ShopItemManager::shared()->loadAllData();
+    engine::Dictionary* plain = items(catalogue::WEARABLE_HAT)[1];
+    plain->set(catalogue::KEY_PRICE, engine::Value("40"));
+    plain->set(catalogue::KEY_BASE_COLOR_DICTIONARY, engine::Value(engine::Dictionary::create()));
+    plain->set(catalogue::KEY_PATTERN_COLOR_DICTIONARY, engine::Value(engine::Dictionary::create()));
+    catalogue::ShopItemManager::shared()->saveAllData();
+    ASSERT_NE(openWardrobe(0), nullptr);
+    chooseSlot("hat_button");
+    EXPECT_TRUE(showsTag(ShopWearableLayer::COLOR_PICKER_OPEN_TAG));
+    press(byTag(wardrobe(), ShopWearableLayer::RIGHT_ARROW_TAG));
+    EXPECT_FALSE(showsTag(ShopWearableLayer::COLOR_PICKER_OPEN_TAG)) << "nothing to choose";
+    EXPECT_EQ(byTag(wardrobe(), ShopWearableLayer::COLOR_BAR_TAG), nullptr);
+    EXPECT_EQ(priceShown(), "40");
+    press(byTag(wardrobe(), ShopWearableLayer::LEFT_ARROW_TAG));
+    EXPECT_TRUE(showsTag(ShopWearableLayer::COLOR_PICKER_OPEN_TAG));
 }
 
 TEST_F(ShopWearableTest, BuyAllNeedsTheWholeSumAndThenWearsEverything) {

@@ -14,6 +14,7 @@
 #include "game/app/PlatformBridge.h"
 #include "game/app/SavedState.h"
 #include "game/logic/Coins.h"
+#include "platform/jni/FrameClock.h"
 
 namespace {
 
@@ -96,6 +97,10 @@ JNIEXPORT jintArray JNICALL Java_com_pexund_Tobble_jvmtest_TestNative_readPixels
     jintArray array = env->NewIntArray(static_cast<jsize>(count));
     if (array) env->SetIntArrayRegion(array, 0, static_cast<jsize>(count), argb.data());
     return array;
+}
+
+JNIEXPORT void JNICALL Java_com_pexund_Tobble_jvmtest_TestNative_fixFrameStep(JNIEnv*, jclass, jfloat seconds) {
+    phone::FrameClock::shared().fixStep(seconds);
 }
 
 JNIEXPORT jint JNICALL Java_com_pexund_Tobble_jvmtest_TestNative_tutorialStage(JNIEnv*, jclass) {

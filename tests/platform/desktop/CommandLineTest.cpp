@@ -17,7 +17,8 @@ desktop::ParsedOptions parse(std::initializer_list<const char*> arguments) {
 TEST(CommandLine, ReadsEveryOption) {
     const desktop::ParsedOptions parsed =
         parse({"--headless", "--size", "1080x1920", "--frames=60", "--script", "a b.txt", "--screenshot",
-               "s.png", "--data-dir", "/tmp/d", "--package=/tmp/p", "--lang", "ru", "--seed", "42"});
+               "s.png", "--data-dir", "/tmp/d", "--package=/tmp/p", "--lang", "ru", "--seed", "42",
+               "--clock", "1800000000"});
     ASSERT_TRUE(parsed.ok()) << parsed.error;
     const desktop::Options& o = parsed.options;
     EXPECT_TRUE(o.headless);
@@ -31,6 +32,8 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.language, "ru");
     EXPECT_TRUE(o.seeded);
     EXPECT_EQ(o.seed, 42);
+    EXPECT_TRUE(o.clocked);
+    EXPECT_EQ(o.clockStart, 1800000000);
 }
 
 TEST(CommandLine, DefaultsToTheWindowAtTheDesignSize) {
@@ -42,6 +45,7 @@ TEST(CommandLine, DefaultsToTheWindowAtTheDesignSize) {
     EXPECT_EQ(parsed.options.frames, -1);
     EXPECT_EQ(parsed.options.language, "");
     EXPECT_FALSE(parsed.options.seeded);
+    EXPECT_FALSE(parsed.options.clocked);
     EXPECT_TRUE(parse({"--headless", "--script", "s.txt"}).ok());
     EXPECT_TRUE(parse({"--help", "--frames", "3"}).options.help);
 }
@@ -67,6 +71,9 @@ TEST(CommandLine, ExplainsWhatIsWrong) {
         {{"--lang", "de"}, "--lang wants en or ru, not \"de\""},
         {{"--seed", "-3"}, "--seed wants a whole number from 0, not \"-3\""},
         {{"--seed", "x"}, "--seed wants a whole number from 0, not \"x\""},
+        {{"--headless", "--frames", "1", "--clock", "-1"}, "--clock wants whole seconds since 1970, not \"-1\""},
+        {{"--headless", "--frames", "1", "--clock", "noon"}, "--clock wants whole seconds since 1970, not \"noon\""},
+        {{"--clock", "1800000000"}, "--clock works only with --headless"},
         {{"--data-dir="}, "--data-dir needs a value"},
         {{"--headless=yes", "--frames", "1"}, "--headless takes no value"},
     };
@@ -88,6 +95,7 @@ TEST(CommandLine, HelpExplainsEveryFlagAndScriptCommand) {
                              "--package",
                              "--lang",
                              "--seed",
+                             "--clock",
                              "--help",
                              "tap X Y",
                              "drag X1 Y1 X2 Y2 SECONDS",

@@ -1,18 +1,17 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/core/Clock.h"
+#include "game/app/SavedState.h"
 #include "platform/desktop/DesktopProgram.h"
+#include "tests/support/GameFolder.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SavedGame.h"
+#include "tests/support/program/InProcessGame.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr std::int64_t kStart = 1767261600;
 
@@ -23,28 +22,17 @@ std::size_t linesWith(const testing_support::LogCapture& log, const std::string&
 
 // The whole program, headless: hidden, it tells of the pet's sad need in its log; shown, it does not.
 TEST(HiddenGameNotification, TheProgramTellsOfASadNeedOnlyWhileTheGameIsHidden) {
-    const fs::path folder = fs::temp_directory_path() / ("tobble-hidden-" + std::to_string(getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder / "data");
-    std::ofstream(folder / "data/settings.plist") << R"(<?xml version="1.0" encoding="UTF-8"?>
-<plist version="1.0">
-<dict>
-	<key>tutorialCompleted</key><true/>
-	<key>UPDATER_SERVICE_LAST_UPDATE_TIME</key><integer>)"
-                                                  << kStart << R"(</integer>
-	<key>SATIETY_INDICATOR_DOUBLE</key><real>60</real>
-	<key>UPDATER_SERVICE_UPDATE_PERIOD</key><integer>1000</integer>
-</dict>
-</plist>
-)";
-    engine::Clock::fix(kStart);
+    const testing_support::GameFolder folder("hidden");
+    ASSERT_TRUE(testing_support::SavedGame()
+                    .needsAgedAt(kStart)
+                    .set(savedstate::SATIETY_INDICATOR, 60)
+                    .set(savedstate::SERVICE_UPDATE_PERIOD, 1000)
+                    .writeTo(folder.data()));
     desktop::Options options;
-    options.headless = true;
-    options.dataDir = (folder / "data").string();
-    options.packageDir = TOBBLE_PACKAGE_DIR;
     options.language = "en";
-    desktop::DesktopProgram program(options);
-    ASSERT_TRUE(program.start());
+    testing_support::InProcessGame game(folder, kStart, options);
+    ASSERT_TRUE(game.start());
+    desktop::DesktopProgram& program = game.program();
     testing_support::LogCapture log;
     const std::string hungry = "Tobble is hungry. Time for a snack!";
 
@@ -63,10 +51,6 @@ TEST(HiddenGameNotification, TheProgramTellsOfASadNeedOnlyWhileTheGameIsHidden) 
     engine::Clock::advance(3600);
     program.stepFrame();
     EXPECT_EQ(linesWith(log, hungry), 1u);
-
-    program.close();
-    engine::Clock::useSystemTime();
-    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -6,13 +6,18 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/Clock.h"
+#include "engine/data/Dictionary.h"
 #include "engine/director/Director.h"
 #include "engine/render/FrameCapture.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "platform/desktop/DesktopProgram.h"
+#include "platform/host/UpdaterService.h"
 #include "tests/platform/desktop/PngFile.h"
+#include "tests/support/GameFolder.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/SavedGame.h"
 
 namespace {
 
@@ -166,6 +171,44 @@ TEST_F(ProgramTest, InProcessTheProgramIsAScriptHostWithALifecycle) {
 
     program.close();
     EXPECT_TRUE(director.hasEnded());
+}
+
+// With --clock the game's time is the frames' alone: what the updater makes up for and what it
+// ages while the game runs, shown or hidden, come out the same on any machine under any load.
+TEST_F(ProgramTest, WithAClockTheGamesTimeIsTheFramesAlone) {
+    constexpr std::int64_t kStart = 1800000000;
+    const testing_support::GameFolder folder("program-clock");
+    // Closed for an hour: fun 80 falls by 8.5 on the start.
+    ASSERT_TRUE(testing_support::SavedGame::pastTheTutorial().caughtUpAt(kStart - 3600).writeTo(folder.data()));
+    const ProgramRun run = runProgram("--headless --clock " + std::to_string(kStart) + " --frames 1 --data-dir " +
+                                      folder.data().string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    engine::Retained<engine::Dictionary> saved = folder.dataFile();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->find("FUN_INDICATOR_DOUBLE")->asDouble(), 80 - 8.5);
+    EXPECT_EQ(saved->find(host::UpdaterService::kLastUpdateTimeKey)->asInt64(), kStart);
+
+    desktop::Options options;
+    options.headless = true;
+    options.dataDir = folder.data().string();
+    options.clocked = true;
+    options.clockStart = kStart;
+    {
+        desktop::DesktopProgram program(options);
+        ASSERT_TRUE(program.start());
+        EXPECT_EQ(engine::Clock::now(), kStart);
+        for (int frame = 1; frame < 30; ++frame) program.stepFrame();
+        EXPECT_EQ(engine::Clock::now(), kStart);
+        program.stepFrame();
+        EXPECT_EQ(engine::Clock::now(), kStart + 1) << "30 frames make a second";
+        ASSERT_TRUE(program.saveScreenshot(file("clocked.png")));
+        EXPECT_EQ(engine::Clock::now(), kStart + 1) << "a screenshot is no time";
+        program.enterBackground();
+        for (int frame = 0; frame < 60; ++frame) program.stepFrame();
+        EXPECT_EQ(engine::Clock::now(), kStart + 3) << "time goes on while hidden";
+        program.close();
+    }
+    EXPECT_FALSE(engine::Clock::isFixed()) << "the system's clock again";
 }
 
 }  // namespace

@@ -60,6 +60,12 @@ std::vector<std::uint8_t> readPng(const fs::path& path, int& width, int& height)
     return rgba;
 }
 
+// The game's screen under the host's panels: it counts the touches that reach it.
+struct TouchCounter : engine::Layer {
+    bool touchBegan(engine::Touch*) override { return ++touches, true; }
+    int touches = 0;
+};
+
 class DesktopHostTest : public testing::Test {
 protected:
     DesktopHostTest() {
@@ -76,6 +82,15 @@ protected:
         harness.director().runWithScene(scene);
         harness.step();
         return scene;
+    }
+    TouchCounter* runSceneUnderThePanels() {
+        // The scene's first frame drains the pool: the screen is made after it.
+        engine::Scene* scene = runScene();
+        auto* game = engine::createAutoreleased<TouchCounter>();
+        game->setTouchMode(engine::Layer::TouchMode::OneByOne);
+        game->setTouchEnabled(true);
+        scene->addChild(game);
+        return game;
     }
 
     testing_support::Harness harness;
@@ -230,15 +245,7 @@ TEST_F(DesktopHostTest, ACoinPackOpensTheStorePanelAndOnlyItsBuyButtonCreditsThe
 }
 
 TEST_F(DesktopHostTest, TheStorePanelsButtonsAreTouchedThroughItAndTheGameBelowGetsNone) {
-    engine::Scene* scene = runScene();
-    struct TouchCounter : engine::Layer {
-        bool touchBegan(engine::Touch*) override { return ++touches, true; }
-        int touches = 0;
-    };
-    auto* game = engine::createAutoreleased<TouchCounter>();
-    game->setTouchMode(engine::Layer::TouchMode::OneByOne);
-    game->setTouchEnabled(true);
-    scene->addChild(game);
+    TouchCounter* game = runSceneUnderThePanels();
     bridge::callHostVoidMethod(bridge::kHostClassSlashed, "buyDollar3");
     harness.step();
     harness.tap({270, 700});  // the shade: nothing happens
@@ -279,15 +286,7 @@ TEST_F(DesktopHostTest, TheRewardedVideoPlaysThenCreditsItsCoinsAndCanBeSkipped)
 }
 
 TEST_F(DesktopHostTest, ATapClosesThePanelAndTheGameBelowGetsNoTouch) {
-    engine::Scene* scene = runScene();
-    struct TouchCounter : engine::Layer {
-        bool touchBegan(engine::Touch*) override { return ++touches, true; }
-        int touches = 0;
-    };
-    auto* game = engine::createAutoreleased<TouchCounter>();
-    game->setTouchMode(engine::Layer::TouchMode::OneByOne);
-    game->setTouchEnabled(true);
-    scene->addChild(game);
+    TouchCounter* game = runSceneUnderThePanels();
 
     desktopHost->showStandInPanels(true);
     bridge::callHostVoidMethod(bridge::kHostClassDotted, "showVideoInterstitial");

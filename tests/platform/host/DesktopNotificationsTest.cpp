@@ -125,7 +125,8 @@ protected:
         const auto started = testing_support::runCommand("dbus-daemon --session --fork --print-pid=1 --address=" +
                                                          address_);
         daemon_ = std::atoi(started.output.c_str());
-        for (int tries = 0; tries < 100 && !fs::exists(folder_ / "bus"); ++tries) {
+        // Up to ten seconds for the socket: a loaded machine may be slow to start the daemon.
+        for (int tries = 0; tries < 500 && !fs::exists(folder_ / "bus"); ++tries) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         context_ = g_main_context_new();

@@ -55,6 +55,8 @@ public final class JvmDriver {
             System.loadLibrary("tobble");
             System.loadLibrary("tobble_jvm_test");
             if (!TestNative.createSurface(WIDTH, HEIGHT)) throw new IllegalStateException("no EGL surface");
+            // Game time by frames, not by the wall clock: a busy machine runs the same game.
+            TestNative.fixFrameStep((float) FRAME_SECONDS);
             if (mode.equals("played")) writePlayedGame(data);
             TobbleRenderer.nativeSetEnvironment(args[1], data.toString(), "en", 240);
             TobbleRenderer.nativeInit(WIDTH, HEIGHT);
@@ -229,12 +231,9 @@ public final class JvmDriver {
         tap(48, 912);
         frames(1.8);
         save(screenshots, hostVibrates ? "jvm-photo-screen.png" : "jvm-photo-screen-partial-host.png");
-        // The buttons grow in only after the photo has drifted into place, which takes more
-        // frames on a busy machine: press save until the host has the picture.
-        for (int attempt = 0; attempt < 10 && HostCalls.of("SaveScreen").isEmpty(); attempt++) {
-            tap(135, 74);
-            frames(0.5);
-        }
+        // The buttons have grown in by now: the photo drifted into place within those frames.
+        tap(135, 74);
+        frames(0.5);
         check(HostCalls.of("sendFlurryEvent").stream().anyMatch(call -> call.arguments[0].equals("EnterInPhoto")),
                 "the photo button is reported to analytics: " + HostCalls.all());
         List<HostCalls.Call> saved = HostCalls.of("SaveScreen");
@@ -279,21 +278,10 @@ public final class JvmDriver {
 
     // --- frames, touches, pictures
 
-    // Frames for about that long, paced as the phone's renderer would be.
+    // Frames for that long of game time, as fast as they come.
     private static void frames(double seconds) {
-        long frameNanos = (long) (FRAME_SECONDS * 1e9);
-        long next = System.nanoTime();
         for (int i = 0; i < Math.max(1, Math.round(seconds / FRAME_SECONDS)); i++) {
             TobbleRenderer.nativeRender();
-            next += frameNanos;
-            long wait = next - System.nanoTime();
-            if (wait > 0) {
-                try {
-                    Thread.sleep(wait / 1_000_000, (int) (wait % 1_000_000));
-                } catch (InterruptedException e) {
-                    Thread.currentThread().interrupt();
-                }
-            }
         }
     }
 

@@ -13,6 +13,9 @@ final class TestNative {
     /** The current frame, one 0xAARRGGBB per pixel, top row first. */
     static native int[] readPixels(int width, int height);
 
+    /** Every frame of the library's renderer counts that many seconds of game time from now on. */
+    static native void fixFrameStep(float seconds);
+
     static native int tutorialStage();
 
     static native int coins();
