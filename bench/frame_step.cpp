@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
     const auto* actions = reporter.find("BM_FrameStepActions");
     const auto* baseline = reporter.find("BM_FrameStepHandWritten");
     if (actions && baseline && baseline->GetAdjustedRealTime() > 0) {
-        const double actionsTime = actions->GetAdjustedRealTime(), baselineTime = baseline->GetAdjustedRealTime();
+        const double actionsTime = actions->GetAdjustedRealTime(),
+                     baselineTime = baseline->GetAdjustedRealTime();
         std::printf("frame step: %.1f ns per node with actions, %.1f ns hand-written, ratio %.2f\n",
                     actionsTime * 1000 / kNodes, baselineTime * 1000 / kNodes, actionsTime / baselineTime);
     }

@@ -126,7 +126,8 @@ void BM_EmptyGameFrame(benchmark::State& state) { gameFrame(state, false); }
 void BM_BusyDrawnFrame(benchmark::State& state) { drawnFrame(state, true); }
 void BM_EmptyDrawnFrame(benchmark::State& state) { drawnFrame(state, false); }
 
-void summary(const bench::RunsReporter& reporter, const char* what, const char* busyName, const char* emptyName) {
+void summary(const bench::RunsReporter& reporter, const char* what, const char* busyName,
+             const char* emptyName) {
     const auto* busy = reporter.find(busyName);
     const auto* empty = reporter.find(emptyName);
     if (!busy || !empty) return;

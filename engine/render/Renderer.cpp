@@ -300,9 +300,10 @@ void Renderer::drawSolidPolygon(std::span<const Vec2> corners, const AffineTrans
 }
 
 void Renderer::leaveOutHiddenParts() {
-    const bool anythingHidden = std::any_of(hideable_.begin(), hideable_.end(), [this](const HideablePicture& p) {
-        return p.clearEnd > p.clearFirst || p.hidersBefore < hiders_.size();
-    });
+    const bool anythingHidden =
+        std::any_of(hideable_.begin(), hideable_.end(), [this](const HideablePicture& p) {
+            return p.clearEnd > p.clearFirst || p.hidersBefore < hiders_.size();
+        });
     if (!anythingHidden) return;
     const double pixelsPerSquarePoint =
         static_cast<double>(projection_[0]) * projection_[5] * frameSize_.width * frameSize_.height / 4;
@@ -316,7 +317,8 @@ void Renderer::leaveOutHiddenParts() {
         const std::size_t firstIndex = spareIndices_.size();
         std::size_t copied = batch.firstIndex;
         auto copyUpTo = [&](std::size_t index) {
-            std::copy(indices_.data() + copied, indices_.data() + index, spareIndices_.append(index - copied));
+            std::copy(indices_.data() + copied, indices_.data() + index,
+                      spareIndices_.append(index - copied));
             copied = index;
         };
         for (; next < hideable_.size() && hideable_[next].firstIndex < end; ++next) {
@@ -328,8 +330,8 @@ void Renderer::leaveOutHiddenParts() {
                            clearAreas_.begin() + static_cast<std::ptrdiff_t>(picture.clearEnd));
             std::copy_if(hiders_.begin() + static_cast<std::ptrdiff_t>(picture.hidersBefore), hiders_.end(),
                          std::back_inserter(cutters), [&box](const Box& hider) {
-                             return hider.left < box.right && box.left < hider.right && hider.bottom < box.top &&
-                                    box.bottom < hider.top;
+                             return hider.left < box.right && box.left < hider.right &&
+                                    hider.bottom < box.top && box.bottom < hider.top;
                          });
             if (cutters.empty()) continue;
             const std::vector<Box> visible = visibleParts(box, cutters, leastCut, kMostParts);

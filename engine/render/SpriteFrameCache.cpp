@@ -73,7 +73,8 @@ SpriteFrame* frameFromEntry(const Value& value, Texture2D* texture, std::string&
     const Vec2 trimOffset{static_cast<float>(*trimX), static_cast<float>(*originalHeight - *trimY - *h)};
     const Value* opaque = entry->find("opaque");
     std::vector<Rect> opaqueAreas, clearAreas;
-    if (!readAreas(*entry, "opaqueAreas", *w, *h, opaqueAreas) || !readAreas(*entry, "clearAreas", *w, *h, clearAreas)) {
+    if (!readAreas(*entry, "opaqueAreas", *w, *h, opaqueAreas) ||
+        !readAreas(*entry, "clearAreas", *w, *h, clearAreas)) {
         problem = "opaque or clear areas are not rectangles x, y, w, h within the frame";
         return nullptr;
     }

@@ -90,7 +90,8 @@ std::vector<Area> areasOfAlpha(const Picture& picture, const Placement& kept, st
         const Area area = largestRectangle(free, kept.width, kept.height);
         if (area.width * area.height < kMinArea) break;
         for (int y = area.y; y < area.y + area.height; ++y) {
-            std::fill_n(free.begin() + static_cast<std::ptrdiff_t>(y) * kept.width + area.x, area.width, false);
+            std::fill_n(free.begin() + static_cast<std::ptrdiff_t>(y) * kept.width + area.x, area.width,
+                        false);
         }
         if (area.width >= kMinSide && area.height >= kMinSide) areas.push_back(area);
     }

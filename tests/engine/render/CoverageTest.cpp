@@ -44,7 +44,8 @@ TEST_F(Coverage, IsNotMeasuredUnlessAsked) {
 }
 
 // An opaque picture of one colour, `width` by `height` points, centred at `at`.
-engine::Sprite* opaquePicture(engine::Scene& scene, engine::Color4B color, engine::Size size, engine::Vec2 at) {
+engine::Sprite* opaquePicture(engine::Scene& scene, engine::Color4B color, engine::Size size,
+                              engine::Vec2 at) {
     std::vector<std::uint8_t> rgba;
     for (int i = 0; i < 16; ++i) rgba.insert(rgba.end(), {color.r, color.g, color.b, 255});
     engine::Sprite* sprite = engine::Sprite::createWithTexture(
@@ -94,7 +95,8 @@ TEST_F(Coverage, ClearAndOpaqueAreasOfAFrameAreNotDrawnOrHideAndTheFrameLooksThe
     for (int y = 0; y < 8; ++y) {
         for (int x = 4; x < 8; ++x) rgba[(y * 8 + x) * 4] = 255, rgba[(y * 8 + x) * 4 + 3] = 255;
     }
-    engine::Texture2D* texture = engine::Texture2D::create(engine::Image::createWithPixels(8, 8, std::move(rgba)));
+    engine::Texture2D* texture =
+        engine::Texture2D::create(engine::Image::createWithPixels(8, 8, std::move(rgba)));
     engine::SpriteFrame* frame = engine::SpriteFrame::create(texture, {0, 0, 8, 8});
     engine::Sprite* picture = engine::Sprite::createWithSpriteFrame(frame);
     picture->setScale(25);

@@ -44,7 +44,8 @@ TEST(VisibleParts, LeaveOutExactlyWhatTheHidersCover) {
             EXPECT_LE(parts[i].right, whole.right) << c.name;
             EXPECT_GE(parts[i].bottom, whole.bottom) << c.name;
             EXPECT_LE(parts[i].top, whole.top) << c.name;
-            for (std::size_t j = i + 1; j < parts.size(); ++j) EXPECT_FALSE(overlaps(parts[i], parts[j])) << c.name;
+            for (std::size_t j = i + 1; j < parts.size(); ++j)
+                EXPECT_FALSE(overlaps(parts[i], parts[j])) << c.name;
             if (c.shownArea != 10000) {
                 for (const Box& hider : c.hiders) EXPECT_FALSE(overlaps(parts[i], hider)) << c.name;
             }
@@ -61,7 +62,8 @@ TEST(VisibleParts, StopCuttingBeforeTooManyPartsButStillShowEverythingUnhidden) 
     EXPECT_LT(totalArea(parts), 10000);
 }
 
-engine::Quad quad(engine::Vec2 topLeft, engine::Vec2 bottomRight, engine::Color4B color = {255, 255, 255, 255}) {
+engine::Quad quad(engine::Vec2 topLeft, engine::Vec2 bottomRight,
+                  engine::Color4B color = {255, 255, 255, 255}) {
     auto corner = [&](float x, float y, float u, float v) { return engine::Vertex{{x, y}, color, {u, v}}; };
     // Mirrored left to right, as a flipped sprite draws.
     return {corner(topLeft.x, topLeft.y, 1, 0), corner(topLeft.x, bottomRight.y, 1, 1),
