@@ -112,9 +112,12 @@ void EggPrize::dress(Puppet::PuppetNode* node) const {
     engine::Array* patterns = item_->arrayForKey(KEY_PATTERNS);
     if (!patterns) return;
     utility::Util::updateNodeSprites(patterns, node);
-    const engine::Color4B colours[] = {baseColor_, patternColor_};
-    for (std::size_t i = 0; i < 2 && i < patterns->size(); ++i) {
-        const engine::Dictionary* record = patterns->at(i).asDictionary();
-        if (record) node->setColorForSprite(record->stringForKey(KEY_PUPPET_SPRITE_NAME), colours[i]);
+    // Each colour names every picture it tints, a glove's several poses among them; the rooms and the
+    // wardrobe tint by the same lists.
+    for (const char* colours : {KEY_BASE_COLOR_DICTIONARY, KEY_PATTERN_COLOR_DICTIONARY}) {
+        const engine::Dictionary* dictionary = item_->dictionaryForKey(colours);
+        const std::string& key = colours == KEY_BASE_COLOR_DICTIONARY ? baseColorKey_ : patternColorKey_;
+        const engine::Dictionary* entry = dictionary ? dictionary->dictionaryForKey(key) : nullptr;
+        if (entry) utility::Util::updateColorsForColorArray(entry->arrayForKey(KEY_COLOR_ARRAY), node);
     }
 }

@@ -13,6 +13,7 @@
 #include "game/logic/shop/ShopCatalogue.h"
 #include "game/logic/shop/ShopItemManager.h"
 #include "game/minigames/EggsGame.h"
+#include "game/utility/Util.h"
 #include "tests/game/minigames/MiniGameTestSupport.h"
 
 namespace {
@@ -204,6 +205,56 @@ TEST_F(EggsGameTest, TheFirstEggPaysAHundredAndAPrizeTheSecondTwoHundred) {
     openEgg();
     EXPECT_EQ(logic::LevelData::shared()->getExp(), 300);
     EXPECT_EQ(stored(EggsGame::CurrentMaxCountKey), "11000");
+}
+
+// Wearables with several pictures per colour: a glove has a paw and two overlays for each of three
+// poses, a boot a foot and two shafts, a hat its top and two ears. Every picture a colour names must
+// show that colour.
+TEST_F(EggsGameTest, APrizeTintsEveryPictureItsColoursName) {
+    using namespace logic::shop;
+    for (const char* wanted : {"WEARABLE_GLOVES", "WEARABLE_BOOTS", "WEARABLE_HAT"}) {
+        SCOPED_TRACE(wanted);
+        ShopItemManager::shared()->loadAllData();
+        // Owning every colour of the other kinds and none of this one makes this kind the prize.
+        for (const char* type : EggPrize::TYPES) {
+            const bool locked = std::string(type) == wanted;
+            for (const auto& item : *ShopItemManager::shared()->getWearableDictionaryForType(type)->dictionaryForKey(
+                     KEY_ITEM_DICTIONARY)) {
+                for (const char* colours : {KEY_BASE_COLOR_DICTIONARY, KEY_PATTERN_COLOR_DICTIONARY}) {
+                    for (const auto& entry : *item.value.asDictionary()->dictionaryForKey(colours))
+                        setFlag(entry.value.asDictionary(), KEY_IS_LOCKED, locked);
+                }
+            }
+        }
+        store(0, 1, 1000);
+        open();
+        game->playHandler(nullptr);
+        taps(1);
+        openEgg();
+        const EggPrize& prize = game->prize();
+        ASSERT_TRUE(prize.found());
+        ASSERT_TRUE(game->characterNode());
+        const std::pair<const char*, const std::string&> chosen[] = {
+            {KEY_BASE_COLOR_DICTIONARY, prize.baseColorKey()}, {KEY_PATTERN_COLOR_DICTIONARY, prize.patternColorKey()}};
+        std::size_t tinted = 0;
+        for (const auto& [colours, key] : chosen) {
+            const engine::Array* named =
+                prize.item()->dictionaryForKey(colours)->dictionaryForKey(key)->arrayForKey(KEY_COLOR_ARRAY);
+            tinted += named->size();
+            for (const engine::Value& value : *named) {
+                const engine::Dictionary* colour = value.asDictionary();
+                const std::string sprite = colour->stringForKey(KEY_PUPPET_SPRITE_NAME);
+                const unsigned rgb = std::stoul(colour->stringForKey(KEY_COLOR_HEXADECIMAL), nullptr, 16);
+                const engine::Color4B shown = game->characterNode()->getColorForSprite(sprite);
+                EXPECT_EQ(shown, utility::Util::getColor(rgb)) << colours << " " << sprite;
+            }
+        }
+        EXPECT_GT(tinted, 2u) << "more pictures than the first two patterns";
+        game->OKHandler(nullptr);
+        game->keyBackClicked();
+        game->removeFromParent();
+        game = nullptr;
+    }
 }
 
 TEST_F(EggsGameTest, PuttingThePrizeOnTakesTheOthersOfItsKindOffAndLeaves) {
