@@ -35,7 +35,6 @@ constexpr float kOffToggleGap = 130;
 constexpr float kNameScale = 0.8f;
 constexpr float kNameGap = 6;
 constexpr float kTopMargin = 10;
-constexpr engine::Size kLayoutSize{540, 960};
 // The panel's rounded ends stay as drawn when it is stretched to the screen's width.
 constexpr engine::Rect kPanelCaps{30, 30, 480, 40};
 
@@ -46,7 +45,7 @@ float anchorX(engine::Node* layout, int tag, float fallback) {
 
 // The row is laid out for the layout's width; a narrower screen draws it smaller as a whole, as
 // the rooms' bars are.
-float rowScale() { return std::min(1.0f, engine::Director::shared().visibleSize().width / kLayoutSize.width); }
+float rowScale() { return std::min(1.0f, engine::Director::shared().visibleSize().width / LAYOUT_SIZE.width); }
 
 bool russian() { return localization::deviceLanguage() == localization::LanguageType::RUSSIAN; }
 
@@ -108,10 +107,10 @@ engine::Vec2 onScreen(engine::Vec2 layoutPoint) {
     const engine::Director& director = engine::Director::shared();
     const engine::Vec2 origin = director.visibleOrigin();
     const engine::Size visible = director.visibleSize();
-    const float x = layoutPoint.x <= kLayoutSize.width / 2 ? layoutPoint.x
-                                                            : visible.width - (kLayoutSize.width - layoutPoint.x);
-    const float y = layoutPoint.y <= kLayoutSize.height / 2 ? layoutPoint.y
-                                                             : visible.height - (kLayoutSize.height - layoutPoint.y);
+    const float x = layoutPoint.x <= LAYOUT_SIZE.width / 2 ? layoutPoint.x
+                                                            : visible.width - (LAYOUT_SIZE.width - layoutPoint.x);
+    const float y = layoutPoint.y <= LAYOUT_SIZE.height / 2 ? layoutPoint.y
+                                                             : visible.height - (LAYOUT_SIZE.height - layoutPoint.y);
     return {origin.x + x, origin.y + y};
 }
 
@@ -141,7 +140,7 @@ engine::Menu* build(engine::Node* screen, engine::Node* layout, Handlers handler
         menu->addChild(item, Z_ORDER, tag);
     };
     const float leftX = anchorX(layout, kLeftArrowAnchorTag, 0) + kArrowInset;
-    const float rightX = anchorX(layout, kRightArrowAnchorTag, kLayoutSize.width) - kArrowInset;
+    const float rightX = anchorX(layout, kRightArrowAnchorTag, LAYOUT_SIZE.width) - kArrowInset;
     engine::MenuItemSprite* left = button(kLeftArrowPicture, std::move(handlers.left));
     const float leftWidth = left ? left->contentSize().width : 0;
     place(left, leftX + leftWidth / 2, LEFT_ARROW_TAG);

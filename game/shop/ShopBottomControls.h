@@ -33,6 +33,8 @@ inline constexpr int ON_TOGGLE_TAG = 20120;
 inline constexpr int OFF_TOGGLE_TAG = 20121;
 inline constexpr int Z_ORDER = 255;
 inline constexpr float TOP_BAR_HEIGHT = 134;
+// The size the shop screens' layout files are drawn for.
+inline constexpr engine::Size LAYOUT_SIZE{540, 960};
 
 struct Handlers {
     engine::MenuCallback left, right, buy, levelLocked, on, off;

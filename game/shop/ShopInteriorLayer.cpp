@@ -37,8 +37,6 @@ constexpr float kPreviewFrameWidth = 10;
 // The part of a room's 540 x 960 design that the furniture stands in: above the rooms' bottom
 // buttons and below their top bar.
 constexpr engine::Rect kPreviewArea{0, 110, 540, 720};
-constexpr float kDesignWidth = 540;
-constexpr float kDesignHeight = 960;
 constexpr float kMargin = 8;
 
 template <typename Shop>
@@ -116,7 +114,7 @@ bool ShopInteriorLayer::init() {
 
 void ShopInteriorLayer::initElements() {
     preview = engine::Node::create();
-    preview->setContentSize({kDesignWidth, kDesignHeight});
+    preview->setContentSize({bottom::LAYOUT_SIZE.width, bottom::LAYOUT_SIZE.height});
     previewClip = engine::ClippingNode::create(engine::LayerColor::create({255, 255, 255, 255}));
     previewClip->addChild(preview);
     addChild(previewClip);
@@ -153,9 +151,9 @@ void ShopInteriorLayer::initChooserButtons() {
         const float step = side + kMargin;
         placed.emplace_back(
             item, place ? place->position()
-                        : engine::Vec2{kDesignWidth / 2 + step * (static_cast<float>(rank) -
+                        : engine::Vec2{bottom::LAYOUT_SIZE.width / 2 + step * (static_cast<float>(rank) -
                                                                   (room_.choosers.size() - 1) / 2.0f),
-                                       kDesignHeight - bottom::TOP_BAR_HEIGHT - kMargin - side / 2});
+                                       bottom::LAYOUT_SIZE.height - bottom::TOP_BAR_HEIGHT - kMargin - side / 2});
         menu->addChild(item, CHOOSER_Z_ORDER);
         chooserButtons[key] = item;
     }
@@ -164,7 +162,7 @@ void ShopInteriorLayer::initChooserButtons() {
     const engine::Director& director = engine::Director::shared();
     const engine::Vec2 origin = director.visibleOrigin();
     const engine::Size visible = director.visibleSize();
-    float left = kDesignWidth, right = 0, top = 0;
+    float left = bottom::LAYOUT_SIZE.width, right = 0, top = 0;
     for (const auto& [item, position] : placed) {
         const engine::Size size = item->contentSize();
         left = std::min(left, position.x - size.width / 2);
@@ -172,10 +170,10 @@ void ShopInteriorLayer::initChooserButtons() {
         top = std::max(top, position.y + size.height / 2);
     }
     const float scale = right > left ? std::min(1.0f, (visible.width - 2 * kMargin) / (right - left)) : 1;
-    const float rowTop = origin.y + visible.height - (kDesignHeight - top);
+    const float rowTop = origin.y + visible.height - (bottom::LAYOUT_SIZE.height - top);
     for (const auto& [item, position] : placed) {
         item->setScale(scale);
-        item->setPosition(origin.x + visible.width / 2 + (position.x - kDesignWidth / 2) * scale,
+        item->setPosition(origin.x + visible.width / 2 + (position.x - bottom::LAYOUT_SIZE.width / 2) * scale,
                           rowTop - (top - position.y) * scale);
     }
     addChild(menu, CHOOSER_Z_ORDER);

@@ -54,8 +54,6 @@ constexpr int kCharacterLayoutTag = 10020;
 constexpr int kControlsZOrder = 255;
 constexpr int kCharacterZOrder = 10;
 constexpr float kBarHeight = 134;
-constexpr float kLayoutWidth = 540;
-constexpr float kLayoutHeight = 960;
 constexpr float kSlotStep = 92;
 constexpr float kSlotHalfSize = 45;
 constexpr float kRefreshSeconds = 0.5f;
@@ -225,7 +223,7 @@ void ShopWearableLayer::initSideControls() {
         clothButtons[key] = item;
     }
     const engine::Vec2 pickerPosition =
-        bottom::onScreen(layoutPosition(layoutNode, kPickerLayoutTag, {kLayoutWidth - 55, 640}));
+        bottom::onScreen(layoutPosition(layoutNode, kPickerLayoutTag, {bottom::LAYOUT_SIZE.width - 55, 640}));
     if (engine::MenuItemSprite* open =
             bottom::button(kPickerOpenPicture, [this](engine::MenuItem* item) { onColorPickerOpenButtonClick(item); })) {
         open->setPosition(pickerPosition);
@@ -249,8 +247,8 @@ std::vector<engine::Vec2> ShopWearableLayer::slotPlaces() const {
     for (std::size_t n = 0; n < SLOTS.size(); ++n) {
         const engine::Vec2 drawn =
             layoutPosition(layoutNode, SLOTS[n].layoutTag, {55, 770 - kSlotStep * static_cast<float>(n)});
-        const engine::Vec2 fromTop = bottom::onScreen({drawn.x, kLayoutHeight});
-        places.push_back({fromTop.x, fromTop.y - (kLayoutHeight - drawn.y)});
+        const engine::Vec2 fromTop = bottom::onScreen({drawn.x, bottom::LAYOUT_SIZE.height});
+        places.push_back({fromTop.x, fromTop.y - (bottom::LAYOUT_SIZE.height - drawn.y)});
     }
     const float lowest = engine::Director::shared().visibleOrigin().y + kColourRowsHeight + kSlotHalfSize;
     if (places.empty() || places.back().y >= lowest) return places;
@@ -276,7 +274,7 @@ void ShopWearableLayer::initCharacter() {
     // above the bottom row.
     const engine::Director& director = engine::Director::shared();
     const engine::Vec2 drawn = layoutPosition(layoutNode, kCharacterLayoutTag, {300, 315});
-    character->setPosition(director.visibleOrigin().x + drawn.x * director.visibleSize().width / kLayoutWidth,
+    character->setPosition(director.visibleOrigin().x + drawn.x * director.visibleSize().width / bottom::LAYOUT_SIZE.width,
                            director.visibleOrigin().y + drawn.y);
     logic::indicator::IndicatorMonitor::shared()->setIsCharacterSleeping(false);
     animationPlayer->setPuppetNode(character);
