@@ -679,6 +679,13 @@ void LocationLayer::characterTapHandler() {
 // --- back key
 
 void LocationLayer::keyBackClicked() {
+    // On a phone back closes what is open before it leaves the game.
+    for (engine::Node* child : children()) {
+        if (auto* popUp = dynamic_cast<location::CelebrationElement*>(child)) {
+            popUp->onOkButtonClick(nullptr);
+            return;
+        }
+    }
     logic::savePetState();
     engine::Director::shared().end();
 }
