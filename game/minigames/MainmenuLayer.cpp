@@ -430,10 +430,8 @@ void MainmenuLayer::MessageFromGame(int message) {
     game->playTime = 0;
     SaveResults();
     SaveHighScore();
-    if (VisualObject<engine::Label>* hint = game->hintLabel()) {
-        hint->setString(localized("Minigame_11"));
-        hint->setVisible(game->showContinueHint);
-    }
+    game->ShowHint(localized("Minigame_11"));
+    if (VisualObject<engine::Label>* hint = game->hintLabel()) hint->setVisible(game->showContinueHint);
     if (display) {
         if (display->pauseScoreLabel) display->pauseScoreLabel->setString(formatted("%d", game->score));
         if (display->pauseCoinsLabel) display->pauseCoinsLabel->setString(formatted("%d", game->coins));
