@@ -359,7 +359,8 @@ void MainmenuLayer::MessageFromCommon(int message, int state) {
             if (!game) return;
             sendFlurryEvent("ShareGameResultButton");
             std::string text;
-            if (state == CommonLayer::PAUSED) {
+            // A game that keeps no score has none to boast of: it invites as the pause does.
+            if (state == CommonLayer::PAUSED || (display && !display->showsScore)) {
                 text = localized("Minigame_share_4") + " " + game->name + " " + localized("Minigame_share_5");
             } else {
                 text = localized("Minigame_share_1") + " " + game->name + " " +

@@ -278,6 +278,23 @@ TEST_F(MenuTest, SharingFromThePauseSendsNoNumberAndFromTheGameOverTheBest) {
     EXPECT_EQ(game->best, 77);
 }
 
+// Minesweeper keeps no score: "I scored 0 points" told nothing; its game over says what was won.
+TEST_F(MenuTest, AGameWithoutAScoreSharesAnInvitationAndItsGameOverTellsTheCoinsWon) {
+    open();
+    MiniGame* game = choose("Minesweeper");
+    play();
+    game->coins = 41;
+    menu->MessageFromGame(MiniGameReferee::GAME_OVER);
+    ASSERT_EQ(display().state(), CommonLayer::OVER);
+    EXPECT_FALSE(display().resultLabel->isVisible());
+    ASSERT_TRUE(display().coinsWonCaption);
+    EXPECT_TRUE(display().coinsWonCaption->isVisible());
+    EXPECT_EQ(display().coinsWonCaption->string(), "Coins won");
+    EXPECT_EQ(display().gameOverCoinsLabel->string(), "41");
+    menu->MessageFromCommon(CommonReferee::SHARE, CommonLayer::OVER);
+    EXPECT_EQ(host.calls.back(), "shareText I'm playing Minesweeper with my pet Tobble. Come and play too!");
+}
+
 TEST_F(MenuTest, ABestScoreThatCannotBeKeptIsTriedThirtyOneTimesAndReported) {
     open();
     MiniGame* game = choose("Match Color");
