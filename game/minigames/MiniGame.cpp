@@ -194,9 +194,13 @@ std::unique_ptr<Bloppo> MiniGame::CreateSpareBloppo(engine::Node* home) {
     return spareBatches_.back()->MakeBloppo();
 }
 
-engine::ClippingNode* MiniGame::CreateBloppoObjects(int rows, int columns, bool clip) {
+engine::Size MiniGame::PlayArea() const {
     const float barHeight = topBar ? VisualObject<engine::Sprite>::GetRealSize(topBar.get()).height : 0;
-    const engine::Size area{visibleSize.width, visibleSize.height - barHeight};
+    return {visibleSize.width, visibleSize.height - barHeight};
+}
+
+engine::ClippingNode* MiniGame::CreateBloppoObjects(int rows, int columns, bool clip) {
+    const engine::Size area = PlayArea();
     grid_ =
         std::make_unique<BloppoGrid>(engine::Vec2{area.width / 2, area.height / 2}, area, rows, columns, dpi,
                                      BloppoGrid::GamePalette(), BloppoGrid::GAME_EMPTIED_COLOUR, gameRandom);

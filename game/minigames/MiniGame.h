@@ -62,6 +62,8 @@ public:
     // bottom-left corner, behind everything. Its scale, 1 when the picture is missing.
     float ReplaceBackground(const std::string& picture);
 
+    // The area under the strip, from the bottom-left corner, where the games are played.
+    engine::Size PlayArea() const;
     // The grid of `rows` × `columns` creatures over the area under the strip; the clipping node
     // holding them when `clip`, else null.
     engine::ClippingNode* CreateBloppoObjects(int rows, int columns, bool clip);
