@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/action/Action.h"
 #include "engine/action/IntervalActions.h"
@@ -210,17 +211,18 @@ engine::Node* LocationLayer::addTutorialCaption(const std::string& textKey, floa
     const engine::Rect visible = location::visibleArea();
     caption->setPosition(visible.midX(), visible.minY() + heightFraction * visible.size.height);
     addChild(caption, zOrder, tag);
-    // A caption over the wish cloud would hide the wish (which may come up later): it stands above
-    // the cloud, or below it where there is no room above.
-    if (const location::InformationCloud* cloud = getInformationCloud()) {
-        const engine::Rect wish = location::inset(location::screenBox(cloud->getMenuItemSprite()), -MARGIN);
-        const engine::Rect box = location::screenBox(caption);
-        if (location::overlap(box, wish)) {
-            const bool roomAbove = wish.maxY() + box.size.height < visible.maxY() - kTopBarReach;
-            const float dy = roomAbove ? wish.maxY() - box.minY() : wish.minY() - box.maxY();
-            caption->setPosition(caption->position() + engine::Vec2{0, dy});
-        }
-    }
+    // The caption keeps off the pet's face and the wish cloud (whose wish may come up later), as
+    // near its own height as the room between the stock row and the top bar allows.
+    std::vector<engine::Rect> keepClear;
+    if (characterNode && characterNode->isVisible())
+        keepClear.push_back(location::inset(location::screenBox(characterNode), -MARGIN));
+    if (const location::InformationCloud* cloud = getInformationCloud())
+        keepClear.push_back(location::inset(location::screenBox(cloud->getMenuItemSprite()), -MARGIN));
+    const float low = (stockRow ? stockRow->maxY() : visible.minY()) + MARGIN;
+    const float high = visible.maxY() - kTopBarReach;
+    const engine::Rect box = location::screenBox(caption);
+    caption->setPosition(caption->position() +
+                         engine::Vec2{0, location::clearHeight(box, low, high, keepClear) - box.midY()});
     keepOnScreen(caption, caption);
     return caption;
 }
@@ -229,9 +231,15 @@ engine::Node* LocationLayer::createCaption(const std::string& textKey) {
     const std::string text = localization::LocalizationManager::shared()->getLocalizedString(textKey);
     engine::Label* label = engine::Label::create(text, CAPTION_FONT, 0, engine::TextAlignment::Center);
     if (!label) return nullptr;
-    // Wrapped to the screen where a line would run off it (long phones, longer Russian lines).
+    // Wrapped to the screen where a line would run off it (long phones, longer Russian lines), as
+    // one paragraph: the text's own line ends would leave a word alone on a line.
     const float widest = location::visibleArea().size.width - 2 * (MARGIN + kCaptionPadding);
-    if (label->contentSize().width > widest) label->setWidth(widest);
+    if (label->contentSize().width > widest) {
+        std::string paragraph = text;
+        std::replace(paragraph.begin(), paragraph.end(), '\n', ' ');
+        label->setString(paragraph);
+        label->setWidth(widest);
+    }
     engine::Scale9Sprite* backing =
         engine::Scale9Sprite::create(utility::fullPathForFilename(CAPTION_BACKING));
     if (!backing) return label;
