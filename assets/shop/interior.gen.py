@@ -453,10 +453,11 @@ def lamp(p, kind, lit, theme):
 def bathroom_wall(p, theme, kind):
     t = THEMES[theme]
     parts = wallpaper(p, theme, kind)
-    # A mirror and a towel rail.
-    parts.append(path(rounded_rect_path(200, 160, 140, 180, 70), p.lit('#ffffff', 0.2, 0.15), '#6a8aa0', 4))
-    parts.append(path(rounded_rect_path(212, 172, 116, 156, 58), p.vertical('#d8f2ff', '#9ad4f0'), '#6a8aa0', 2))
-    parts.append(shine_arc('M236,200 L262,180 M236,226 L288,184', 5, 0.8))
+    # A mirror and a towel rail. The mirror hangs low enough to stay clear of the top bar on a 4:3
+    # screen, which shows the wall only from 120 points down.
+    parts.append(path(rounded_rect_path(200, 230, 140, 180, 70), p.lit('#ffffff', 0.2, 0.15), '#6a8aa0', 4))
+    parts.append(path(rounded_rect_path(212, 242, 116, 156, 58), p.vertical('#d8f2ff', '#9ad4f0'), '#6a8aa0', 2))
+    parts.append(shine_arc('M236,270 L262,250 M236,296 L288,254', 5, 0.8))
     parts.append(rect(60, 420, 120, 10, p.lit('#c8d0dc'), '#4a5262', 2, 5))
     towel = t['accent']
     parts.append(path('M74,424 H166 V520 C150,530 90,530 74,520 Z', p.lit(towel, 0.35, 0.2), ink(towel), 3))

@@ -26,6 +26,7 @@ class BathroomLayer : public LocationLayer {
 public:
     static constexpr int TAG_SOAP = 4004;
     static constexpr int TAG_SHOWER = 4006;
+    static constexpr int TAG_FLOOR = 4003;
     static constexpr int TAG_WATER = 1239;
     static constexpr int TAG_SPRITE_POTION = location::ConsumablePager::TAG_ITEM;
     static constexpr int TAG_BUTTON_POTION_PAGER_RIGHT = 10011;

@@ -142,6 +142,33 @@ INSTANTIATE_TEST_SUITE_P(
                     Phone{"P768x1024Empty", {768, 1024}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class BathroomFloor : public RoomTest, public testing::WithParamInterface<engine::Size> {
+protected:
+    BathroomFloor() : RoomTest(GetParam()) {}
+};
+
+// Where the stock row rises above a lower screen's bottom the pet rises with it; its floor and bath
+// mat rise too, so that the pet stands on the mat as on the design screen.
+TEST_P(BathroomFloor, ThePetStandsOnTheBathMatOnEveryScreen) {
+    setUpFinishedTutorial(LayerType::BATHROOM);
+    LocationLayer::mustHideCharacter = false;
+    launch();
+    ASSERT_EQ(room()->getType(), LayerType::BATHROOM);
+    const engine::Node* floor = shown(BathroomLayer::TAG_FLOOR);
+    ASSERT_NE(floor, nullptr);
+    // On the design screen the pet stands 108 points above the floor picture's middle.
+    EXPECT_NEAR(petPlace().y - floor->position().y, 0.3f * 960 - 180, 0.5f);
+    EXPECT_NEAR(petPlace().x, floor->position().x, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, BathroomFloor,
+                         testing::Values(engine::Size{540, 960}, engine::Size{1080, 2400},
+                                         engine::Size{768, 1024}),
+                         [](const auto& info) {
+                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.height));
+                         });
+
 struct CaptionScreen {
     const char* name;
     engine::Size frame;
