@@ -162,7 +162,7 @@ TEST_F(AnimatedMenuTest, RowsFollowTheDragAsOneBlockAndSpringBack) {
     }
 }
 
-// Each title alone would fit its own cell: "Sudoku" large, "Фруктовый ниндзя" tiny beside it.
+// Each title alone would fit its own cell: "Sudoku" large, a long Russian title tiny beside it.
 TEST_F(AnimatedMenuTest, TheTitlesOfARowShareOneSizeThatTheLongestFitsIn) {
     useDpi(160);
     AnimatedMenu menu({270, 432}, {540, 864});
@@ -172,6 +172,9 @@ TEST_F(AnimatedMenuTest, TheTitlesOfARowShareOneSizeThatTheLongestFitsIn) {
     }
     menu.PutItems();
     ASSERT_EQ(menu.rows().size(), 2u);
+    // Scrolling moves the titles along without fitting each anew.
+    menu.ChangePosition(-300);
+    for (int frame = 0; frame < 10; ++frame) menu.Update(1.0f / 30);
     for (const auto& row : menu.rows()) {
         const float scale = row.front()->titleLabel()->scaleX();
         for (const GameObject* entry : row) {
