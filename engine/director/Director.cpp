@@ -123,7 +123,10 @@ void Director::drawFrame(float dt) {
         actionManager_.update(dt);
     }
     if (nextScene_) setNextScene();
-    if (renderer_ && runningScene_) renderer_->renderScene(*runningScene_, {frameSize_, designSize_, viewport_});
+    if (renderer_ && runningScene_) {
+        renderer_->renderScene(*runningScene_, {frameSize_, designSize_, viewport_},
+                               paintsFrames_ ? Renderer::Pixels::Painted : Renderer::Pixels::Untouched);
+    }
     AutoreleasePool::shared().drain();
     if (releasesUnusedPictures_) {
         // What the scene that left alone showed (another room's sheets and walls) need not stay

@@ -97,7 +97,7 @@ void Renderer::abandonContext() {
     if (gContextId == contextId_) gContextId = 0;
 }
 
-void Renderer::renderScene(Node& scene, const FrameGeometry& geometry) {
+void Renderer::renderScene(Node& scene, const FrameGeometry& geometry, Pixels pixels) {
     const Size frame = geometry.frame;
     const Size design = geometry.design;
     const Rect viewport = geometry.viewport;
@@ -115,7 +115,12 @@ void Renderer::renderScene(Node& scene, const FrameGeometry& geometry) {
     segmentStart_ = 0;
 
     glViewport(0, 0, static_cast<GLsizei>(frame.width), static_cast<GLsizei>(frame.height));
-    glDisable(GL_SCISSOR_TEST);
+    if (pixels == Pixels::Untouched) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 0, 0);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_STENCIL_TEST);

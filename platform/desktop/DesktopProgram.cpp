@@ -196,6 +196,7 @@ double DesktopProgram::secondsSinceStart() const {
 
 void DesktopProgram::drawFrame(float dt) {
     shake_.feed(director(), secondsSinceStart());
+    director().setPaintsFrames(!options_.headless || !screenshotPath_.empty());
     director().drawFrame(dt);
     if (!screenshotPath_.empty()) {
         // Read before the swap: the back buffer is undefined afterwards.
