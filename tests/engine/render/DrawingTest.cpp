@@ -67,13 +67,14 @@ TEST_F(RenderTest, UnpaintedFramesSendEverythingAndLeaveThePixels) {
 
     scene().addChild(spriteAt("red.png", {270, 480}, 6.25f));
     scene().addChild(background(kBlue));
-    engine::Director::shared().setPaintsFrames(false);
-    drawFrame();
+    engine::Director& director = engine::Director::shared();
+    director.setPaintsFrames(false);
+    director.drawFrame(testing_support::Harness::kFrameTime);
     const engine::RenderStats unpainted = stats();
     EXPECT_TRUE(colorNear(pixelAt({270, 480}), kRed));
 
-    engine::Director::shared().setPaintsFrames(true);
-    drawFrame();
+    director.setPaintsFrames(true);
+    director.drawFrame(testing_support::Harness::kFrameTime);
     EXPECT_TRUE(colorNear(pixelAt({270, 480}), kBlue));
     EXPECT_EQ(unpainted.quads, stats().quads);
     EXPECT_EQ(unpainted.drawCalls, stats().drawCalls);
