@@ -168,9 +168,12 @@ Options:
 
 A headless run needs --frames or --script.
 
-Script lines (X and Y in design points of the 540x960 screen, from its bottom-left corner;
-"#" starts a comment, blank lines are skipped):
+Script lines (X and Y in design points of the 540x960 screen, from its bottom-left corner, on
+every screen, fitted to the frame as the rooms are; "#" starts a comment, blank lines are
+skipped):
   tap X Y                    press and release a frame later
+  tap-px X Y                 the same at pixel X Y of the picture (as a screenshot shows it,
+                             from its top-left corner)
   drag X1 Y1 X2 Y2 SECONDS   press, move there over SECONDS, release
   down X Y [FINGER]          press finger FINGER (0 to 9, default 0)
   move X Y [FINGER]          move a pressed finger
