@@ -139,7 +139,12 @@ std::string helpText(const std::string& programName) {
 Runs Tobble, the virtual-pet game, in a 540x960 window: the mouse is one finger, Esc or
 Backspace is the phone's back key, S (or a quick back-and-forth of the mouse with the button
 held) shakes the phone, F11 toggles full screen and F12 saves a screenshot (tobble-TIME.png in
-the current folder).
+the current folder). A window wider than a phone shows the whole game at its full height with
+a quiet border at the sides, and a portrait window turns to landscape for the games played
+sideways (Basketball, Fruit Cutter, Minesweeper). The game is told the density of a phone
+whose screen is the frame (its short side 2.6 inches wide, so 540x960 is about 208 dpi),
+headless and windowed alike, so that what is measured in inches keeps a phone's proportions.
+A window that loses the focus keeps playing; a minimised or hidden one is in the background.
 
 Options:
   --headless          run with no window and no sound, each frame 1/30 s, as fast as possible

@@ -207,16 +207,32 @@ void ScriptPlayer::step(int frames) {
     }
 }
 
+namespace {
+
+// The rooms' fitting of the 540 x 960 screen onto a frame: it fills the frame and crops the longer
+// side evenly; frame pixels per screen point.
+float screenScale(engine::Size frame, engine::Size screen) {
+    return std::max(frame.width / screen.width, frame.height / screen.height);
+}
+
+}  // namespace
+
 engine::Vec2 ScriptPlayer::screenPointToSurface(engine::Vec2 point, const engine::Director& director) {
     if (director.designResolutionSize() == kScreen) return director.designToSurface(point);
-    // A screen of its own design size (the mini-games lay themselves out in the frame's pixels):
-    // the rooms' fitting of the 540 x 960 screen, which fills the frame and crops the longer side
-    // evenly.
     const engine::Size frame = director.frameSize();
-    const float scale = std::max(frame.width / kScreen.width, frame.height / kScreen.height);
+    const float scale = screenScale(frame, kScreen);
     const engine::Vec2 framePixel{frame.width / 2 + (point.x - kScreen.width / 2) * scale,
                                   frame.height / 2 - (point.y - kScreen.height / 2) * scale};
     return director.framePlacement().framePointToSurface(framePixel);
+}
+
+engine::Vec2 ScriptPlayer::surfaceToScreenPoint(engine::Vec2 pixel, const engine::Director& director) {
+    if (director.designResolutionSize() == kScreen) return director.surfaceToDesign(pixel);
+    const engine::Size frame = director.frameSize();
+    const float scale = screenScale(frame, kScreen);
+    const engine::Vec2 framePixel = director.framePlacement().surfacePointToFrame(pixel);
+    return {(framePixel.x - frame.width / 2) / scale + kScreen.width / 2,
+            (frame.height / 2 - framePixel.y) / scale + kScreen.height / 2};
 }
 
 void ScriptPlayer::touch(engine::TouchPhase phase, engine::Vec2 point, int finger) {

@@ -85,6 +85,8 @@ public:
     // that is the screen, else as the rooms fit it, so that a screen of another design size takes
     // the tap where a mouse click on the same spot lands.
     static engine::Vec2 screenPointToSurface(engine::Vec2 point, const engine::Director& director);
+    // The other way: the point of the 540 x 960 screen that a surface pixel shows.
+    static engine::Vec2 surfaceToScreenPoint(engine::Vec2 pixel, const engine::Director& director);
 
 private:
     static constexpr engine::Size kScreen{540, 960};
