@@ -67,6 +67,8 @@ ParsedOptions parseCommandLine(int argc, const char* const* argv) {
         };
         if (flag == "--help" || flag == "-h") {
             options.help = true;
+        } else if (flag == "--version") {
+            options.version = true;
         } else if (flag == "--headless") {
             options.headless = true;
         } else if (flag == "--stand-in-panels") {
@@ -119,7 +121,7 @@ ParsedOptions parseCommandLine(int argc, const char* const* argv) {
         }
     }
     if (!fitGiven) options.fit = options.headless ? Fit::Phone : Fit::Window;
-    if (parsed.ok() && !options.help) {
+    if (parsed.ok() && !options.help && !options.version) {
         const bool headlessOnly =
             options.frames >= 0 || !options.scriptPath.empty() || !options.screenshotPath.empty();
         if (headlessOnly && !options.headless) {
@@ -132,6 +134,8 @@ ParsedOptions parseCommandLine(int argc, const char* const* argv) {
     }
     return parsed;
 }
+
+std::string versionText(const std::string& programName) { return programName + " " + TOBBLE_VERSION + "\n"; }
 
 std::string helpText(const std::string& programName) {
     return "Usage: " + programName + R"( [OPTIONS]
@@ -169,13 +173,14 @@ Options:
   --clock SECONDS     headless: the game's clock starts at SECONDS since 1970 and runs with the
                       frames (30 to a second) instead of the system's, so that the pet's needs
                       age the same in every run
+  --version           show the program's version
   --help              show this text
 
 A headless run needs --frames or --script.
 
-Script lines (X and Y in design points of the 540x960 screen, from its bottom-left corner, on
-every screen, fitted to the frame as the rooms are; "#" starts a comment, blank lines are
-skipped):
+Script lines:
+X and Y are design points of the 540x960 screen, from its bottom-left corner, on every screen,
+fitted to the frame as the rooms are; "#" starts a comment, blank lines are skipped.
   tap X Y                    press and release a frame later
   tap-px X Y                 the same at pixel X Y of the picture (as a screenshot shows it,
                              from its top-left corner)

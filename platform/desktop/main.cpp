@@ -29,6 +29,10 @@ int main(int argc, char** argv) {
         std::fputs(desktop::helpText(program).c_str(), stdout);
         return 0;
     }
+    if (options.version) {
+        std::fputs(desktop::versionText(program).c_str(), stdout);
+        return 0;
+    }
     // SDL would fall back to drawing offscreen: a window nobody can see.
     if (!options.headless && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("SDL_VIDEODRIVER")) {
         std::fprintf(stderr,
