@@ -489,13 +489,16 @@ void ShopWearableLayer::updateClothButtonBadges() {
 // ---- colours
 
 void ShopWearableLayer::resetColorBar() {
+    // Buy all stays in reach while the bar is open; the bar it rebuilds stays open.
+    const engine::Node* previous = getChildByTag(COLOR_BAR_TAG);
+    const bool open = previous && previous->isVisible();
     removeChildByTag(COLOR_BAR_TAG);
     const bool coloured = hasColourBar(currentElement);
-    bottom::setShown(this, COLOR_PICKER_OPEN_TAG, coloured);
+    bottom::setShown(this, COLOR_PICKER_OPEN_TAG, coloured && !open);
     if (!coloured) return;
     engine::Layer* bar = engine::Layer::create();
     bar->setPosition(engine::Director::shared().visibleOrigin());
-    bar->setVisible(false);
+    bar->setVisible(open);
     // More colours than the screen is wide scroll sideways; a still tap still picks one.
     engine::ScrollView* view = engine::ScrollView::create(
         {engine::Director::shared().visibleSize().width, kColourBarHeight}, engine::ScrollView::Direction::Horizontal);

@@ -256,6 +256,34 @@ TEST_F(ShopWearableTest, BuyAllNeedsTheWholeSumAndThenWearsEverything) {
     }
 }
 
+TEST_F(ShopWearableTest, BuyAllWithTheColoursOpenLeavesThemOpenAndTheirButtonsInOrder) {
+    catalogue::ShopItemManager::shared()->loadAllData();
+    catalogue::setFlag(items(catalogue::WEARABLE_HAT)[1], catalogue::KEY_IS_LOCKED_BY_LEVEL, false);
+    catalogue::ShopItemManager::shared()->saveAllData();
+    ASSERT_NE(openWardrobe(5000), nullptr);
+    chooseSlot("hat_button");
+    press(byTag(wardrobe(), ShopWearableLayer::RIGHT_ARROW_TAG));
+    press(byTag(wardrobe(), ShopWearableLayer::COLOR_PICKER_OPEN_TAG));
+    press(byTag(wardrobe(), ShopWearableLayer::BASE_SWATCH_TAG + 1));
+    press(byTag(wardrobe(), ShopWearableLayer::BUY_ALL_BUTTON_TAG));
+    ASSERT_FALSE(flag(items(catalogue::WEARABLE_HAT)[1], catalogue::KEY_IS_LOCKED)) << "bought";
+
+    // Still open, the bought colour marked as owned; one of the two picker buttons.
+    EXPECT_TRUE(showsTag(ShopWearableLayer::COLOR_BAR_TAG));
+    EXPECT_TRUE(shownWithAncestors(byTag(byTag(wardrobe(), ShopWearableLayer::BASE_SWATCH_TAG + 1),
+                                         ShopWearableLayer::SWATCH_OWNED_MARK_TAG)));
+    EXPECT_TRUE(showsTag(ShopWearableLayer::COLOR_PICKER_CLOSE_TAG));
+    EXPECT_FALSE(showsTag(ShopWearableLayer::COLOR_PICKER_OPEN_TAG));
+    EXPECT_FALSE(showsTag(ShopWearableLayer::BOTTOM_PANEL_TAG));
+    // One tap closes it and brings the bottom row back.
+    press(byTag(wardrobe(), ShopWearableLayer::COLOR_PICKER_CLOSE_TAG));
+    EXPECT_FALSE(showsTag(ShopWearableLayer::COLOR_BAR_TAG));
+    EXPECT_TRUE(showsTag(ShopWearableLayer::COLOR_PICKER_OPEN_TAG));
+    EXPECT_FALSE(showsTag(ShopWearableLayer::COLOR_PICKER_CLOSE_TAG));
+    EXPECT_TRUE(showsTag(ShopWearableLayer::BOTTOM_PANEL_TAG));
+    EXPECT_TRUE(showsTag(ShopWearableLayer::ON_TOGGLE_TAG));
+}
+
 TEST_F(ShopWearableTest, ALevelLockedItemOpensTheLockedScreenOverTheWardrobeAndComesBack) {
     ASSERT_NE(openWardrobe(2000), nullptr);
     chooseSlot("hat_button");
