@@ -47,6 +47,7 @@ constexpr const char* kSwatchPicture = "shop/wearable/ColorPickerNew.png";
 constexpr const char* kChosenMarkPicture = "shop/wearable/ColorPickerChosen.png";
 constexpr const char* kOwnedMarkPicture = "shop/wearable/ColorPickerV.png";
 constexpr const char* kBuyAllPicture = "shop/wearable/Button9Patch.png";
+constexpr const char* kBuyAllPressedPicture = "shop/wearable/Button9PatchPressed.png";
 constexpr const char* kPriceFont = "fonts/WhiteOk.fnt";
 
 constexpr int kPickerLayoutTag = 10008;
@@ -669,22 +670,32 @@ void ShopWearableLayer::updateBuyAllButton() {
     for (const auto& entry : counted) sum += priceOf(entry.second);
     const std::string caption =
         localization::LocalizationManager::shared()->getLocalizedString("Shop_7") + " " + std::to_string(sum);
-    engine::Scale9Sprite* patch = engine::Scale9Sprite::create(utility::fullPathForFilename(kBuyAllPicture));
-    engine::Label* text = label(caption, kPriceFont);
-    engine::Sprite* coin = bottom::picture(kCoinPicture);
-    if (!patch || !text || !coin) return;
-    text->setScale(kBuyAllLabelScale);
-    const engine::Size coinSize = coin->contentSize();
-    const float textWidth = text->contentSize().width * kBuyAllLabelScale;
-    patch->setContentSize({textWidth + coinSize.width + kBuyAllExtraWidth,
-                           std::max(text->contentSize().height * kBuyAllLabelScale, coinSize.height) + 12});
-    const engine::Size size = patch->contentSize();
-    coin->setPosition(18 + coinSize.width / 2, size.height / 2);
-    text->setPosition(coin->position().x + coinSize.width / 2 + 18 + textWidth / 2, size.height / 2);
-    patch->addChild(coin);
-    patch->addChild(text, 1, BUY_ALL_LABEL_TAG);
+    // The coin and the sum on the button's picture, the same on the pressed one.
+    auto face = [&caption](const char* picturePath) -> engine::Node* {
+        engine::Scale9Sprite* patch = engine::Scale9Sprite::create(utility::fullPathForFilename(picturePath));
+        engine::Label* text = label(caption, kPriceFont);
+        engine::Sprite* coin = bottom::picture(kCoinPicture);
+        if (!patch || !text || !coin) return nullptr;
+        text->setScale(kBuyAllLabelScale);
+        const engine::Size coinSize = coin->contentSize();
+        const float textWidth = text->contentSize().width * kBuyAllLabelScale;
+        patch->setContentSize(
+            {textWidth + coinSize.width + kBuyAllExtraWidth,
+             std::max(text->contentSize().height * kBuyAllLabelScale, coinSize.height) + 12});
+        const engine::Size size = patch->contentSize();
+        coin->setPosition(18 + coinSize.width / 2, size.height / 2);
+        text->setPosition(coin->position().x + coinSize.width / 2 + 18 + textWidth / 2, size.height / 2);
+        patch->addChild(coin);
+        patch->addChild(text, 1, BUY_ALL_LABEL_TAG);
+        return patch;
+    };
+    engine::Node* normal = face(kBuyAllPicture);
+    engine::Node* pressed = face(kBuyAllPressedPicture);
+    if (!normal || !pressed) return;
+    pressed->setScale(utility::UI::SELECTED_SCALE);
+    const engine::Size size = normal->contentSize();
     engine::MenuItemSprite* item = engine::MenuItemSprite::create(
-        patch, nullptr, nullptr, [this](engine::MenuItem* sender) { onBuyAllButtonClick(sender); });
+        normal, pressed, nullptr, [this](engine::MenuItem* sender) { onBuyAllButtonClick(sender); });
     // Between the back and coins buttons of the top bar, smaller where the sum is long.
     const float visibleWidth = engine::Director::shared().visibleSize().width;
     const engine::Node* back = utility::Util::getChildByTag(utility::UI::BACK_BUTTON_TAG, this);
