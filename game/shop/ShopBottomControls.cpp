@@ -227,6 +227,12 @@ void setName(engine::Node* screen, const std::string& text) {
     label->setScale(width * kNameScale * scale > room && width > 0 ? room / width : kNameScale * scale);
 }
 
+std::string itemName(const engine::Dictionary* record) {
+    if (!record) return "";
+    const std::string translated = russian() ? record->stringForKey(logic::shop::KEY_RUSSIAN_NAME) : "";
+    return translated.empty() ? record->stringForKey(logic::shop::KEY_NAME) : translated;
+}
+
 void addTopButtons(engine::Node* screen, engine::MenuCallback back, engine::MenuCallback coins) {
     const engine::Director& director = engine::Director::shared();
     const engine::Vec2 origin = director.visibleOrigin();

@@ -72,6 +72,8 @@ void addTopButtons(engine::Node* screen, engine::MenuCallback back, engine::Menu
 void setLabel(engine::Node* screen, int tag, const std::string& text);
 // The item's name, made smaller where it would run into the buttons.
 void setName(engine::Node* screen, const std::string& text);
+// A catalogue record's name in the device's language.
+std::string itemName(const engine::Dictionary* record);
 void setShown(engine::Node* screen, int tag, bool shown);
 // Which one of the buttons in the action place shows: the level lock, else buy, else the on toggle
 // for an item in use and the off toggle for one that is not.

@@ -419,7 +419,7 @@ void ShopWearableLayer::updateLayerControls() {
         updateBuyAllButton();
         return;
     }
-    bottom::setName(this, currentElement->stringForKey(catalogue::KEY_NAME));
+    bottom::setName(this, bottom::itemName(currentElement));
     bottom::setLabel(this, PRICE_LABEL_TAG, std::to_string(getItemPrice()));
     bottom::setLabel(this, LEVEL_LABEL_TAG, std::to_string(bottom::number(currentElement, catalogue::KEY_LOCKED_BY_LEVEL)));
     const bool arrows = currentButtonKey != "body_button";

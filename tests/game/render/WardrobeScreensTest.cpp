@@ -28,16 +28,7 @@ struct Phone {
     const char* language;
 };
 
-class DeviceSpeaking : public engine::Platform {
-public:
-    explicit DeviceSpeaking(std::string code) : code_(std::move(code)) { engine::setPlatform(this); }
-    ~DeviceSpeaking() override { engine::setPlatform(nullptr); }
-    std::string languageCode() const override { return code_; }
-
-private:
-    std::string code_;
-};
-
+using shop_test::DeviceSpeaking;
 using shop_test::shownWithAncestors;
 
 struct Control {

@@ -332,6 +332,22 @@ TEST_F(ShopWearableTest, AButtonHeldDownKeepsItsPriceOrLevelOnItsPressedPicture)
     EXPECT_TRUE(flag(hats[1], catalogue::KEY_IS_LOCKED));
 }
 
+TEST_F(ShopWearableTest, InRussianItemsShowTheirRussianNameAndARecordWithoutOneItsName) {
+    const shop_test::DeviceSpeaking russian("ru");
+    catalogue::ShopItemManager::shared()->loadAllData();
+    // A record kept from before the catalogues had Russian names.
+    items(catalogue::WEARABLE_HAT)[1]->remove(catalogue::KEY_RUSSIAN_NAME);
+    catalogue::ShopItemManager::shared()->saveAllData();
+    ASSERT_NE(openWardrobe(0), nullptr);
+    auto* name = dynamic_cast<engine::Label*>(byTag(wardrobe(), ShopWearableLayer::NAME_LABEL_TAG));
+    ASSERT_NE(name, nullptr);
+    chooseSlot("hat_button");
+    EXPECT_EQ(name->string(), "Шапка-мишка");
+    press(byTag(wardrobe(), ShopWearableLayer::RIGHT_ARROW_TAG));
+    EXPECT_EQ(name->string(), items(catalogue::WEARABLE_HAT)[1]->stringForKey(catalogue::KEY_NAME));
+    EXPECT_EQ(name->string(), "Cat hat");
+}
+
 TEST_F(ShopWearableTest, ALevelLockedItemOpensTheLockedScreenOverTheWardrobeAndComesBack) {
     ASSERT_NE(openWardrobe(2000), nullptr);
     chooseSlot("hat_button");
