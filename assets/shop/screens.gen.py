@@ -155,11 +155,12 @@ def buy_button():
 def locked_button():
     p = Paint()
     steel = '#9aa8bd'
-    shackle = path('M22,30 V20 A13,13 0 0 1 48,20 V30', 'none', '#5a6478', 6)
-    body = (rect(2, 30, 106, 32, '#2f3440', radius=16, extra='opacity="0.25"')
-            + shackle + path('M22,30 V20 A13,13 0 0 1 48,20 V30', 'none', lighter(steel, 0.3), 2.4)
-            + rect(2, 26, 106, 34, p.vertical('#d7deea', '#7d8aa3', steel), '#474e5c', 3, 17)
-            + rect(12, 29, 86, 9, '#ffffff', radius=4.5, extra='opacity="0.4"'))
+    # A grey pill with a small padlock at its left end; its middle stays free for the level.
+    body = (rect(2, 4, 106, 60, '#2f3440', radius=29, extra='opacity="0.25"')
+            + rect(2, 2, 106, 58, p.vertical('#d7deea', '#7d8aa3', steel), '#474e5c', 3, 29)
+            + rect(12, 6, 86, 16, '#ffffff', radius=8, extra='opacity="0.4"')
+            + path('M13,31 V25 A6,6 0 0 1 25,25 V31', 'none', '#474e5c', 3)
+            + rect(9, 30, 20, 16, p.lit(steel, 0.5), '#474e5c', 2.2, 4))
     return svg(110, 64, body, p.text())
 
 

@@ -3,6 +3,8 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/TableView.h"
 #include "game/app/LayerNavigationController.h"
 #include "game/app/LocalizationManager.h"
 #include "game/logic/Coins.h"
@@ -52,6 +54,24 @@ void showBalance(engine::Node* screen) {
             utility::Util::getChildByTag(utility::UI::COINS_LABEL_TAG, screen))) {
         label->setString(balance);
     }
+}
+
+float counterTop() {
+    const engine::Sprite* background =
+        engine::Sprite::create(utility::fullPathForFilename(utility::UI::SHOP_BACKGROUND_PICTURE));
+    const float height = background ? background->contentSize().height : 0;
+    // The frame centres the background on the window at its own size.
+    return engine::Director::shared().winSize().height / 2 - height / 2 + BACKGROUND_COUNTER_HEIGHT;
+}
+
+void keepAboveCounter(engine::TableView* table) {
+    if (!table) return;
+    const float lift = counterTop() - table->position().y;
+    if (lift <= 0) return;
+    const engine::Size size = table->viewSize();
+    table->setViewSize({size.width, size.height - lift});
+    table->setPosition(table->position().x, table->position().y + lift);
+    table->reloadData();
 }
 
 }  // namespace shop::frame

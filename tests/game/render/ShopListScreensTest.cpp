@@ -4,6 +4,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/TableView.h"
 #include "game/app/CoinPack.h"
 #include "game/location/RoomLayout.h"
@@ -14,6 +15,7 @@
 #include "game/shop/ShopFreeCoinsLayer.h"
 #include "game/shop/ShopGoodsListLayer.h"
 #include "game/shop/ShopMainLayer.h"
+#include "game/shop/ShopUI.h"
 #include "game/utility/UI.h"
 #include "game/utility/Util.h"
 #include "tests/game/render/PhoneScreens.h"
@@ -32,6 +34,68 @@ protected:
         return utility::Util::getChildByTag(tag, engine::Director::shared().runningScene());
     }
 
+    // The cards' captions share one size and keep within the plate each card draws for them.
+    void expectCaptionsOnTheirPlates(engine::Node* categories) {
+        std::vector<float> scales;
+        for (int tag = shop::ShopFoodCategoriesLayer::DRINKS_BUTTON_TAG;
+             tag <= shop::ShopFoodCategoriesLayer::SPECIALS_BUTTON_TAG; ++tag) {
+            auto* card = dynamic_cast<engine::MenuItemSprite*>(byTag(categories, tag));
+            ASSERT_NE(card, nullptr) << tag;
+            engine::Node* caption =
+                card->normalImage()->getChildByTag(shop::ShopUI<engine::Node>::CAPTION_TAG);
+            ASSERT_NE(caption, nullptr) << tag;
+            scales.push_back(caption->scaleX());
+            const engine::Rect cardBox = location::screenBox(card);
+            const engine::Rect box = location::screenBox(caption);
+            // The plate's round ends: 24 of the card's 170 points on either side.
+            const float inset = cardBox.size.width * 24 / 170;
+            EXPECT_GE(box.minX(), cardBox.minX() + inset - 0.5f) << tag;
+            EXPECT_LE(box.maxX(), cardBox.maxX() - inset + 0.5f) << tag;
+        }
+        for (float scale : scales) EXPECT_FLOAT_EQ(scale, scales.front());
+    }
+    // The rows scroll above the wooden counter of the background and are cut off there.
+    void expectRowsAboveTheCounter(engine::Node* list) {
+        const engine::Node* background = nullptr;
+        for (engine::Node* child : list->children()) {
+            if (!background && dynamic_cast<engine::Sprite*>(child) &&
+                child->contentSize() == engine::Size{540, 960})
+                background = child;
+        }
+        ASSERT_NE(background, nullptr);
+        const float counterTop = location::screenBox(background).minY() +
+                                 shop::frame::BACKGROUND_COUNTER_HEIGHT * background->scaleY();
+        EXPECT_GE(location::screenBox(byTag(list, shop::frame::TABLE_TAG)).minY(), counterTop - 0.5f);
+    }
+    // Long names are drawn as tall as short ones: each row's title is its first label.
+    void expectTitlesOfOneSize(shop::ShopGoodsListLayer* list) {
+        auto* table = dynamic_cast<engine::TableView*>(byTag(list, shop::frame::TABLE_TAG));
+        ASSERT_NE(table, nullptr);
+        const float shown = table->contentOffset();
+        std::vector<std::pair<std::string, float>> heights;
+        for (int row = 1; row < list->numberOfCellsInTableView(table); ++row) {
+            // Only rows in sight have cells: scroll until this one is.
+            engine::TableViewCell* cell = nullptr;
+            for (float offset = table->minOffset(); !cell && offset <= table->maxOffset() + 40;
+                 offset += 40) {
+                table->setContentOffset(std::min(offset, table->maxOffset()));
+                cell = table->cellAtIndex(row);
+            }
+            ASSERT_NE(cell, nullptr) << row;
+            ASSERT_FALSE(cell->children().empty());
+            for (engine::Node* part : cell->children().front()->children()) {
+                if (auto* label = dynamic_cast<engine::Label*>(part)) {
+                    heights.emplace_back(label->string(), location::screenBox(label).size.height);
+                    break;
+                }
+            }
+        }
+        table->setContentOffset(shown);
+        ASSERT_FALSE(heights.empty());
+        for (const auto& [name, height] : heights)
+            EXPECT_NEAR(height, heights.front().second, 0.5f)
+                << name << " is drawn smaller than " << heights.front().first;
+    }
     // Each row's caption (with the video's coin and amount) lies on the screen and clear of the
     // row's button.
     void expectFreeCoinsRowsClearOfTheirButtons(engine::Node* freeCoins) {
@@ -71,6 +135,7 @@ TEST_P(ShopListScreens, EveryListScreenAsThePlayerSeesIt) {
     press(inScene(shop::ShopMainLayer::FOOD_BUTTON_TAG));
     ASSERT_NE(screen<shop::ShopFoodCategoriesLayer>(), nullptr);
     shoot("shop-1-food");
+    expectCaptionsOnTheirPlates(screen<shop::ShopFoodCategoriesLayer>());
 
     const std::pair<int, const char*> lists[] = {
         {shop::ShopFoodCategoriesLayer::DRINKS_BUTTON_TAG, "drinks"},
@@ -85,6 +150,8 @@ TEST_P(ShopListScreens, EveryListScreenAsThePlayerSeesIt) {
         auto* list = screen<shop::ShopGoodsListLayer>();
         ASSERT_NE(list, nullptr) << name;
         shoot(std::string("shop-2-") + name);
+        expectRowsAboveTheCounter(list);
+        expectTitlesOfOneSize(list);
         // Scrolled to the end of the list.
         auto* table = dynamic_cast<engine::TableView*>(byTag(list, shop::frame::TABLE_TAG));
         ASSERT_NE(table, nullptr);
