@@ -1,5 +1,6 @@
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/render/TextureCache.h"
@@ -126,6 +127,16 @@ TEST_P(WardrobeScreens, EverySlotShowsItsControlsOnScreenAndApart) {
     // The hat bought and worn: the on toggle, and buy-all for what else was tried on.
     press(control(ShopWearableLayer::COLOR_PICKER_CLOSE_TAG));
     press(wardrobe()->getClothButton("hat_button"));
+    // Held down, the buy and buy-all buttons keep their coin and sum.
+    for (const auto& [tag, name] : {std::pair{ShopWearableLayer::BUY_BUTTON_TAG, "buy"},
+                                    std::pair{ShopWearableLayer::BUY_ALL_BUTTON_TAG, "buy-all"}}) {
+        const engine::Rect held = location::screenBox(control(tag));
+        harness.touchDown({held.midX(), held.midY()});
+        harness.step();
+        shoot(std::string("wardrobe-9-") + name + "-pressed");
+        harness.touchUp({held.midX(), held.midY() - 300});
+        harness.step();
+    }
     press(control(ShopWearableLayer::BUY_BUTTON_TAG), 0.5f);
     EXPECT_TRUE(shownWithAncestors(control(ShopWearableLayer::ON_TOGGLE_TAG)));
     EXPECT_TRUE(shownWithAncestors(control(ShopWearableLayer::BUY_ALL_BUTTON_TAG)));
