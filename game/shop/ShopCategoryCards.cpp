@@ -14,8 +14,9 @@ namespace shop::cards {
 namespace {
 
 constexpr float kMargin = 10;
-// The caption's plate runs 10 points in from the card's sides and ends in a half circle.
-constexpr float kCaptionInset = 10 + 14;
+// The caption's plate runs 10 points in from the card's sides and ends in a half circle of 14;
+// the caption keeps 6 more points clear of it.
+constexpr float kCaptionInset = 10 + 14 + 6;
 
 }  // namespace
 

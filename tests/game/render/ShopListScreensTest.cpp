@@ -132,6 +132,7 @@ protected:
 TEST_P(ShopListScreens, EveryListScreenAsThePlayerSeesIt) {
     ASSERT_TRUE(gl.isReady());
     openTheShopAtLevelThree();
+    shoot("shop-0-main");
     press(inScene(shop::ShopMainLayer::FOOD_BUTTON_TAG));
     ASSERT_NE(screen<shop::ShopFoodCategoriesLayer>(), nullptr);
     shoot("shop-1-food");
