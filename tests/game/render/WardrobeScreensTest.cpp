@@ -175,6 +175,24 @@ TEST_P(WardrobeScreens, EverySlotShowsItsControlsOnScreenAndApart) {
     EXPECT_EQ(wardrobe()->getCurrentElement(), eyes);
 }
 
+// Buy all pressed while the colours are open leaves them open, with one picker button.
+TEST_P(WardrobeScreens, TheColoursStayWholeAfterBuyAll) {
+    ASSERT_TRUE(gl.isReady());
+    openTheShopAtLevelThree();
+    press(utility::Util::getChildByTag(shop::ShopMainLayer::CLOTH_BUTTON_TAG,
+                                       engine::Director::shared().runningScene()),
+          0.7f);
+    ASSERT_NE(wardrobe(), nullptr);
+    press(wardrobe()->getClothButton("hat_button"));
+    press(control(ShopWearableLayer::RIGHT_ARROW_TAG));
+    press(control(ShopWearableLayer::COLOR_PICKER_OPEN_TAG));
+    press(control(ShopWearableLayer::BASE_SWATCH_TAG + 1));
+    press(control(ShopWearableLayer::BUY_ALL_BUTTON_TAG), 0.5f);
+    shoot("wardrobe-12-colours-after-buy-all");
+    expectEverythingFits("colours after buy all");
+    EXPECT_TRUE(shownWithAncestors(control(ShopWearableLayer::COLOR_BAR_TAG)));
+}
+
 // The room shops share the wardrobe's top and bottom rows.
 TEST_P(WardrobeScreens, TheRoomShopsRowsFitToo) {
     ASSERT_TRUE(gl.isReady());
