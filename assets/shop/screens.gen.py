@@ -156,8 +156,8 @@ def locked_button():
     body = (rect(2, 4, 106, 60, '#2f3440', radius=29, extra='opacity="0.25"')
             + rect(2, 2, 106, 58, p.vertical('#d7deea', '#7d8aa3', steel), '#474e5c', 3, 29)
             + rect(12, 6, 86, 16, '#ffffff', radius=8, extra='opacity="0.4"')
-            + path('M13,31 V25 A6,6 0 0 1 25,25 V31', 'none', '#474e5c', 3)
-            + rect(9, 30, 20, 16, p.lit(steel, 0.5), '#474e5c', 2.2, 4))
+            + path('M10,31 V25 A5,5 0 0 1 20,25 V31', 'none', '#474e5c', 3)
+            + rect(6, 30, 18, 15, p.lit(steel, 0.5), '#474e5c', 2.2, 3.5))
     return svg(110, 64, body, p.text())
 
 

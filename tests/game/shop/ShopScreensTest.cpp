@@ -3,14 +3,15 @@
 #include <vector>
 
 #include "engine/data/Dictionary.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/TableView.h"
-#include "game/main/NativeEntries.h"
 #include "game/location/KitchenLayer.h"
 #include "game/location/Rotator.h"
 #include "game/logic/shop/ShopItemManager.h"
+#include "game/main/NativeEntries.h"
 #include "game/minigames/MainmenuLayer.h"
 #include "game/shop/ShopCoinsListLayer.h"
 #include "game/shop/ShopFoodCategoriesLayer.h"
@@ -282,6 +283,34 @@ TEST_F(ShopScreensTest, AGoodOneLevelAboveThePlayerIsLockedAndCanBeUnlockedForAT
     engine::MenuItem* buy = button(fruits, kStrawberriesRow);
     ASSERT_NE(buy, nullptr);
     EXPECT_EQ(labelsIn(buy), std::vector<std::string>{"10"}) << "the buy button with the price";
+}
+
+TEST_F(ShopScreensTest, TheLevelOfALockedGoodStandsOnThePlainMiddleOfItsButton) {
+    launchAtLevel(kLevel3Exp);
+    engine::MenuItem* locked = button(openFruits(), kStrawberriesRow);
+    ASSERT_NE(locked, nullptr);
+    const engine::Label* level = nullptr;
+    for (engine::Node* child : locked->children()) {
+        if (auto* label = dynamic_cast<engine::Label*>(child)) level = label;
+    }
+    ASSERT_NE(level, nullptr);
+    const engine::Image* picture =
+        engine::Image::createFromFile(utility::fullPathForFilename("shop/temp_goods/PictLocked.png"));
+    ASSERT_NE(picture, nullptr);
+    // The button is its picture's size: the label's box in the picture's pixels holds none of the
+    // padlock's dark outline.
+    const float pixelsPerPoint = static_cast<float>(picture->width()) / locked->contentSize().width;
+    const engine::Rect box = level->boundingBox();
+    int ink = 0;
+    for (int y = static_cast<int>(box.minY() * pixelsPerPoint);
+         y < static_cast<int>(box.maxY() * pixelsPerPoint); ++y) {
+        for (int x = static_cast<int>(box.minX() * pixelsPerPoint);
+             x < static_cast<int>(box.maxX() * pixelsPerPoint); ++x) {
+            const engine::Color4B pixel = picture->pixel(x, picture->height() - 1 - y);
+            ink += pixel.a > 128 && 0.299f * pixel.r + 0.587f * pixel.g + 0.114f * pixel.b < 110;
+        }
+    }
+    EXPECT_EQ(ink, 0);
 }
 
 TEST_F(ShopScreensTest, TheLockedGoodOpensAtItsLevelAndTheWaitButtonChargesNothing) {
