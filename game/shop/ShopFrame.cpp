@@ -12,6 +12,18 @@
 #include "game/utility/Util.h"
 
 namespace shop::frame {
+namespace {
+
+// The top of the background's counter, in world points: the frame centres the background on the
+// window at its own size.
+float counterTop() {
+    const engine::Sprite* background =
+        engine::Sprite::create(utility::fullPathForFilename(utility::UI::SHOP_BACKGROUND_PICTURE));
+    const float height = background ? background->contentSize().height : 0;
+    return engine::Director::shared().winSize().height / 2 - height / 2 + BACKGROUND_COUNTER_HEIGHT;
+}
+
+}  // namespace
 
 void removeTopBarAndCoinsButton(engine::Node* screen) {
     for (int tag : {TOP_BAR_TAG, utility::UI::COINS_BUTTON_TAG}) {
@@ -54,14 +66,6 @@ void showBalance(engine::Node* screen) {
             utility::Util::getChildByTag(utility::UI::COINS_LABEL_TAG, screen))) {
         label->setString(balance);
     }
-}
-
-float counterTop() {
-    const engine::Sprite* background =
-        engine::Sprite::create(utility::fullPathForFilename(utility::UI::SHOP_BACKGROUND_PICTURE));
-    const float height = background ? background->contentSize().height : 0;
-    // The frame centres the background on the window at its own size.
-    return engine::Director::shared().winSize().height / 2 - height / 2 + BACKGROUND_COUNTER_HEIGHT;
 }
 
 void keepAboveCounter(engine::TableView* table) {

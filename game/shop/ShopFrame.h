@@ -38,8 +38,6 @@ void addTitle(engine::Node* screen, const std::string& key);
 void open(engine::Layer* screen, layer::LayerType own, layer::LayerType target);
 // Sets the balance shown by every coins label on the screen.
 void showBalance(engine::Node* screen);
-// The top of the background's counter, in world points, as the frame places the background.
-float counterTop();
 // Makes a list that reaches down over the counter end above it: its rows scroll and clip there.
 void keepAboveCounter(engine::TableView* table);
 
