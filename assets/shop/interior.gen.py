@@ -701,11 +701,38 @@ def items():
     return catalogue
 
 
+# The items' names in Russian, shown in the room shops when the device speaks Russian.
+RUSSIAN_NAMES = {
+    'lr_wall_sunny': 'Солнечные полоски', 'lr_wall_leaves': 'Мятные листья', 'lr_wall_stars': 'Звёздная ночь',
+    'lr_floor_oak': 'Дубовый пол', 'lr_floor_rug': 'Круглый коврик', 'lr_floor_carpet': 'Бархатный ковёр',
+    'lr_couch_red': 'Красный диван', 'lr_couch_teal': 'Бирюзовый диван', 'lr_couch_royal': 'Королевский диван',
+    'lr_painting_hills': 'Солнечные холмы', 'lr_painting_portrait': 'Портрет питомца',
+    'lr_painting_night': 'Холмы под луной',
+    'lr_tv_retro': 'Старый телевизор', 'lr_tv_flat': 'Плоский экран', 'lr_tv_arcade': 'Игровой автомат',
+    'kn_wall_cosy': 'Уютная кухня', 'kn_wall_fresh': 'Мятная кухня', 'kn_wall_starry': 'Звёздная кухня',
+    'kn_fridge_white': 'Белый холодильник', 'kn_fridge_retro': 'Ретро-холодильник',
+    'kn_fridge_chrome': 'Хромированный холодильник',
+    'kn_flower_daisy': 'Ромашка', 'kn_flower_cactus': 'Кактус', 'kn_flower_sunflower': 'Подсолнух',
+    'br_wall_sky': 'Небесная', 'br_wall_fresh': 'Мятные сны', 'br_wall_starry': 'Звёздные сны',
+    'br_bed_wood': 'Деревянная кровать', 'br_bed_heart': 'Кровать-сердце', 'br_bed_royal': 'Королевская кровать',
+    'br_blanket_patchwork': 'Лоскутное одеяло', 'br_blanket_stripes': 'Полосатое одеяло',
+    'br_blanket_stars': 'Звёздное одеяло',
+    'br_closet_wood': 'Деревянный шкаф', 'br_closet_white': 'Шкаф с сердечками', 'br_closet_stars': 'Звёздный шкаф',
+    'br_lamp_mushroom': 'Лампа-гриб', 'br_lamp_classic': 'Лампа для чтения', 'br_lamp_moon': 'Лампа-луна',
+    'ba_wall_blue': 'Голубая плитка', 'ba_wall_fresh': 'Мятная плитка', 'ba_wall_starry': 'Звёздная плитка',
+    'ba_toilet_white': 'Белый унитаз', 'ba_toilet_mint': 'Мятный унитаз', 'ba_toilet_golden': 'Золотой трон',
+    'ba_aid_box': 'Аптечка', 'ba_aid_mint': 'Мятный шкафчик', 'ba_aid_heart': 'Шкафчик-сердце',
+    'ba_shower_chrome': 'Хромированный душ', 'ba_shower_duck': 'Душ-утёнок', 'ba_shower_flower': 'Душ-цветок',
+    'ba_soap_bar': 'Кусок мыла', 'ba_soap_duck': 'Мыло-утёнок', 'ba_soap_heart': 'Мыло-сердце',
+}
+
+
 def catalogue_plist(type_name, entries):
     records = {}
     for entry in entries:
         records[entry['key']] = {
             'Name': entry['name'],
+            'RussianName': RUSSIAN_NAMES[entry['key']],
             'Price': str(entry['price']),
             'IsLocked': 'false' if entry['default'] else 'true',
             'IsEnabled': 'false',
@@ -716,7 +743,7 @@ def catalogue_plist(type_name, entries):
             'Patterns': [{'PatternPicturePath': 'shop/' + file, 'TagToReplace': str(tag)}
                          for tag, file, _ in entry['pictures']],
         }
-    return plist({'Version': '1', 'ItemType': type_name, 'ItemDictionary': records})
+    return plist({'Version': '2', 'ItemType': type_name, 'ItemDictionary': records})
 
 
 CATALOGUE_FILES = {
