@@ -1,6 +1,8 @@
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/data/FileUtils.h"
@@ -16,7 +18,10 @@ TextureCache& TextureCache::shared() {
 Texture2D* TextureCache::addImage(const std::string& path) {
     const std::string fullPath = FileUtils::shared().fullPathForFilename(path);
     if (fullPath.empty()) return nullptr;
-    if (auto found = textures_.find(fullPath); found != textures_.end()) return found->second.get();
+    if (auto found = textures_.find(fullPath); found != textures_.end()) {
+        found->second->glName();
+        return found->second.get();
+    }
     Image* image = Image::createFromFile(fullPath);
     Texture2D* texture = image ? Texture2D::create(image, fullPath) : nullptr;
     if (!texture) return nullptr;
@@ -42,6 +47,34 @@ void TextureCache::removeTextureForKey(const std::string& path) {
 
 void TextureCache::removeUnusedTextures() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
+void TextureCache::trimToBudget(const std::function<std::uint32_t(const Texture2D&)>& otherCacheReferences) {
+    std::size_t kept = keptBytes();
+    if (kept <= budgetBytes_) return;
+    std::vector<std::unordered_map<std::string, Retained<Texture2D>>::iterator> idle;
+    for (auto entry = textures_.begin(); entry != textures_.end(); ++entry) {
+        const Texture2D& texture = *entry->second;
+        if (texture.referenceCount() == 1 + otherCacheReferences(texture)) idle.push_back(entry);
+    }
+    std::sort(idle.begin(), idle.end(),
+              [](const auto& a, const auto& b) { return a->second->lastUse() < b->second->lastUse(); });
+    for (const auto& entry : idle) {
+        if (kept <= budgetBytes_) break;
+        kept -= entry->second->byteSize();
+        textures_.erase(entry);
+    }
+}
+
+std::size_t TextureCache::keptBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& entry : textures_) bytes += entry.second->byteSize();
+    return bytes;
+}
+
+bool TextureCache::holds(const Texture2D& texture) const {
+    auto found = textures_.find(texture.sourcePath());
+    return found != textures_.end() && found->second.get() == &texture;
 }
 
 void TextureCache::removeAllTextures() { textures_.clear(); }
