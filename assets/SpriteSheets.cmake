@@ -59,14 +59,17 @@ function(add_sprite_sheet name)
   set(package_outputs "${package_outputs}" PARENT_SCOPE)
 endfunction()
 
+# The goods and everything a food list's row draws share the rooms' sheet: the kitchen shows the
+# goods among its bars, and a list of rows is then one draw call.
 add_sprite_sheet(hud "^hud/" "^informationcloud/[^/]+$" "^levelup/blink/" "^locations/" "^other/(ButOrange|PictShopCoin)\\.png$"
                  "^tutorial/arrow/" "^shop/shared/(ButGrey|PictBack|PictClose|PictCoinsPlus)" "^shop/shopMain/"
-                 WHOLE "^fonts/(level|Money|FoodAmount)\\.png$")
+                 "^shop/temp_goods/[A-Z][a-zA-Z0-9]+\\.png$" "^shop/shopList/BackAmount\\.png$"
+                 WHOLE "^fonts/(level|Money|FoodAmount)\\.png$"
+                       "^shop/temp_goods/(FoodTitle|FoodDescription|WhiteOk|LockedLevel)\\.png$")
 add_sprite_sheet(character "^character/" "^dirtybody/")
 # Clothes apart from the pet: a pet wearing them draws in a few calls more, but an undressed one
 # does not hold them all in memory.
 add_sprite_sheet(cloth "^shop/cloth/")
-add_sprite_sheet(goods "^shop/temp_goods/[A-Z][a-zA-Z]+\\.png$")
 foreach(room bathroom bedroom kitchen livingRoom)
   add_sprite_sheet(${room} "^shop/interior/furniture/${room}/[A-JL-VX-Z][^/]*$")
 endforeach()
