@@ -22,6 +22,7 @@ using logic::animation::AnimationPlayer;
 using logic::indicator::IndicatorMonitor;
 
 bool BathroomLayer::sCharacterWasShowered = false;
+std::string BathroomLayer::sPotionAskedFor;
 
 namespace {
 
@@ -91,6 +92,8 @@ void BathroomLayer::onRoomEntry() {
     LocationLayer::onRoomEntry();
     pager->clear();
     pager->build();
+    if (!sPotionAskedFor.empty()) pager->turnTo(sPotionAskedFor);
+    sPotionAskedFor.clear();
     // Until the tutorial is done the player gives only its gift.
     if (!isTutorialCompleted()) pager->hideArrows();
     showOrHideCharacterOnEntry();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Geometry.h"
 #include "engine/scene/MenuItem.h"
@@ -55,6 +56,9 @@ public:
     // Set when the pet is soaped and after a spray longer than the drying time; when no water
     // runs any more it makes the pet shake itself dry. Cleared by every new bathroom.
     static bool sCharacterWasShowered;
+    // The picture of the potion the player was sent here for; the next entry turns the potions to
+    // it and forgets it.
+    static std::string sPotionAskedFor;
 
     static BathroomLayer* create();
     BathroomLayer();

@@ -642,10 +642,8 @@ std::optional<engine::Rect> LocationLayer::touchArea(const engine::Node* node) c
         const engine::Size tv = picture ? picture->contentSize() : engine::Size{};
         return engine::Rect{at.x - tv.width / 2, at.y - tv.height / 2, tv.width, tv.height};
     }
-    if (tag == TAG_FLOWER) {
-        const engine::Rect box = contentBox(node);
-        return engine::Rect{box.origin, {box.size.width, box.size.height / 2}};
-    }
+    // The whole flower, the daisy as well as its pot.
+    if (tag == TAG_FLOWER) return contentBox(node);
     if (tag == TAG_TOILET && dynamic_cast<const engine::Sprite*>(node)) {
         return engine::Rect{at.x - size.width / 2, at.y - size.height / 2, size.width, size.height};
     }
@@ -679,6 +677,13 @@ void LocationLayer::characterTapHandler() {
 // --- back key
 
 void LocationLayer::keyBackClicked() {
+    // On a phone back closes what is open before it leaves the game.
+    for (engine::Node* child : children()) {
+        if (auto* popUp = dynamic_cast<location::CelebrationElement*>(child)) {
+            popUp->onOkButtonClick(nullptr);
+            return;
+        }
+    }
     logic::savePetState();
     engine::Director::shared().end();
 }

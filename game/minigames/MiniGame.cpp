@@ -79,10 +79,8 @@ bool MiniGame::init() {
     setKeypadEnabled(true);
 
     hintLabel_ = VisualObject<engine::Label>::BMLabel(nullptr, localized("Minigame_10"), HINT_FONT);
-    if (hintLabel_) {
-        addChild(hintLabel_.get(), HINT_Z);
-        fitHint();
-    }
+    if (hintLabel_) addChild(hintLabel_.get(), HINT_Z);
+    ShowHint(localized("Minigame_10"));
     music.clear();
     landscape = false;
     showContinueHint = true;
@@ -90,7 +88,9 @@ bool MiniGame::init() {
     return true;
 }
 
-void MiniGame::fitHint() {
+void MiniGame::ShowHint(const std::string& text) {
+    if (!hintLabel_) return;
+    hintLabel_->setString(text);
     hintLabel_->RelateToScreen(0.5f, 0.5f, 0.8f, 0.1f, false);
     hintLabel_->setVisible(true);
 }
@@ -111,10 +111,7 @@ void MiniGame::SetDefault() {
     if (coin) coin->Hide();
     setTouchEnabled(true);
     playTime = 0;
-    if (hintLabel_) {
-        hintLabel_->setString(localized("Minigame_10"));
-        fitHint();
-    }
+    ShowHint(localized("Minigame_10"));
 }
 
 void MiniGame::startUpdates() { scheduleUpdate(); }

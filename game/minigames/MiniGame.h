@@ -88,6 +88,8 @@ public:
     float expDivider = DEFAULT_EXP_DIVIDER;
     bool showContinueHint = true;
     VisualObject<engine::Label>* hintLabel() const { return hintLabel_.get(); }
+    // The hint with `text`, fitted anew into its box: a longer text at the old scale would run off.
+    void ShowHint(const std::string& text);
 
     float elapsed = 0;
     int remaining = 0;
@@ -126,8 +128,6 @@ protected:
     std::unique_ptr<Coin> coin;
 
 private:
-    void fitHint();
-
     std::unique_ptr<BloppoGrid> grid_;
     std::vector<std::unique_ptr<BloppoBatches>> spareBatches_;
 };
