@@ -12,7 +12,7 @@
 // RSS of a long run in one room. With TOBBLE_SCREENSHOT_DIR set, each screen as it was measured is
 // saved there, to see that the benchmark measured what it names.
 //
-//   build/bench/bench_screen_frames [--size WxH] [--long-frames N] [--only NAME]
+//   build/bench/bench_screen_frames [--size WxH] [--long-frames N] [--only SCREEN|start]
 //
 // With --screenshots DIR it only saves a screenshot of each room opened straight from the saved
 // game, on a fixed clock, so that the pet's random choices are the same in every run: pictures to
@@ -527,8 +527,8 @@ int main(int argc, char** argv) {
         if (!only.empty() && kind.name != only) continue;
         ok = inChild([&] { return measureScreen(kind, width, height); }) && ok;
     }
+    if (only.empty() || only == "start") ok = reportStart(width, height) && ok;
     if (only.empty()) {
-        ok = reportStart(width, height) && ok;
         if (longFrames > 0) ok = inChild([&] { return measureLongRun(longFrames, width, height); }) && ok;
     }
     return ok ? 0 : 1;

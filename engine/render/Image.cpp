@@ -39,17 +39,10 @@ void onPngWarning(png_structp, png_const_charp) {}
 
 std::size_t gLiveBytes = 0;
 
-// What a successful decode yields.
-struct Decoded {
-    int width = 0;
-    int height = 0;
-    bool hasAlpha = false;
-};
-
 // Decodes into `pixels`, always 8-bit RGBA. Nothing here but plain data lives across the
 // jump out of libpng, so a failing file unwinds cleanly; the buffers belong to the caller.
 bool decodeRgba(PngSource& source, PngErrors& errors, std::vector<std::uint8_t>& pixels,
-                std::vector<png_bytep>& rows, Decoded& decoded) {
+                std::vector<png_bytep>& rows, Image::Decoded& decoded) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &errors, onPngError, onPngWarning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -114,21 +107,33 @@ Image* Image::createFromFile(const std::string& path) {
 }
 
 Image* Image::createFromPng(std::string_view bytes, const std::string& origin) {
+    return createFromDecoded(decodePng(bytes), origin);
+}
+
+Image::Decoded Image::decodePng(std::string_view bytes) {
+    Decoded decoded;
     if (bytes.size() < 8 || png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) != 0) {
-        logWarning("picture %s: not a PNG file", origin.c_str());
-        return nullptr;
+        decoded.error = "not a PNG file";
+        return decoded;
     }
     PngSource source{reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), 0};
     PngErrors errors;
-    std::vector<std::uint8_t> pixels;
     std::vector<png_bytep> rows;
-    Decoded decoded;
-    if (!decodeRgba(source, errors, pixels, rows, decoded)) {
-        logWarning("picture %s: broken PNG (%s)", origin.c_str(), errors.message);
+    if (!decodeRgba(source, errors, decoded.rgba, rows, decoded)) {
+        decoded.rgba.clear();
+        decoded.error = std::string("broken PNG (") + errors.message + ")";
+        return decoded;
+    }
+    premultiply(decoded.rgba);
+    return decoded;
+}
+
+Image* Image::createFromDecoded(Decoded decoded, const std::string& origin) {
+    if (!decoded.error.empty()) {
+        logWarning("picture %s: %s", origin.c_str(), decoded.error.c_str());
         return nullptr;
     }
-    premultiply(pixels);
-    return createWithPixels(decoded.width, decoded.height, std::move(pixels), decoded.hasAlpha);
+    return createWithPixels(decoded.width, decoded.height, std::move(decoded.rgba), decoded.hasAlpha);
 }
 
 Image* Image::createWithPixels(int width, int height, std::vector<std::uint8_t> rgba, bool hasAlpha) {

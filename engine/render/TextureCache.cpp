@@ -1,7 +1,10 @@
 #include "engine/render/TextureCache.h"
 
 #include <algorithm>
+#include <chrono>
+#include <fstream>
 #include <iterator>
+#include <sstream>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -22,7 +25,13 @@ Texture2D* TextureCache::addImage(const std::string& path) {
         found->second->glName();
         return found->second.get();
     }
-    Image* image = Image::createFromFile(fullPath);
+    Image* image = nullptr;
+    if (auto ahead = decoding_.find(fullPath); ahead != decoding_.end()) {
+        image = Image::createFromDecoded(ahead->second.get(), fullPath);
+        decoding_.erase(ahead);
+    } else {
+        image = Image::createFromFile(fullPath);
+    }
     Texture2D* texture = image ? Texture2D::create(image, fullPath) : nullptr;
     if (!texture) return nullptr;
     textures_.emplace(fullPath, texture);
@@ -30,6 +39,22 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     // is decoded: a screen's pictures then never all sit in memory twice.
     texture->glName();
     return texture;
+}
+
+void TextureCache::decodeAhead(const std::string& path) {
+    const std::string fullPath = FileUtils::shared().fullPathForFilename(path);
+    if (fullPath.empty() || textures_.contains(fullPath) || decoding_.contains(fullPath)) return;
+    decoding_.emplace(fullPath, std::async(std::launch::async, [fullPath] {
+                          std::ifstream file(fullPath, std::ios::binary);
+                          std::ostringstream bytes;
+                          bytes << file.rdbuf();
+                          if (!file) {
+                              Image::Decoded unread;
+                              unread.error = "cannot read the file";
+                              return unread;
+                          }
+                          return Image::decodePng(bytes.str());
+                      }));
 }
 
 Texture2D* TextureCache::textureForKey(const std::string& path) const {
@@ -50,6 +75,11 @@ void TextureCache::removeUnusedTextures() {
 }
 
 void TextureCache::trimToBudget(const std::function<std::uint32_t(const Texture2D&)>& otherCacheReferences) {
+    // Pictures decoded ahead for a screen that never asked for them; one still decoding stays
+    // rather than keeping the frame waiting for it.
+    std::erase_if(decoding_, [](const auto& entry) {
+        return entry.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
     std::size_t kept = keptBytes();
     if (kept <= budgetBytes_) return;
     std::vector<std::unordered_map<std::string, Retained<Texture2D>>::iterator> idle;
@@ -77,7 +107,10 @@ bool TextureCache::holds(const Texture2D& texture) const {
     return found != textures_.end() && found->second.get() == &texture;
 }
 
-void TextureCache::removeAllTextures() { textures_.clear(); }
+void TextureCache::removeAllTextures() {
+    textures_.clear();
+    decoding_.clear();
+}
 
 void TextureCache::reloadAllTextures() {
     for (const auto& [fullPath, texture] : textures_) {

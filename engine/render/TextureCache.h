@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <string>
 #include <unordered_map>
 
@@ -24,6 +25,9 @@ public:
     // takes it. Null, with a warning, when the picture is missing or broken (asked again, it is
     // tried again).
     Texture2D* addImage(const std::string& path);
+    // Starts decoding the picture on a thread of its own when it is neither kept nor being
+    // decoded yet, so that addImage finds its pixels ready (or waits only for the rest).
+    void decodeAhead(const std::string& path);
     // The texture if it is loaded already, else null; loads nothing.
     Texture2D* textureForKey(const std::string& path) const;
 
@@ -32,8 +36,8 @@ public:
     // Drops the textures that only the cache holds.
     void removeUnusedTextures();
     // Drops textures that nothing but the caches holds, least recently used first, until the kept
-    // ones fit in the budget. `otherCacheReferences`: how many references to a texture other
-    // caches hold that would go with it (frames of a sheet nothing shows).
+    // ones fit in the budget, and the pictures decoded ahead that nothing took. `otherCacheReferences`: how
+    // many references to a texture other caches hold that would go with it (frames of a sheet nothing shows).
     void trimToBudget(const std::function<std::uint32_t(const Texture2D&)>& otherCacheReferences);
     void setBudgetBytes(std::size_t bytes) { budgetBytes_ = bytes; }
     std::size_t budgetBytes() const { return budgetBytes_; }
@@ -52,6 +56,8 @@ private:
     TextureCache() = default;
 
     std::unordered_map<std::string, Retained<Texture2D>> textures_;
+    // Decodes started by decodeAhead, by full path, until addImage takes them.
+    std::unordered_map<std::string, std::future<Image::Decoded>> decoding_;
     std::size_t budgetBytes_ = kDefaultBudgetBytes;
 };
 

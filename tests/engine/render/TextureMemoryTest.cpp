@@ -6,6 +6,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -95,6 +96,30 @@ TEST_F(TextureMemory, PicturesALeftSceneShowedStayWithinTheBudgetLeastRecentlyUs
     EXPECT_FALSE(resident("sheet.png"));
     EXPECT_EQ(frames.spriteFrameByName("red"), nullptr);
     EXPECT_TRUE(resident("quadrants.png"));
+}
+
+TEST_F(TextureMemory, PicturesDecodedAheadAreTheOnesAddImageGives) {
+    engine::TextureCache& textures = engine::TextureCache::shared();
+    for (const char* picture : {"quadrants.png", "half_blue.png", "corrupt.png", "missing.png"}) {
+        textures.decodeAhead(fixture(picture));
+    }
+    // Already kept: nothing to decode again.
+    textures.decodeAhead(fixture("quadrants.png"));
+    ASSERT_EQ(textures.count(), 0u);
+    for (const char* picture : {"quadrants.png", "half_blue.png"}) {
+        engine::Texture2D* ahead = textures.addImage(fixture(picture));
+        engine::Image* direct = engine::Image::createFromFile(fixture(picture));
+        ASSERT_NE(ahead, nullptr) << picture;
+        ASSERT_NE(direct, nullptr) << picture;
+        EXPECT_EQ(ahead->pixelSize(), (engine::Size{16, 16})) << picture;
+        EXPECT_EQ(ahead->hasAlpha(), direct->hasAlpha()) << picture;
+    }
+    // A broken picture decoded ahead is refused as one decoded on demand is, with one warning.
+    const testing_support::LogCapture log;
+    EXPECT_EQ(textures.addImage(fixture("corrupt.png")), nullptr);
+    EXPECT_EQ(log.problemCount(), 1u);
+    EXPECT_EQ(textures.addImage(fixture("missing.png")), nullptr);
+    EXPECT_EQ(textures.count(), 2u);
 }
 
 }  // namespace
