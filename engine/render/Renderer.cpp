@@ -210,8 +210,12 @@ void Renderer::drawPicture(const Quad& quad, Texture2D* texture, GLProgram* prog
     const bool defaultProgram = !program;
     const std::size_t firstIndex = indices_.size();
     drawQuad(quad, texture, program, blend);
-    // Under a clip a picture shows only in part, and a mask's shapes count whatever they show.
-    if (!clips_.empty() || indices_.size() == firstIndex) return;
+    // Under a stencil a picture shows only in part, and a mask's shapes count whatever they show.
+    // Under a scissor alone it may hide and be hidden: a clip starts a flush of its own, so all
+    // that the flush holds is cut by the same scissor.
+    const bool scissoredAlone = std::all_of(clips_.begin(), clips_.end(),
+                                            [](const Clip& clip) { return clip.maskDone && clip.scissor; });
+    if (!scissoredAlone || indices_.size() == firstIndex) return;
     const double pixelsPerSquarePoint = pixelsPerSquarePoint_;
     const bool hides = defaultProgram && quad.topLeft.color.a == 255 &&
                        (blend == BlendFunc::premultiplied() || blend == BlendFunc::opaque());

@@ -99,7 +99,11 @@ void Scale9Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld, 
     const Color4B color = premultiplied(state.color, state.opacity);
     std::array<Quad, 9> quads;
     std::size_t count = 0;
-    for (const NinePatchPiece& piece : ninePatchPieces(pictureSize(), capInsets_, contentSize())) {
+    const auto pieces = ninePatchPieces(pictureSize(), capInsets_, contentSize());
+    constexpr std::size_t kCentre = 4;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (i == kCentre && !drawsCentre_) continue;
+        const NinePatchPiece& piece = pieces[i];
         const Rect& from = piece.source;
         const Rect& to = piece.destination;
         if (from.size.width <= 0 || from.size.height <= 0 || to.size.width <= 0 || to.size.height <= 0)

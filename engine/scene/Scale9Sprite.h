@@ -41,12 +41,17 @@ public:
     Rect capInsets() const { return capInsets_; }
     // Insets reaching outside the picture are cut to it, with a warning.
     void setCapInsets(const Rect& capInsets);
+    // A frame around something else leaves its middle clear: not drawing it saves painting a
+    // quad the size of what it frames.
+    void setDrawsCentre(bool drawsCentre) { drawsCentre_ = drawsCentre; }
+    bool drawsCentre() const { return drawsCentre_; }
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld, const DisplayState& state) override;
 
 private:
     Retained<SpriteFrame> frame_;
     Rect capInsets_;
+    bool drawsCentre_ = true;
 };
 
 }  // namespace engine

@@ -1,16 +1,19 @@
 #include "game/shop/ShopInteriorLayer.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/data/Dictionary.h"
 #include "engine/director/Director.h"
+#include "engine/render/Occlusion.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/SceneReader.h"
+#include "engine/scene/Sprite.h"
 #include "game/app/LayerNavigationController.h"
 #include "game/app/PlatformBridge.h"
 #include "game/logic/Coins.h"
@@ -101,7 +104,7 @@ bool ShopInteriorLayer::init() {
     layoutNode = retainedScene(kControlsLayout);
     chooserLayoutNode = retainedScene(std::string("shop/interior/chooserButtons/") + room_.folder + "/layout.json");
     elementsLayoutNode = retainedScene(std::string("shop/interior/elements/") + room_.folder + "/layout.json");
-    utility::UI::addShopBackground(this);
+    background = utility::UI::addShopBackground(this);
     initElements();
     initChooserButtons();
     initTopButtons();
@@ -236,13 +239,39 @@ void ShopInteriorLayer::placePreview(const engine::Rect& room) {
     preview->setPosition(corner.x - kPreviewArea.minX() * scale, corner.y - kPreviewArea.minY() * scale);
     previewClip->stencil()->setContentSize(shown);
     previewClip->stencil()->setPosition(corner);
+    // A point in from each side, so that the clip's rounding to pixels leaves no gap.
+    showBackgroundAround(engine::Rect(corner.x + 1, corner.y + 1, shown.width - 2, shown.height - 2));
     if (auto* frame =
             engine::Scale9Sprite::create(utility::fullPathForFilename(kPreviewFrame), kPreviewFrameCentre)) {
         frame->setContentSize({shown.width + 2 * kPreviewFrameWidth, shown.height + 2 * kPreviewFrameWidth});
+        frame->setDrawsCentre(false);  // the preview fills it
         frame->setAnchorPoint({0, 0});
         frame->setPosition(corner.x - kPreviewFrameWidth, corner.y - kPreviewFrameWidth);
         addChild(frame, 1);
     }
+}
+
+void ShopInteriorLayer::showBackgroundAround(const engine::Rect& hidden) {
+    if (!background || !background->texture() || hidden.size.width <= 0 || hidden.size.height <= 0) return;
+    const engine::Rect whole = background->boundingBox();
+    const engine::Rect pixels = background->textureRect();
+    const float pixelsPerPointX = pixels.size.width / whole.size.width;
+    const float pixelsPerPointY = pixels.size.height / whole.size.height;
+    const engine::Box wholeBox{whole.minX(), whole.minY(), whole.maxX(), whole.maxY()};
+    const engine::Box hole{hidden.minX(), hidden.minY(), hidden.maxX(), hidden.maxY()};
+    for (const engine::Box& part : engine::visibleParts(wholeBox, std::span(&hole, 1), 0, 4)) {
+        // The texture's rows run down from its top.
+        const engine::Rect source(pixels.minX() + (part.left - whole.minX()) * pixelsPerPointX,
+                                  pixels.minY() + (whole.maxY() - part.top) * pixelsPerPointY,
+                                  (part.right - part.left) * pixelsPerPointX,
+                                  (part.top - part.bottom) * pixelsPerPointY);
+        engine::Sprite* piece = engine::Sprite::createWithTexture(background->texture(), source);
+        piece->setAnchorPoint({0, 0});
+        piece->setPosition(part.left, part.bottom);
+        addChild(piece, background->localZOrder() - 1);
+    }
+    background->removeFromParent();
+    background = nullptr;
 }
 
 void ShopInteriorLayer::updateChooserButtonBadges() {

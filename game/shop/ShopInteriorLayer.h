@@ -12,6 +12,7 @@ namespace engine {
 class ClippingNode;
 class Dictionary;
 class Menu;
+class Sprite;
 }  // namespace engine
 
 namespace shop {
@@ -80,6 +81,10 @@ private:
     // where it is larger.
     engine::Rect roomForPreview();
     void placePreview(const engine::Rect& room);
+    // Draws only the background's parts around `hidden` (in this layer's points), which the
+    // preview covers: the preview is clipped, and the renderer leaves out hidden parts only of
+    // what is drawn in the same clip.
+    void showBackgroundAround(const engine::Rect& hidden);
     void updateDataForType(const std::string& type, const std::string& key);
     void prepareDictElements();
     void moveBy(int step);
@@ -96,6 +101,7 @@ private:
     engine::Node* elementsLayoutNode = nullptr;
     // The room's pieces in the 540 x 960 design, drawn smaller inside its frame.
     engine::Node* preview = nullptr;
+    engine::Sprite* background = nullptr;
     engine::ClippingNode* previewClip = nullptr;
     engine::Menu* bottomMenu = nullptr;
     std::string currentButtonKey = NO_BUTTON;

@@ -56,12 +56,13 @@ void addGreyButton(engine::Node* node, const char* icon, int tag, engine::MenuCa
 
 }  // namespace
 
-void UI::addShopBackground(engine::Node* node) {
+engine::Sprite* UI::addShopBackground(engine::Node* node) {
     engine::Sprite* background = picture(SHOP_BACKGROUND_PICTURE);
-    if (!node || !background) return;
+    if (!node || !background) return nullptr;
     const engine::Size window = engine::Director::shared().winSize();
     background->setPosition(window.width / 2, window.height / 2);
     node->addChild(background);
+    return background;
 }
 
 void UI::addIndicators(engine::Node* node) {

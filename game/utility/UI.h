@@ -34,8 +34,8 @@ public:
     static constexpr int COINS_BUTTON_Z_ORDER = 255;
     static constexpr int BUTTON_ICON_Z_ORDER = 2;
 
-    // The shop background, centred in the window.
-    static void addShopBackground(engine::Node* node);
+    // The shop background, centred in the window; null when the picture cannot be had.
+    static engine::Sprite* addShopBackground(engine::Node* node);
     // The four need meters in a row under the top edge. They are shared sprites: a screen gives them
     // back (removes them) before the next one adds them; one still on another screen is taken from it.
     static void addIndicators(engine::Node* node);

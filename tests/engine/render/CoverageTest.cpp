@@ -3,6 +3,8 @@
 #include "engine/render/Image.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -44,7 +46,7 @@ TEST_F(Coverage, IsNotMeasuredUnlessAsked) {
 }
 
 // An opaque picture of one colour, `width` by `height` points, centred at `at`.
-engine::Sprite* opaquePicture(engine::Scene& scene, engine::Color4B color, engine::Size size,
+engine::Sprite* opaquePicture(engine::Node& parent, engine::Color4B color, engine::Size size,
                               engine::Vec2 at) {
     std::vector<std::uint8_t> rgba;
     for (int i = 0; i < 16; ++i) rgba.insert(rgba.end(), {color.r, color.g, color.b, 255});
@@ -53,7 +55,7 @@ engine::Sprite* opaquePicture(engine::Scene& scene, engine::Color4B color, engin
     sprite->setScaleX(size.width / 4);
     sprite->setScaleY(size.height / 4);
     sprite->setPosition(at);
-    scene.addChild(sprite);
+    parent.addChild(sprite);
     return sprite;
 }
 
@@ -78,6 +80,23 @@ TEST_F(Coverage, LeavesOutWhatLaterOpaquePicturesHideAndDrawsTheSame) {
     front->setRotation(45);
     drawFrame();
     EXPECT_NEAR(stats().coveredPixels, kScreen + 100 * 100, 1);
+}
+
+TEST_F(Coverage, UnderARectangleClipPicturesStillHideEachOtherButNotUnderAShapedOne) {
+    engine::ClippingNode* clip =
+        engine::ClippingNode::create(engine::LayerColor::create({255, 255, 255, 255}, 300, 300));
+    scene().addChild(clip);
+    opaquePicture(*clip, render_test::kRed, {540, 960}, {270, 480});
+    opaquePicture(*clip, render_test::kBlue, {200, 200}, {150, 150});
+    drawFrame();
+    EXPECT_NEAR(stats().coveredPixels, 540.0 * 960, 1);
+    EXPECT_TRUE(render_test::colorNear(pixelAt({150, 150}), render_test::kBlue));
+    EXPECT_TRUE(render_test::colorNear(pixelAt({280, 280}), render_test::kRed));
+    EXPECT_TRUE(render_test::colorNear(pixelAt({350, 350}), render_test::kBlack));
+    // Outside the rectangle the stencil shapes what shows: nothing may be left out.
+    clip->setInverted(true);
+    drawFrame();
+    EXPECT_NEAR(stats().coveredPixels, 540.0 * 960 + 200 * 200 + 300 * 300, 1);
 }
 
 TEST_F(Coverage, PicturesHiddenWhollyCostNoDrawCall) {

@@ -29,6 +29,12 @@ TEST_F(Scale9Render, StretchesEdgesAndMiddleAndKeepsCornersIntact) {
     EXPECT_TRUE(colorNear(pixelAt({105.5f, 475.5f}), kGreen));  // left edge
     EXPECT_TRUE(colorNear(pixelAt({95.5f, 475.5f}), kBlack));   // outside
     EXPECT_EQ(stats().drawCalls, 1);
+    // A frame around something else: its middle is not drawn at all.
+    patch->setDrawsCentre(false);
+    drawFrame();
+    EXPECT_TRUE(colorNear(pixelAt({250.5f, 475.5f}), kBlack));
+    EXPECT_TRUE(colorNear(pixelAt({160.5f, 545.5f}), kGreen));
+    EXPECT_EQ(stats().quads, 8);
 }
 
 }  // namespace
