@@ -227,6 +227,11 @@ void Sapper::createLand(int columns, int rows) {
         reorderChild(tool, columns + kToolZ);
         tool->setScale(boardScale_);
     }
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            earth_->picture(row, column)->setVisible(!earthHidden(row, column));
+        }
+    }
 
     for (int mine = 0; mine < mines_; ++mine) {
         int row = 0, column = 0;
@@ -383,6 +388,7 @@ void Sapper::explode(int row, int column) {
     }
     grass_->cell(row, column)->getChildByTag(MINE)->setVisible(false);
     grass_->picture(row, column)->setVisible(false);
+    uncoverEarth(row, column);
     std::vector<engine::Sprite*> frames;
     for (int i = 1; i <= EXPLOSION_FRAMES; ++i) {
         engine::Sprite* frame = engine::Sprite::create(utility::fullPathForFilename(explosionFrame(i)));
@@ -409,6 +415,21 @@ void Sapper::update(float dt) {
     GameOver();
 }
 
+bool Sapper::earthHidden(int row, int column) const {
+    auto closed = [this](int r, int c) {
+        return r >= 0 && r < rows_ && c >= 0 && c < columns_ && !isOpen(r, c);
+    };
+    return closed(row, column) && closed(row, column - 1) && closed(row + 1, column) &&
+           closed(row + 1, column - 1);
+}
+
+void Sapper::uncoverEarth(int row, int column) {
+    const std::pair<int, int> behind[] = {{row, column}, {row, column + 1}, {row - 1, column}, {row - 1, column + 1}};
+    for (const auto& [r, c] : behind) {
+        if (r >= 0 && r < rows_ && c >= 0 && c < columns_) earth_->picture(r, c)->setVisible(!earthHidden(r, c));
+    }
+}
+
 void Sapper::OpenCell(int row, int column) {
     if (row < 0 || row >= rows_ || column < 0 || column >= columns_) return;
     if (isOpen(row, column) || hasFlag(row, column) || hasQuestion(row, column)) return;
@@ -416,6 +437,7 @@ void Sapper::OpenCell(int row, int column) {
     if (number) number->setVisible(true);
     if (hasMine(row, column)) return;
     grass_->picture(row, column)->setVisible(false);
+    uncoverEarth(row, column);
     if (number) return;
     OpenCell(row - 1, column);
     OpenCell(row - 1, column - 1);

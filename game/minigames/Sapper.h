@@ -60,6 +60,11 @@ public:
     engine::Vec2 questionToolPoint() const;
 
 private:
+    // The grass board lies a side's depth above the earth's, so a cell's earth is hidden while its
+    // own grass and that of the cells in front of it (whose sides cover its side) are closed.
+    bool earthHidden(int row, int column) const;
+    // Draws the earth that opening the cell uncovers.
+    void uncoverEarth(int row, int column);
     bool has(int row, int column, int child) const;
     void chooseBoard(const Board& board);
     void addCellChild(int row, int column, const char* picture, int tag, float drop);
