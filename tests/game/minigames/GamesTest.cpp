@@ -302,6 +302,38 @@ TEST_F(SapperTest, TheFirstDigCanHitAMineAndTheExplosionEndsTheGame) {
     EXPECT_EQ(game->coins, 0);
 }
 
+// The grass board lies a side's depth above the earth: a cell's earth shows (and is drawn) only
+// where its own grass or that of a cell in front of it (one column down, one row up, or both) is
+// open or off the board.
+TEST_F(SapperTest, EarthIsDrawnOnlyWhereNoClosedGrassLiesOverIt) {
+    auto closed = [&](int r, int c) {
+        return r >= 0 && r < side() && c >= 0 && c < side() && !game->isOpen(r, c);
+    };
+    auto expectEarthWhereSeen = [&] {
+        int drawn = 0;
+        for (int row = 0; row < side(); ++row) {
+            for (int column = 0; column < side(); ++column) {
+                const bool covered = closed(row, column) && closed(row, column - 1) &&
+                                     closed(row + 1, column) && closed(row + 1, column - 1);
+                EXPECT_EQ(game->earth()->picture(row, column)->isVisible(), !covered)
+                    << row << ", " << column;
+                drawn += covered ? 0 : 1;
+            }
+        }
+        return drawn;
+    };
+    EXPECT_EQ(expectEarthWhereSeen(), 2 * side() - 1) << "the board's front edge only";
+    const auto [row, column] = firstCell(false);
+    dig(row, column);
+    ASSERT_TRUE(game->isOpen(row, column));
+    EXPECT_GT(expectEarthWhereSeen(), 2 * side() - 1);
+    openEverySafeCell();
+    expectEarthWhereSeen();
+    // A new board starts covered again.
+    game->Callback10(nullptr);
+    EXPECT_EQ(expectEarthWhereSeen(), 2 * side() - 1);
+}
+
 TEST_F(SapperTest, DiggingAnEmptyCellOpensItsWholeEmptyRegionAndItsBorder) {
     game->Callback15(nullptr);
     for (int row = 0; row < side(); ++row) {
