@@ -63,6 +63,8 @@ add_sprite_sheet(hud "^hud/" "^informationcloud/[^/]+$" "^levelup/blink/" "^loca
                  "^tutorial/arrow/" "^shop/shared/(ButGrey|PictBack|PictClose|PictCoinsPlus)" "^shop/shopMain/"
                  WHOLE "^fonts/(level|Money)\\.png$")
 add_sprite_sheet(character "^character/" "^dirtybody/")
+# Minesweeper's board: its tiles hide the background under them.
+add_sprite_sheet(sapper "^sapper/[^/]+\\.png$")
 # Clothes apart from the pet: a pet wearing them draws in a few calls more, but an undressed one
 # does not hold them all in memory.
 add_sprite_sheet(cloth "^shop/cloth/")

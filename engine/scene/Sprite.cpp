@@ -1,6 +1,7 @@
 #include "engine/scene/Sprite.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -110,8 +111,14 @@ Quad Sprite::quad(const AffineTransform& nodeToWorld, const DisplayState& state)
 
 void Sprite::areasOnScreen(const AffineTransform& nodeToWorld, const Quad& drawn, std::vector<Box>& opaque,
                            std::vector<Box>& clear) const {
-    // Turned or skewed, its rectangles are no longer upright on the screen.
-    if (nodeToWorld.b != 0 || nodeToWorld.c != 0) return;
+    // Turned or skewed, its rectangles are no longer upright on the screen, but for quarter turns
+    // (whose sines and cosines miss zero by a rounding).
+    const float a = std::abs(nodeToWorld.a), b = std::abs(nodeToWorld.b);
+    const float c = std::abs(nodeToWorld.c), d = std::abs(nodeToWorld.d);
+    constexpr float kRounding = 1e-6f;
+    const bool upright = b <= kRounding * (a + d) && c <= kRounding * (a + d);
+    const bool quarterTurned = a <= kRounding * (b + c) && d <= kRounding * (b + c);
+    if (!upright && !quarterTurned) return;
     auto box = [](Vec2 a, Vec2 b) {
         return Box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
     };
