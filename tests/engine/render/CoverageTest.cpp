@@ -80,6 +80,12 @@ TEST_F(Coverage, LeavesOutWhatLaterOpaquePicturesHideAndDrawsTheSame) {
     front->setRotation(45);
     drawFrame();
     EXPECT_NEAR(stats().coveredPixels, kScreen + 100 * 100, 1);
+    // Turned by a quarter it is upright again.
+    front->setRotation(90);
+    drawFrame();
+    EXPECT_NEAR(stats().coveredPixels, kScreen, 1);
+    EXPECT_TRUE(render_test::colorNear(pixelAt({270, 480}), render_test::kBlue));
+    EXPECT_TRUE(render_test::colorNear(pixelAt({270, 420}), render_test::kRed));
 }
 
 TEST_F(Coverage, UnderARectangleClipPicturesStillHideEachOtherButNotUnderAShapedOne) {
