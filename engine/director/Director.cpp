@@ -167,6 +167,8 @@ void Director::handleTouches(TouchPhase phase, const std::vector<FrameTouch>& to
                                    [&](const Retained<Touch>& t) { return t->id() == frameTouch.id; });
         if (phase == TouchPhase::Began) {
             if (active != activeTouches_.end()) continue;  // a finger cannot land twice
+            // The border beside a window's frame is no part of the phone's screen.
+            if (!placement_.showsFrame(frameTouch.pixel)) continue;
             Touch* touch = new Touch(frameTouch.id, location);
             activeTouches_.emplace_back(touch);
             touch->release();
