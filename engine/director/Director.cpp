@@ -142,7 +142,10 @@ void Director::drawFrame(float dt) {
         actionManager_.update(dt);
     }
     if (nextScene_) setNextScene();
-    if (renderer_ && runningScene_) renderer_->renderScene(*runningScene_, frameGeometry());
+    if (renderer_ && runningScene_) {
+        renderer_->renderScene(*runningScene_, frameGeometry(),
+                               paintsFrames_ ? Renderer::Pixels::Painted : Renderer::Pixels::Untouched);
+    }
     AutoreleasePool::shared().drain();
     if (releasesUnusedPictures_) {
         // What the scene that left alone showed (another room's sheets and walls) need not stay

@@ -268,6 +268,7 @@ double DesktopProgram::secondsSinceStart() const {
 
 void DesktopProgram::drawFrame(float dt) {
     shake_.feed(director(), secondsSinceStart());
+    director().setPaintsFrames(!options_.headless || !screenshotPath_.empty());
     director().drawFrame(dt);
     followSideways();
     if (!screenshotPath_.empty()) {
