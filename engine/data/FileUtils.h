@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,10 @@ public:
     // same folder, reach the disk, and only then take the file's name. On failure (logged) the
     // old file is untouched and no temporary file is left.
     bool writeFileAtomically(const std::string& path, std::string_view bytes);
+    // Told the path of every file that writeFileAtomically replaced, after it did: a program whose
+    // files live in memory copies them to lasting storage then (the browser's). Null for none.
+    using WriteObserver = std::function<void(const std::string& path)>;
+    void setWriteObserver(WriteObserver observer) { writeObserver_ = std::move(observer); }
 
     // Removes, in `folder` and below, the temporary files of atomic writes that never finished
     // (the process was killed) and are older than `minimumAgeSeconds`: younger ones may belong to
@@ -53,6 +58,7 @@ private:
     std::string packageRoot_;
     std::string writablePath_;
     bool writablePathReady_ = false;
+    WriteObserver writeObserver_;
 };
 
 }  // namespace engine
