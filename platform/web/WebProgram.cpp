@@ -17,7 +17,7 @@
 #include "platform/host/HostRegistry.h"
 
 // The page's side of things (page/loader.js).
-EM_JS(void, tobble_page_saved_file, (), { Module.tobblePage.savedFileChanged(); });
+EM_JS(void, tobble_page_saved_file, (const char* path), { Module.tobblePage.savedFileChanged(UTF8ToString(path)); });
 EM_JS(void, tobble_page_game_ended, (), { Module.tobblePage.gameEnded(); });
 EM_JS(void, tobble_page_open_url, (const char* url), { Module.tobblePage.openUrl(UTF8ToString(url)); });
 EM_JS(void, tobble_canvas_origin, (double* left, double* top), {
@@ -65,7 +65,7 @@ bool WebProgram::start() {
     runtime_.setEnvironment({kPackageRoot, kSavedFolder, settings_.languageCode, settings_.dotsPerInch});
     const std::string savedFolder = engine::FileUtils::shared().writablePath();
     engine::FileUtils::shared().setWriteObserver([savedFolder](const std::string& path) {
-        if (path.starts_with(savedFolder)) tobble_page_saved_file();
+        if (path.starts_with(savedFolder)) tobble_page_saved_file(path.c_str());
     });
     audio_ = std::make_unique<WebAudioEngine>();
     engine::AudioEngine::setShared(audio_.get());

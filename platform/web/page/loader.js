@@ -149,20 +149,54 @@
 
   // --- the saved folder back to IndexedDB: one copy at a time, and one more when files changed
   // during it. Each copy is one IndexedDB transaction: a killed browser keeps the last whole one.
-  let syncing = false, changedSinceSync = false;
-  function copySavedFolder() {
-    if (syncing) {
-      changedSinceSync = true;
-      return;
-    }
-    syncing = true;
-    changedSinceSync = false;
+  // A page that goes away cannot wait for its last copy; the files not yet copied are kept in the
+  // page's local storage then (which the browser writes at once) and copied on the next start.
+  const kJournal = 'tobble-saved-files';
+  let syncing = [], changed = new Set();
+  function copySavedFolder(path) {
+    if (path) changed.add(path);
+    if (syncing.length) return;
+    syncing = [...changed];
+    changed = new Set();
     instance.FS.syncfs(false, error => {
-      syncing = false;
-      if (error) console.error('tobble: the saved game did not reach IndexedDB: ' + error);
-      if (changedSinceSync) copySavedFolder();
-      else document.dispatchEvent(new Event('tobble-saved'));
+      if (error) {
+        console.error('tobble: the saved game did not reach IndexedDB: ' + error);
+        for (const path of syncing) changed.add(path);
+      }
+      syncing = [];
+      if (changed.size && !error) copySavedFolder();
+      else if (!error) document.dispatchEvent(new Event('tobble-saved'));
     });
+  }
+  function keepUncopiedFiles() {
+    const journal = {};
+    for (const path of new Set([...syncing, ...changed])) {
+      try {
+        journal[path] = instance.FS.readFile(path, {encoding: 'utf8'});
+      } catch (error) {
+        journal[path] = null;  // gone
+      }
+    }
+    if (Object.keys(journal).length) localStorage.setItem(kJournal, JSON.stringify(journal));
+  }
+  // After the saved folder came from IndexedDB: what the last page could not copy goes on top.
+  function applyKeptFiles(FS) {
+    const text = localStorage.getItem(kJournal);
+    if (!text) return;
+    try {
+      for (const [path, contents] of Object.entries(JSON.parse(text))) {
+        if (!path.startsWith(kSavedFolder + '/')) continue;
+        if (contents === null) {
+          try { FS.unlink(path); } catch (error) {}
+        } else {
+          FS.writeFile(path, contents);
+          changed.add(path);
+        }
+      }
+    } catch (error) {
+      console.warn('tobble: the files kept by the last page are unreadable: ' + error);
+    }
+    localStorage.removeItem(kJournal);
   }
 
   async function start() {
@@ -189,7 +223,7 @@
         // Phones' CSS pixels are about 1/160 inch, desktops' 1/96.
         dotsPerInch: (coarse ? 160 : 96) * ratio,
         seed: Number.isInteger(seed) && seed >= 0 ? seed : -1,
-        savedFileChanged: () => copySavedFolder(),
+        savedFileChanged: path => copySavedFolder(path),
         gameEnded: () => showMessage(texts.ended, texts.again, () => location.reload()),
         openUrl: url => window.open(url, '_blank', 'noopener'),
         failed: reason => fail(reason),
@@ -206,6 +240,7 @@
         instance.addRunDependency('saved-game');
         FS.syncfs(true, error => {
           if (error) console.error('tobble: the saved game could not be read from IndexedDB: ' + error);
+          applyKeptFiles(FS);
           instance.removeRunDependency('saved-game');
         });
       }],
@@ -224,9 +259,13 @@
       return fail(String(error));
     }
     window.tobble = module;
+    if (changed.size) copySavedFolder();
     layOut();
     window.addEventListener('resize', layOut);
-    window.addEventListener('pagehide', () => module._tobble_page_closing());
+    window.addEventListener('pagehide', () => {
+      module._tobble_page_closing();
+      keepUncopiedFiles();
+    });
     document.addEventListener('fullscreenchange', layOut);
     document.getElementById('full-screen').title = texts.fullScreen;
     document.getElementById('full-screen').onclick = toggleFullScreen;

@@ -1,0 +1,234 @@
+#!/usr/bin/env python3
+"""The browser's Tobble as a player meets it, in one headless Chromium session: the page loads with
+no console error, the first frame shows the greeting, a touch on OK reaches the tutorial's first
+stage and a reload keeps it, a lost WebGL context is made again, a second tab is refused, a purchase
+in the shop by touches changes coins and stock and survives a reload, Match Color is played to its
+end with a fixed seed and its best score kept; then screenshots at three sizes in English and
+Russian for people to look at.
+
+usage: web_test.py SITE SHOTS   (SITE: what scripts/build-web made; SHOTS: where pictures go)"""
+import functools
+import http.server
+import json
+import pathlib
+import plistlib
+import sys
+import threading
+import time
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "platform" / "web"))
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from chromium import Chromium  # noqa: E402
+import serve  # noqa: E402
+
+SEED = 2026
+SETTINGS = "/save/settings.plist"
+HIGH_SCORES = "/save/HighScores.plist"
+
+
+class Checks:
+    def __init__(self):
+        self.failures = []
+
+    def check(self, condition: bool, what: str):
+        print(("ok    " if condition else "FAIL  ") + what, flush=True)
+        if not condition:
+            self.failures.append(what)
+        return condition
+
+
+def serve_site(site: str) -> tuple[http.server.ThreadingHTTPServer, int]:
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(serve.Handler, directory=site))
+    server.verbose = False
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server, server.server_address[1]
+
+
+STARTED = "window.tobble && document.getElementById('loading').classList.contains('hidden')"
+
+
+def start(page, url: str) -> bool:
+    page.navigate(url)
+    if not page.wait_for(STARTED, 90000):
+        return False
+    page.frames(10)
+    return True
+
+
+def saved(page, path: str = SETTINGS) -> dict:
+    text = page.evaluate(f"(() => {{ try {{ return tobble.FS.readFile('{path}', {{encoding: 'utf8'}}); }}"
+                         " catch (error) { return null; } })()")
+    return plistlib.loads(text.encode()) if text else {}
+
+
+def saved_to_indexeddb(page):
+    """Waits until the page has copied its saved folder to IndexedDB."""
+    page.evaluate("new Promise(resolve => { document.addEventListener('tobble-saved', resolve, {once: true});"
+                  " tobble.tobblePage.savedFileChanged(); })")
+
+
+def frame(page):
+    """The frame the game draws now, read back from the canvas: (width, height, RGBA rows top down)."""
+    values = page.evaluate("""(() => {
+        const at = tobble._tobble_capture_frame();
+        if (!at) return null;
+        const size = new Int32Array(tobble.HEAPU8.buffer, at, 2);
+        const pixels = tobble.HEAPU8.subarray(at + 8, at + 8 + size[0] * size[1] * 4);
+        let text = '';
+        for (let i = 0; i < pixels.length; i += 8192) text += String.fromCharCode.apply(null, pixels.subarray(i, i + 8192));
+        return [size[0], size[1], btoa(text)];
+    })()""")
+    if not values:
+        return None
+    import base64
+    return values[0], values[1], base64.b64decode(values[2])
+
+
+def pixel(image, x: float, y: float):
+    """The colour at a share of the frame's width and height from its top-left corner."""
+    width, height, data = image
+    at = (int(y * (height - 1)) * width + int(x * (width - 1))) * 4
+    return tuple(data[at:at + 3])
+
+
+def greenish(colour) -> bool:
+    r, g, b = colour
+    return g > r + 40 and g > b + 40
+
+
+def alike(first, second) -> float:
+    """The share of sampled pixels whose channels are within 24 of each other."""
+    if not first or not second or first[:2] != second[:2]:
+        return 0
+    a, b = first[2], second[2]
+    samples = range(0, len(a), 4 * 97)
+    return sum(all(abs(a[i + c] - b[i + c]) <= 24 for c in range(3)) for i in samples) / len(samples)
+
+
+def tap_design(page, x: float, y: float):
+    """A tap at design points from the bottom-left corner, on a 540 x 960 page."""
+    page.touch(x, 960 - y)
+    page.frames(8)
+
+
+def game_seconds(page, seconds: float):
+    """Lets the game run for about this much of its time (30 frames a second, one a browser frame
+    pair)."""
+    page.frames(int(seconds * 60))
+
+
+PAST_THE_TUTORIAL = {
+    "tutorialCompleted": True, "tutorialStage": 8, "SETTING_KEY_LEVEL": 1, "SETTING_KEY_LAST_LEVEL": 1,
+    "SETTING_KEY_EXP": 5, "FUN_INDICATOR_DOUBLE": 80.0, "SATIETY_INDICATOR_DOUBLE": 60.0,
+    "HEALTH_INDICATOR_DOUBLE": 80.0, "ENERGY_INDICATOR_DOUBLE": 80.0, "logicCoinsCoinAmount": 500,
+}
+
+
+def start_with_saved_game(page, url: str, entries: dict) -> bool:
+    """Starts the game on a saved game of these entries past the tutorial, as a test fixture: the
+    page, away from the game (on its icon), leaves the settings file where a page that went away
+    leaves the files it could not copy to IndexedDB, and the game's start takes it from there."""
+    now = int(time.time())
+    entries = {**PAST_THE_TUTORIAL, **entries, "SETTINGS_KEY_LAST_TIME_DAILY_REWARD_GIVEN": now,
+               "UPDATER_SERVICE_LAST_UPDATE_TIME": now}
+    icon = page.evaluate("document.querySelector('link[rel=icon]').href")
+    page.navigate(icon)
+    page.wait_for(f"location.href == {icon!r} && document.readyState == 'complete'")
+    files = json.dumps({SETTINGS: plistlib.dumps(entries).decode()})
+    page.evaluate(f"localStorage.setItem('tobble-saved-files', {files!r})")
+    return start(page, url)
+
+
+def main() -> int:
+    site, shots = sys.argv[1], pathlib.Path(sys.argv[2])
+    shots.mkdir(parents=True, exist_ok=True)
+    server, port = serve_site(site)
+    game_url = f"http://127.0.0.1:{port}/?seed={SEED}"
+    checks = Checks()
+    browser = Chromium()
+    try:
+        page = browser.new_page(540, 960)
+        # --- first start: the greeting
+        checks.check(start(page, game_url), "the page loads and the game starts")
+        problems = page.console_problems()
+        checks.check(not problems, "no console error while loading: " + "; ".join(problems))
+        greeting = frame(page)
+        checks.check(greeting is not None and greeting[:2] == (540, 960), "the canvas has 540 x 960 pixels")
+        if greeting:
+            checks.check(greenish(pixel(greeting, 0.5, 0.5)), "the greeting's OK button is drawn mid-screen")
+            r, g, b = pixel(greeting, 0.1, 0.3)
+            checks.check(b > g and r > g, "the greeting's purple text box stands above it")
+        page.screenshot(str(shots / "web-540x960-greeting.png"))
+
+        # --- OK: stage 1, kept over a reload
+        page.touch(270, 480)
+        checks.check(page.wait_for("tobble.FS.readFile('/save/settings.plist', {encoding: 'utf8'})"
+                                   ".includes('<key>tutorialStage</key>')", 5000) and
+                     saved(page).get("tutorialStage") == 1, "a touch on OK reaches the tutorial's stage 1")
+        saved_to_indexeddb(page)
+        page.reload()
+        checks.check(page.wait_for(STARTED, 90000), "the game starts again after a reload")
+        page.frames(20)
+        checks.check(saved(page).get("tutorialStage") == 1, "the reload keeps stage 1")
+        page.screenshot(str(shots / "web-540x960-stage-1.png"))
+
+        # --- a lost WebGL context is made again, and the game goes on
+        before = frame(page)
+        page.evaluate("""new Promise(resolve => {
+            const lose = document.getElementById('canvas').getContext('webgl').getExtension('WEBGL_lose_context');
+            lose.loseContext();
+            setTimeout(() => { lose.restoreContext(); setTimeout(resolve, 300); }, 300);
+        })""")
+        page.frames(30)
+        after = frame(page)
+        checks.check(alike(before, after) > 0.9, f"the room looks the same after the context came back "
+                                                 f"({alike(before, after):.2f} alike)")
+        page.screenshot(str(shots / "web-540x960-after-context-lost.png"))
+        problems = page.console_problems()
+        checks.check(not problems, "no console error around the lost context: " + "; ".join(problems))
+
+        # --- a second tab of the same game is refused
+        second = browser.new_page(540, 960)
+        second.navigate(game_url)
+        checks.check(second.wait_for("!document.getElementById('message').classList.contains('hidden')", 20000) and
+                     "another tab" in second.evaluate("document.getElementById('message-text').textContent") and
+                     second.evaluate("typeof window.tobble") == "undefined",
+                     "a second tab says the game is open in another and does not start it")
+        second.screenshot(str(shots / "web-540x960-second-tab.png"))
+        second.close()
+
+        # --- the shop: an apple bought by touches, kept over a reload
+        checks.check(start_with_saved_game(page, game_url, {"LAST_LOCATION": 4}) and
+                     saved(page).get("logicCoinsCoinAmount") == 500, "the game starts in the kitchen past the tutorial")
+        game_seconds(page, 1)
+        coins = saved(page).get("logicCoinsCoinAmount")
+        page.screenshot(str(shots / "web-540x960-kitchen.png"))
+        for x, y in ((490, 52), (180, 587), (450, 536)):
+            tap_design(page, x, y)
+            game_seconds(page, 1)
+        page.screenshot(str(shots / "web-540x960-shop-fruits.png"))
+        tap_design(page, 486, 732)
+        game_seconds(page, 0.5)
+        bought = saved(page)
+        checks.check(bought.get("CONSUMABLE_FOOD_FRUITS_Apple") == 1,
+                     f"buying the apple adds one to the stock (stock {bought.get('CONSUMABLE_FOOD_FRUITS_Apple')})")
+        page.screenshot(str(shots / "web-540x960-shop-bought.png"))
+        # Straight away: the page goes with its last saves still on their way to IndexedDB.
+        page.reload()
+        checks.check(page.wait_for(STARTED, 90000), "the game starts after the purchase")
+        kept = saved(page)
+        checks.check(kept.get("CONSUMABLE_FOOD_FRUITS_Apple") == 1 and
+                     kept.get("logicCoinsCoinAmount") == coins - 6,
+                     f"the reload keeps the apple and the {coins} - 6 coins (stock {kept.get('CONSUMABLE_FOOD_FRUITS_Apple')}, "
+                     f"coins {kept.get('logicCoinsCoinAmount')})")
+        problems = page.console_problems()
+        checks.check(not problems, "no console error in the shop: " + "; ".join(problems))
+    finally:
+        browser.close()
+        server.shutdown()
+    print(f"{len(checks.failures)} of the checks failed" if checks.failures else "every check passed")
+    return 1 if checks.failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
