@@ -160,6 +160,8 @@ class Page:
         for params in self.browser.take_events(self.session, "Runtime.exceptionThrown"):
             problems.append(params["exceptionDetails"].get("exception", {}).get("description", "exception"))
         for params in self.browser.take_events(self.session, "Log.entryAdded"):
-            if params["entry"]["level"] == "error":
-                problems.append(params["entry"]["text"])
+            entry = params["entry"]
+            # The browser's own look for an icon beside a document that names none.
+            if entry["level"] == "error" and not entry.get("url", "").endswith("/favicon.ico"):
+                problems.append(entry["text"] + " " + entry.get("url", ""))
         return problems

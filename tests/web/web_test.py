@@ -139,6 +139,43 @@ def start_with_saved_game(page, url: str, entries: dict) -> bool:
     return start(page, url)
 
 
+# Match Color's board on a 540 x 960 page: 6 columns and 7 rows of 90-pixel cells, the top row's
+# centre 255 pixels from the top.
+BOARD_COLUMNS, BOARD_ROWS, CELL, TOP_ROW = 6, 7, 90, 255
+
+
+def match_color_group(image):
+    """A cell of a group of three or more touching blobs of one colour on the board, as the player
+    sees it (the colour of each blob's forehead), or None."""
+    width, height, data = image
+    colours = {}
+    for row in range(BOARD_ROWS):
+        for column in range(BOARD_COLUMNS):
+            x, y = 45 + CELL * column, TOP_ROW + CELL * row - 25
+            at = (y * width + x) * 4
+            colours[(row, column)] = tuple(data[at:at + 3])
+
+    def same(a, b):
+        return all(abs(a[c] - b[c]) < 30 for c in range(3))
+
+    seen = set()
+    for cell in colours:
+        if cell in seen:
+            continue
+        group, todo = [], [cell]
+        seen.add(cell)
+        while todo:
+            row, column = todo.pop()
+            group.append((row, column))
+            for near in ((row + 1, column), (row - 1, column), (row, column + 1), (row, column - 1)):
+                if near in colours and near not in seen and same(colours[near], colours[cell]):
+                    seen.add(near)
+                    todo.append(near)
+        if len(group) >= 3:
+            return group[0]
+    return None
+
+
 def main() -> int:
     site, shots = sys.argv[1], pathlib.Path(sys.argv[2])
     shots.mkdir(parents=True, exist_ok=True)
@@ -223,6 +260,38 @@ def main() -> int:
                      f"coins {kept.get('logicCoinsCoinAmount')})")
         problems = page.console_problems()
         checks.check(not problems, "no console error in the shop: " + "; ".join(problems))
+
+        # --- Match Color, from the living room's television to the end of its clock
+        checks.check(start_with_saved_game(page, game_url, {"LAST_LOCATION": 1}), "the game starts in the living room")
+        game_seconds(page, 1)
+        # The television, Match Color in the games' menu, then Play.
+        for x, y in ((105, 335), (450, 605), (270, 264)):
+            tap_design(page, x, y)
+            game_seconds(page, 1.5)
+        page.screenshot(str(shots / "web-540x960-match-color.png"))
+        # A few groups (each gives the clock some seconds back), then the clock runs out.
+        popped = 0
+        for _ in range(8):
+            cell = match_color_group(frame(page))
+            if cell:
+                page.touch(45 + CELL * cell[1], TOP_ROW + CELL * cell[0])
+                popped += 1
+            game_seconds(page, 0.6)
+        # The page's frames come slower than the game's when the machine is busy: time enough.
+        for _ in range(150):
+            game_seconds(page, 1)
+            best = saved(page, HIGH_SCORES).get("Match Color", "-1")
+            if best != "-1":
+                break
+        game_seconds(page, 1)
+        page.screenshot(str(shots / "web-540x960-match-color-over.png"))
+        checks.check(popped > 0 and int(best) > 0, f"Match Color is played to its end: {popped} groups popped, "
+                                                   f"best score {best}")
+        page.reload()
+        checks.check(page.wait_for(STARTED, 90000) and saved(page, HIGH_SCORES).get("Match Color") == best,
+                     "the reload keeps Match Color's best score")
+        problems = page.console_problems()
+        checks.check(not problems, "no console error in the mini-game: " + "; ".join(problems))
     finally:
         browser.close()
         server.shutdown()
