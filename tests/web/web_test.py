@@ -12,6 +12,7 @@ import http.server
 import json
 import pathlib
 import plistlib
+import re
 import sys
 import threading
 import time
@@ -24,6 +25,7 @@ import serve  # noqa: E402
 SEED = 2026
 SETTINGS = "/save/settings.plist"
 HIGH_SCORES = "/save/HighScores.plist"
+ICON = ""  # the site's icon, a page of the game's origin that does not run the game
 
 
 class Checks:
@@ -131,9 +133,7 @@ def start_with_saved_game(page, url: str, entries: dict) -> bool:
     now = int(time.time())
     entries = {**PAST_THE_TUTORIAL, **entries, "SETTINGS_KEY_LAST_TIME_DAILY_REWARD_GIVEN": now,
                "UPDATER_SERVICE_LAST_UPDATE_TIME": now}
-    icon = page.evaluate("document.querySelector('link[rel=icon]').href")
-    page.navigate(icon)
-    page.wait_for(f"location.href == {icon!r} && document.readyState == 'complete'")
+    away_from_the_game(page, url)
     files = json.dumps({SETTINGS: plistlib.dumps(entries).decode()})
     page.evaluate(f"localStorage.setItem('tobble-saved-files', {files!r})")
     return start(page, url)
@@ -176,8 +176,53 @@ def match_color_group(image):
     return None
 
 
+def away_from_the_game(page, url: str):
+    """Goes to the site's icon, a page of the game's origin where the game does not run, and waits
+    there until a closed tab's page has let the saved game's lock go (which the browser does soon
+    after the tab closes, not at once)."""
+    icon = url.split("?")[0] + ICON
+    page.navigate(icon)
+    page.wait_for(f"location.href == {icon!r} && document.readyState == 'complete'")
+    page.evaluate("""(async () => {
+        for (let i = 0; i < 400; ++i) {
+            if (!(await navigator.locks.query()).held.length) return true;
+            await new Promise(resolve => setTimeout(resolve, 25));
+        }
+        return false;
+    })()""")
+
+
+# Width and height in CSS pixels, pixels per CSS pixel, whether a phone; the canvas's pixels.
+SCREENS = (((540, 960, 1, True), (540, 960)), ((360, 800, 3, True), (1080, 2400)),
+           ((1280, 800, 1, False), (450, 800)))
+
+
+def screenshots(browser, url: str, shots: pathlib.Path, checks: Checks):
+    """The greeting of a first start (a storage of its own: another origin) on a phone, a tall
+    high-density phone and a landscape desktop window, in English and in Russian as the browser's
+    language says."""
+    agent = browser.send("Browser.getVersion")["userAgent"]
+    for language in ("en-US", "ru-RU"):
+        for (width, height, scale, mobile), canvas in SCREENS:
+            page = browser.new_page(width, height, scale, mobile)
+            page.send("Emulation.setUserAgentOverride", {"userAgent": agent, "acceptLanguage": language})
+            away_from_the_game(page, url)
+            name = f"web-{width * scale}x{height * scale}-{language[:2]}"
+            started = start(page, url)
+            image = frame(page) if started else None
+            checks.check(started and image is not None and image[:2] == canvas and greenish(pixel(image, 0.38, 0.5))
+                         and page.evaluate("document.documentElement.lang") == language[:2],
+                         f"{name}: the greeting on a canvas of {canvas[0]} x {canvas[1]} pixels, in {language}")
+            page.screenshot(str(shots / f"{name}.png"))
+            problems = page.console_problems()
+            checks.check(not problems, f"{name}: no console error: " + "; ".join(problems))
+            page.close()
+
+
 def main() -> int:
+    global ICON
     site, shots = sys.argv[1], pathlib.Path(sys.argv[2])
+    ICON = re.search(r'rel="icon" href="([^"]+)"', (pathlib.Path(site) / "index.html").read_text()).group(1)
     shots.mkdir(parents=True, exist_ok=True)
     server, port = serve_site(site)
     game_url = f"http://127.0.0.1:{port}/?seed={SEED}"
@@ -192,7 +237,7 @@ def main() -> int:
         greeting = frame(page)
         checks.check(greeting is not None and greeting[:2] == (540, 960), "the canvas has 540 x 960 pixels")
         if greeting:
-            checks.check(greenish(pixel(greeting, 0.5, 0.5)), "the greeting's OK button is drawn mid-screen")
+            checks.check(greenish(pixel(greeting, 0.38, 0.5)), "the greeting's OK button is drawn mid-screen")
             r, g, b = pixel(greeting, 0.1, 0.3)
             checks.check(b > g and r > g, "the greeting's purple text box stands above it")
         page.screenshot(str(shots / "web-540x960-greeting.png"))
@@ -292,6 +337,9 @@ def main() -> int:
                      "the reload keeps Match Color's best score")
         problems = page.console_problems()
         checks.check(not problems, "no console error in the mini-game: " + "; ".join(problems))
+
+        page.close()
+        screenshots(browser, f"http://localhost:{port}/?seed={SEED}", shots, checks)
     finally:
         browser.close()
         server.shutdown()
