@@ -1,10 +1,10 @@
 #include "engine/core/RealText.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cctype>
 #include <cstring>
 #include <limits>
 
@@ -33,7 +33,8 @@ const char* endOfNumber(const char* first, const char* last) {
         const char* end = first + 3;
         if (end < last && *end == '(') {
             const char* close = end + 1;
-            while (close < last && (isDigit(*close) || *close == '_' || std::isalpha(static_cast<unsigned char>(*close))))
+            while (close < last &&
+                   (isDigit(*close) || *close == '_' || std::isalpha(static_cast<unsigned char>(*close))))
                 ++close;
             if (close < last && *close == ')') end = close + 1;
         }
@@ -48,9 +49,9 @@ const char* endOfNumber(const char* first, const char* last) {
     if (at < last && *at == '.') {
         ++at;
         while (at < last && isDigit(*at)) {
-        ++at;
-        digits = true;
-    }
+            ++at;
+            digits = true;
+        }
     }
     if (!digits) return first;
     if (at < last && (*at == 'e' || *at == 'E')) {

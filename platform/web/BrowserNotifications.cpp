@@ -16,7 +16,8 @@ namespace host {
 DesktopNotifications::~DesktopNotifications() = default;
 
 void DesktopNotifications::post(const std::string& title, const std::string& body) {
-    if (!tobble_notify(title.c_str(), body.c_str())) engine::logInfo("notice: %s: %s", title.c_str(), body.c_str());
+    if (!tobble_notify(title.c_str(), body.c_str()))
+        engine::logInfo("notice: %s: %s", title.c_str(), body.c_str());
 }
 
 bool DesktopNotifications::hasSessionBus() { return false; }

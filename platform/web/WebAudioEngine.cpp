@@ -11,8 +11,10 @@ EM_JS(void, tobble_audio_play_effect, (unsigned id, const char* path, bool loop)
 EM_JS(void, tobble_audio_stop_effect, (unsigned id), { Module.tobbleAudio.stopEffect(id); });
 EM_JS(void, tobble_audio_stop_all_effects, (), { Module.tobbleAudio.stopAllEffects(); });
 EM_JS(void, tobble_audio_pause_effects, (bool paused), { Module.tobbleAudio.pauseEffects(paused); });
-EM_JS(void, tobble_audio_set_volume, (bool music, float volume), { Module.tobbleAudio.setVolume(music, volume); });
-EM_JS(void, tobble_audio_play_music, (const char* path), { Module.tobbleAudio.playMusic(UTF8ToString(path)); });
+EM_JS(void, tobble_audio_set_volume, (bool music, float volume),
+      { Module.tobbleAudio.setVolume(music, volume); });
+EM_JS(void, tobble_audio_play_music, (const char* path),
+      { Module.tobbleAudio.playMusic(UTF8ToString(path)); });
 EM_JS(void, tobble_audio_stop_music, (), { Module.tobbleAudio.stopMusic(); });
 EM_JS(void, tobble_audio_pause_music, (bool paused), { Module.tobbleAudio.pauseMusic(paused); });
 

@@ -17,7 +17,8 @@
 #include "platform/host/HostRegistry.h"
 
 // The page's side of things (page/loader.js).
-EM_JS(void, tobble_page_saved_file, (const char* path), { Module.tobblePage.savedFileChanged(UTF8ToString(path)); });
+EM_JS(void, tobble_page_saved_file, (const char* path),
+      { Module.tobblePage.savedFileChanged(UTF8ToString(path)); });
 EM_JS(void, tobble_page_game_ended, (), { Module.tobblePage.gameEnded(); });
 EM_JS(void, tobble_page_open_url, (const char* url), { Module.tobblePage.openUrl(UTF8ToString(url)); });
 EM_JS(void, tobble_canvas_origin, (double* left, double* top), {
@@ -27,9 +28,12 @@ EM_JS(void, tobble_canvas_origin, (double* left, double* top), {
 });
 EM_JS(void, tobble_console, (int level, const char* text), {
     const line = UTF8ToString(text);
-    if (level >= 3) console.error(line);
-    else if (level == 2) console.warn(line);
-    else console.log(line);
+    if (level >= 3)
+        console.error(line);
+    else if (level == 2)
+        console.warn(line);
+    else
+        console.log(line);
 });
 
 namespace web {
@@ -135,7 +139,8 @@ void WebProgram::listen() {
     emscripten_set_keydown_callback(
         EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE,
         [](int, const EmscriptenKeyboardEvent* event, void* self) -> EM_BOOL {
-            const bool back = std::strcmp(event->key, "Escape") == 0 || std::strcmp(event->key, "Backspace") == 0;
+            const bool back =
+                std::strcmp(event->key, "Escape") == 0 || std::strcmp(event->key, "Backspace") == 0;
             if (!back || event->repeat) return back;
             program(self)->runtime_.keyDown(embedded::EmbeddedRuntime::kBackKeyCode);
             return EM_TRUE;
@@ -147,20 +152,22 @@ void WebProgram::listen() {
             return EM_FALSE;
         });
 
-    emscripten_set_webglcontextlost_callback(kCanvas, this, EM_FALSE, [](int, const void*, void* self) -> EM_BOOL {
-        engine::logInfo("the WebGL context was lost");
-        program(self)->contextLost_ = true;
-        // Kept from the default, which would give the context up for good.
-        return EM_TRUE;
-    });
-    emscripten_set_webglcontextrestored_callback(
-        kCanvas, this, EM_FALSE, [](int, const void*, void* self) -> EM_BOOL {
-            WebProgram& web = *program(self);
-            web.contextLost_ = false;
-            emscripten_webgl_make_context_current(web.context_);
-            web.runtime_.surfaceCreated(web.width_, web.height_);
-            return EM_TRUE;
-        });
+    emscripten_set_webglcontextlost_callback(kCanvas, this, EM_FALSE,
+                                             [](int, const void*, void* self) -> EM_BOOL {
+                                                 engine::logInfo("the WebGL context was lost");
+                                                 program(self)->contextLost_ = true;
+                                                 // Kept from the default, which would give the context up for
+                                                 // good.
+                                                 return EM_TRUE;
+                                             });
+    emscripten_set_webglcontextrestored_callback(kCanvas, this, EM_FALSE,
+                                                 [](int, const void*, void* self) -> EM_BOOL {
+                                                     WebProgram& web = *program(self);
+                                                     web.contextLost_ = false;
+                                                     emscripten_webgl_make_context_current(web.context_);
+                                                     web.runtime_.surfaceCreated(web.width_, web.height_);
+                                                     return EM_TRUE;
+                                                 });
 
     emscripten_set_interval(
         [](void* self) {
@@ -170,7 +177,10 @@ void WebProgram::listen() {
         kHiddenWakeMilliseconds, this);
 
     emscripten_request_animation_frame_loop(
-        [](double milliseconds, void* self) -> EM_BOOL { return program(self)->animationFrame(milliseconds); }, this);
+        [](double milliseconds, void* self) -> EM_BOOL {
+            return program(self)->animationFrame(milliseconds);
+        },
+        this);
 }
 
 bool WebProgram::animationFrame(double milliseconds) {
@@ -240,7 +250,8 @@ bool WebProgram::fingers(int eventType, const EmscriptenTouchEvent& event) {
             if (known != fingerIds_.end()) continue;
             // The smallest id that no finger holds; the mouse keeps 0.
             int id = 1;
-            while (std::any_of(fingerIds_.begin(), fingerIds_.end(), [&](const auto& held) { return held.second == id; }))
+            while (std::any_of(fingerIds_.begin(), fingerIds_.end(),
+                               [&](const auto& held) { return held.second == id; }))
                 ++id;
             known = fingerIds_.emplace(point.identifier, id).first;
         } else if (known == fingerIds_.end()) {
@@ -269,7 +280,8 @@ bool WebProgram::mouse(int eventType, const EmscriptenMouseEvent& event) {
     }
     if (!mouseDown_) return EM_FALSE;
     if (eventType == EMSCRIPTEN_EVENT_MOUSEUP) mouseDown_ = false;
-    runtime_.touches(eventType == EMSCRIPTEN_EVENT_MOUSEUP ? TouchPhase::Ended : TouchPhase::Moved, {{0, pixel}});
+    runtime_.touches(eventType == EMSCRIPTEN_EVENT_MOUSEUP ? TouchPhase::Ended : TouchPhase::Moved,
+                     {{0, pixel}});
     return EM_TRUE;
 }
 

@@ -57,7 +57,8 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* tobble_capture_frame() {
     std::memcpy(gCapture.data(), size, sizeof size);
     for (int row = 0; row < frame->height; ++row) {
         std::memcpy(gCapture.data() + 8 + row * rowBytes,
-                    frame->rgba.data() + static_cast<std::size_t>(frame->height - 1 - row) * rowBytes, rowBytes);
+                    frame->rgba.data() + static_cast<std::size_t>(frame->height - 1 - row) * rowBytes,
+                    rowBytes);
     }
     return gCapture.data();
 }

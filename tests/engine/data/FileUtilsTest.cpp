@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -161,7 +160,8 @@ TEST(FileUtils, TheWriteObserverHearsEveryReplacedFileOnceItIsInPlaceAndNoFailed
     FileUtils& files = FileUtils::shared();
     const std::string path = folder.file("save.plist");
     std::vector<std::string> heard;
-    files.setWriteObserver([&](const std::string& written) { heard.push_back(written + ":" + readText(written)); });
+    files.setWriteObserver(
+        [&](const std::string& written) { heard.push_back(written + ":" + readText(written)); });
 
     testing_support::LogCapture log;
     EXPECT_TRUE(files.writeFileAtomically(path, "first"));
@@ -189,8 +189,9 @@ TEST(FileUtils, StaleTemporaryFilesOfUnfinishedWritesAreRemovedAndNothingElse) {
     writeAged("Goods.plist.tmp-Ab12Cd", true);
 
     EXPECT_EQ(FileUtils::shared().removeStaleTemporaryFiles(folder.path().string(), 60), 2);
-    EXPECT_EQ(folder.names(), (std::set<std::string>{".settings.plist.tmp-Xy34Zw", "settings.plist", ".hidden",
-                                                     ".notes.tmp-short", "Goods.plist.tmp-Ab12Cd", "Pictures"}));
+    EXPECT_EQ(folder.names(),
+              (std::set<std::string>{".settings.plist.tmp-Xy34Zw", "settings.plist", ".hidden",
+                                     ".notes.tmp-short", "Goods.plist.tmp-Ab12Cd", "Pictures"}));
     EXPECT_TRUE(fs::is_empty(folder.path() / "Pictures"));
     EXPECT_EQ(FileUtils::shared().removeStaleTemporaryFiles(folder.file("none"), 60), 0);
 }

@@ -75,9 +75,9 @@ double shareAlike(const engine::FrameImage& a, const engine::FrameImage& b) {
 class EmbeddedRuntimeTest : public testing::Test {
 protected:
     explicit EmbeddedRuntimeTest(int width = kWidth, int height = kHeight) : surface(width, height) {
-        engine::NotificationCenter::shared().addObserver(this,
-                                                         embedded::EmbeddedRuntime::kComeToForegroundNotification,
-                                                         [this](engine::Ref*) { ++foregroundPosts; });
+        engine::NotificationCenter::shared().addObserver(
+            this, embedded::EmbeddedRuntime::kComeToForegroundNotification,
+            [this](engine::Ref*) { ++foregroundPosts; });
         runtime.emplace();
         runtime->setEnvironment({TOBBLE_PACKAGE_DIR, sandbox.folder().string(), "en", 240});
     }
