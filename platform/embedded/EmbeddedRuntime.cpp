@@ -44,7 +44,7 @@ void EmbeddedRuntime::surfaceCreated(int width, int height) {
 
 void EmbeddedRuntime::surfaceChanged(int width, int height) {
     if (!hasStarted() || width <= 0 || height <= 0) return;
-    director().setFrameSize({static_cast<float>(width), static_cast<float>(height)});
+    director().setSurfaceSize({static_cast<float>(width), static_cast<float>(height)});
 }
 
 void EmbeddedRuntime::start(int width, int height) {

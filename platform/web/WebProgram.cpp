@@ -13,6 +13,7 @@
 #include "engine/director/Director.h"
 #include "engine/render/FrameCapture.h"
 #include "game/app/PlatformBridge.h"
+#include "game/main/GameLibrary.h"
 #include "platform/embedded/FrameClock.h"
 #include "platform/host/HostRegistry.h"
 
@@ -95,6 +96,9 @@ bool WebProgram::start() {
         // The same frames give the same game, however busy the browser is.
         embedded::FrameClock::shared().fixStep(static_cast<float>(director().animationInterval()));
     }
+    // Fitted as the phone on a portrait window and as the desktop's window on a landscape one: the
+    // design's shape at full height with a border, sideways games turned upright.
+    director().setWidestFrameShape(tobble::GameApplication::DESIGN_WIDTH / tobble::GameApplication::DESIGN_HEIGHT);
     runtime_.surfaceCreated(width_, height_);
     if (!runtime_.hasStarted()) return false;
     listen();

@@ -22,7 +22,7 @@ struct PageSettings {
     std::optional<long> seed;  // the address's "seed": chance replays the same way
 };
 
-// The game in the browser: the canvas's WebGL 1 context, the embedded runtime that the phone uses
+// The game in the browser: the canvas's WebGL 1 context filling the page, the embedded runtime that the phone uses
 // too, the desktop's host services (with web addresses opened in a new tab), Web Audio, input
 // through Emscripten's html5 events (fingers by their ids, the mouse as one more finger, Escape
 // and Backspace as the back key), a hidden page as the background, a lost WebGL context made

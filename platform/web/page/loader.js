@@ -8,7 +8,6 @@
   const site = JSON.parse(document.getElementById('tobble-site').textContent);
   const address = new URLSearchParams(location.search);
   const canvas = document.getElementById('canvas');
-  const kDesignAspect = 540 / 960;
   const kLockName = 'tobble-saved-game';
   const kSavedFolder = '/save';
   const kPackageRoot = '/package';
@@ -124,18 +123,14 @@
   // The module while it starts (the game saves during its start) and after.
   let instance = null;
 
-  // --- the canvas: the whole window on a portrait screen, as on a phone; on a landscape one the
-  // design's portrait shape at the window's full height, centred, as the desktop's window shows it.
+  // --- the canvas: the whole window at the screen's pixel density; the engine fits the game in it.
   let module = null;
   function layOut() {
     const width = window.innerWidth, height = window.innerHeight;
     const ratio = window.devicePixelRatio || 1;
-    const cssWidth = height >= width ? width : Math.min(width, Math.round(height * kDesignAspect));
-    canvas.style.width = cssWidth + 'px';
+    canvas.style.width = width + 'px';
     canvas.style.height = height + 'px';
-    canvas.style.left = Math.floor((width - cssWidth) / 2) + 'px';
-    canvas.style.top = '0px';
-    canvas.width = Math.max(1, Math.round(cssWidth * ratio));
+    canvas.width = Math.max(1, Math.round(width * ratio));
     canvas.height = Math.max(1, Math.round(height * ratio));
     const button = document.getElementById('full-screen');
     button.classList.toggle('hidden', !module || height >= width || !!document.fullscreenElement ||
