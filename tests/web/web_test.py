@@ -131,8 +131,8 @@ def start_with_saved_game(page, url: str, entries: dict) -> bool:
     page, away from the game (on its icon), leaves the settings file where a page that went away
     leaves the files it could not copy to IndexedDB, and the game's start takes it from there."""
     now = int(time.time())
-    entries = {**PAST_THE_TUTORIAL, **entries, "SETTINGS_KEY_LAST_TIME_DAILY_REWARD_GIVEN": now,
-               "UPDATER_SERVICE_LAST_UPDATE_TIME": now}
+    entries = {**PAST_THE_TUTORIAL, "SETTINGS_KEY_LAST_TIME_DAILY_REWARD_GIVEN": now,
+               "UPDATER_SERVICE_LAST_UPDATE_TIME": now, **entries}
     away_from_the_game(page, url)
     files = json.dumps({SETTINGS: plistlib.dumps(entries).decode()})
     page.evaluate(f"localStorage.setItem('tobble-saved-files', {files!r})")
@@ -307,7 +307,16 @@ def main() -> int:
         checks.check(not problems, "no console error in the shop: " + "; ".join(problems))
 
         # --- Match Color, from the living room's television to the end of its clock
-        checks.check(start_with_saved_game(page, game_url, {"LAST_LOCATION": 1}), "the game starts in the living room")
+        # Last seen two hours ago: the pet's needs grew while the page was closed.
+        two_hours_ago = int(time.time()) - 7200
+        checks.check(start_with_saved_game(page, game_url, {"LAST_LOCATION": 1,
+                                                            "UPDATER_SERVICE_LAST_UPDATE_TIME": two_hours_ago}),
+                     "the game starts in the living room")
+        aged = saved(page)
+        checks.check(aged.get("FUN_INDICATOR_DOUBLE", 80) < 80 and aged.get("SATIETY_INDICATOR_DOUBLE", 60) < 60 and
+                     aged.get("UPDATER_SERVICE_LAST_UPDATE_TIME", 0) > two_hours_ago,
+                     f"the need meters fell while the page was closed (fun {aged.get('FUN_INDICATOR_DOUBLE')}, "
+                     f"satiety {aged.get('SATIETY_INDICATOR_DOUBLE')})")
         game_seconds(page, 1)
         # The television, Match Color in the games' menu, then Play.
         for x, y in ((105, 335), (450, 605), (270, 264)):
