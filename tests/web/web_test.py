@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """The browser's Tobble as a player meets it, in one headless Chromium session: the page loads with
 no console error, the first frame shows the greeting, a touch on OK reaches the tutorial's first
-stage and a reload keeps it, a lost WebGL context is made again, a second tab is refused, a purchase
-in the shop by touches changes coins and stock and survives a reload, Match Color is played to its
-end with a fixed seed and its best score kept; then screenshots at three sizes in English and
-Russian for people to look at.
+stage and a reload keeps it, a lost WebGL context is made again, a second tab is refused, a hidden
+page draws nothing, a purchase in the shop by touches changes coins and stock and survives a
+reload, the need meters fall while the page is closed, Match Color is played to its end with a
+fixed seed and its best score kept, the host's openURL opens a tab; then the greeting at three
+sizes in English and Russian, for people to look at.
 
 usage: web_test.py SITE SHOTS   (SITE: what scripts/build-web made; SHOTS: where pictures go)"""
 import functools
@@ -105,6 +106,18 @@ def alike(first, second) -> float:
     a, b = first[2], second[2]
     samples = range(0, len(a), 4 * 97)
     return sum(all(abs(a[i + c] - b[i + c]) <= 24 for c in range(3)) for i in samples) / len(samples)
+
+
+def set_hidden(page, hidden: bool):
+    """The page as the browser shows it when its tab goes to the back, or comes to the front."""
+    state = "hidden" if hidden else "visible"
+    page.evaluate(f"""Object.defineProperty(document, 'hidden', {{value: {str(hidden).lower()}, configurable: true}});
+        Object.defineProperty(document, 'visibilityState', {{value: '{state}', configurable: true}});
+        document.dispatchEvent(new Event('visibilitychange'))""")
+
+
+def page_picture(page) -> str:
+    return page.send("Page.captureScreenshot", {"format": "png"})["data"]
 
 
 def tap_design(page, x: float, y: float):
@@ -285,6 +298,13 @@ def main() -> int:
         game_seconds(page, 1)
         coins = saved(page).get("logicCoinsCoinAmount")
         page.screenshot(str(shots / "web-540x960-kitchen.png"))
+        # A hidden page is the background: no frames; shown again, the pet moves on.
+        set_hidden(page, True)
+        hidden = [page_picture(page) for _ in range(2) if game_seconds(page, 1) is None]
+        set_hidden(page, False)
+        shown = [page_picture(page) for _ in range(2) if game_seconds(page, 1) is None]
+        checks.check(hidden[0] == hidden[1] and shown[0] != shown[1],
+                     "a hidden page draws no frames, and the game goes on when it is shown again")
         for x, y in ((490, 52), (180, 587), (450, 536)):
             tap_design(page, x, y)
             game_seconds(page, 1)
@@ -346,6 +366,17 @@ def main() -> int:
                      "the reload keeps Match Color's best score")
         problems = page.console_problems()
         checks.check(not problems, "no console error in the mini-game: " + "; ".join(problems))
+
+        # The television; the menu's "Download" opens the sister game's store page in a new tab.
+        page.evaluate("window.open = (url, target) => { window.openedUrl = url + ' ' + target; return null; }")
+        game_seconds(page, 1)
+        tap_design(page, 105, 335)
+        game_seconds(page, 1.5)
+        tap_design(page, 450, 210)
+        game_seconds(page, 0.5)
+        opened = page.evaluate("window.openedUrl || ''")
+        checks.check("/store/apps/details?id=" in opened and opened.endswith(" _blank"),
+                     f"the host's openURL opens a new tab: {opened}")
 
         page.close()
         screenshots(browser, f"http://localhost:{port}/?seed={SEED}", shots, checks)
