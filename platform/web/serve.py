@@ -25,14 +25,23 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             super().log_message(format, *args)
 
 
+class Server(http.server.ThreadingHTTPServer):
+    verbose = True
+
+    def handle_error(self, request, client_address):
+        # A browser that leaves in the middle of a file is no fault of the server's.
+        if isinstance(sys.exc_info()[1], (ConnectionResetError, BrokenPipeError)):
+            return
+        super().handle_error(request, client_address)
+
+
 def main() -> None:
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("site")
     parser.add_argument("--port", type=int, default=8540, help="0 picks a free one")
     parser.add_argument("--quiet", action="store_true", help="no line per request")
     args = parser.parse_args()
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", args.port),
-                                             functools.partial(Handler, directory=args.site))
+    server = Server(("127.0.0.1", args.port), functools.partial(Handler, directory=args.site))
     server.verbose = not args.quiet
     print(f"Tobble is served at http://127.0.0.1:{server.server_address[1]}/", flush=True)
     try:

@@ -138,6 +138,12 @@ class Page:
         self.frames(2)
         self.send("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
 
+    def click(self, x: float, y: float):
+        """A click of the mouse's left button at CSS pixels from the page's top-left corner."""
+        for kind in ("mousePressed", "mouseReleased"):
+            self.send("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
+            self.frames(2)
+
     def frames(self, count: int):
         """Waits for the browser to show `count` more animation frames."""
         self.evaluate(f"""new Promise(resolve => {{

@@ -9,7 +9,6 @@ sizes in English and Russian, for people to look at.
 
 usage: web_test.py SITE SHOTS   (SITE: what scripts/build-web made; SHOTS: where pictures go)"""
 import functools
-import http.server
 import json
 import pathlib
 import plistlib
@@ -40,8 +39,8 @@ class Checks:
         return condition
 
 
-def serve_site(site: str) -> tuple[http.server.ThreadingHTTPServer, int]:
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(serve.Handler, directory=site))
+def serve_site(site: str) -> tuple[serve.Server, int]:
+    server = serve.Server(("127.0.0.1", 0), functools.partial(serve.Handler, directory=site))
     server.verbose = False
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server, server.server_address[1]
@@ -215,6 +214,19 @@ def screenshots(browser, url: str, shots: pathlib.Path, checks: Checks):
     high-density phone and a landscape desktop window, in English and in Russian as the browser's
     language says."""
     agent = browser.send("Browser.getVersion")["userAgent"]
+    # The loading screen, on a slow line: the bar fills as the bytes come.
+    page = browser.new_page(540, 960)
+    away_from_the_game(page, url)
+    page.send("Network.enable")
+    page.send("Network.emulateNetworkConditions", {"offline": False, "latency": 20, "downloadThroughput": 4e6,
+                                                   "uploadThroughput": 4e6})
+    page.navigate(url)
+    page.wait_for("parseFloat(document.getElementById('progress').style.width) > 20")
+    page.screenshot(str(shots / "web-540x960-loading.png"))
+    share = page.evaluate("parseFloat(document.getElementById('progress').style.width)")
+    text = page.evaluate("document.getElementById('progress-text').textContent")
+    checks.check(20 < share < 100 and f"{int(share)}%" in text, f"the loading screen shows the share loaded: {text}")
+    page.close()
     for language in ("en-US", "ru-RU"):
         for (width, height, scale, mobile), canvas in SCREENS:
             page = browser.new_page(width, height, scale, mobile)
@@ -372,7 +384,8 @@ def main() -> int:
         game_seconds(page, 1)
         tap_design(page, 105, 335)
         game_seconds(page, 1.5)
-        tap_design(page, 450, 210)
+        # The mouse is a finger too.
+        page.click(450, 960 - 210)
         game_seconds(page, 0.5)
         opened = page.evaluate("window.openedUrl || ''")
         checks.check("/store/apps/details?id=" in opened and opened.endswith(" _blank"),
