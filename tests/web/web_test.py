@@ -341,7 +341,7 @@ def main() -> int:
         # --- Match Color, from the living room's television to the end of its clock
         # Last seen two hours ago: the pet's needs grew while the page was closed.
         two_hours_ago = int(time.time()) - 7200
-        checks.check(start_with_saved_game(page, game_url, {"LAST_LOCATION": 1,
+        checks.check(start_with_saved_game(page, game_url, {"LAST_LOCATION": 1, "SETTINGS_KEY_MUSIC_ON": False,
                                                             "UPDATER_SERVICE_LAST_UPDATE_TIME": two_hours_ago}),
                      "the game starts in the living room")
         aged = saved(page)
@@ -355,6 +355,10 @@ def main() -> int:
             tap_design(page, x, y)
             game_seconds(page, 1.5)
         page.screenshot(str(shots / "web-540x960-match-color.png"))
+        audio = page.evaluate("[tobble.tobbleAudio.context && tobble.tobbleAudio.context.state,"
+                              " tobble.tobbleAudio.volumes.effects, tobble.tobbleAudio.volumes.music]")
+        checks.check(audio == ["running", 0.75, 0], f"after the first touches the sound plays, effects at 0.75 "
+                                                    f"and the music switched off in the settings silent: {audio}")
         # A few groups (each gives the clock some seconds back), then the clock runs out.
         popped = 0
         for _ in range(8):
