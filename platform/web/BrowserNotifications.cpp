@@ -5,9 +5,10 @@
 #include "engine/core/Log.h"
 #include "platform/host/DesktopNotifications.h"
 
-EM_JS(bool, tobble_notify, (const char* title, const char* body), {
+// A critical notice stays until the player answers it.
+EM_JS(bool, tobble_notify, (const char* title, const char* body, bool critical), {
     if (typeof Notification == 'undefined' || Notification.permission != 'granted') return false;
-    new Notification(UTF8ToString(title), {body : UTF8ToString(body)});
+    new Notification(UTF8ToString(title), {body : UTF8ToString(body), requireInteraction : critical});
     return true;
 });
 
@@ -15,8 +16,8 @@ namespace host {
 
 DesktopNotifications::~DesktopNotifications() = default;
 
-void DesktopNotifications::post(const std::string& title, const std::string& body) {
-    if (!tobble_notify(title.c_str(), body.c_str()))
+void DesktopNotifications::post(const std::string& title, const std::string& body, Urgency urgency) {
+    if (!tobble_notify(title.c_str(), body.c_str(), urgency == Urgency::Critical))
         engine::logInfo("notice: %s: %s", title.c_str(), body.c_str());
 }
 
