@@ -144,6 +144,13 @@ class Page:
             self.send("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
             self.frames(2)
 
+    def key(self, key: str, code: int):
+        """A press and release of the key named as the DOM names it, with its Windows key code."""
+        for kind in ("keyDown", "keyUp"):
+            self.send("Input.dispatchKeyEvent", {"type": kind, "key": key, "code": key,
+                                                 "windowsVirtualKeyCode": code})
+        self.frames(2)
+
     def frames(self, count: int):
         """Waits for the browser to show `count` more animation frames."""
         self.evaluate(f"""new Promise(resolve => {{

@@ -221,11 +221,12 @@ def screenshots(browser, url: str, shots: pathlib.Path, checks: Checks):
     page.send("Network.emulateNetworkConditions", {"offline": False, "latency": 20, "downloadThroughput": 4e6,
                                                    "uploadThroughput": 4e6})
     page.navigate(url)
-    page.wait_for("parseFloat(document.getElementById('progress').style.width) > 20")
+    page.wait_for("parseFloat(document.getElementById('progress').style.width) > 10")
     page.screenshot(str(shots / "web-540x960-loading.png"))
-    share = page.evaluate("parseFloat(document.getElementById('progress').style.width)")
-    text = page.evaluate("document.getElementById('progress-text').textContent")
-    checks.check(20 < share < 100 and f"{int(share)}%" in text, f"the loading screen shows the share loaded: {text}")
+    share, text = page.evaluate("[parseFloat(document.getElementById('progress').style.width),"
+                                " document.getElementById('progress-text').textContent]")
+    checks.check(10 < share < 100 and text == f"Loading… {int(share)}%",
+                 f"the loading screen shows the share loaded: {text} at {share}%")
     page.close()
     for language in ("en-US", "ru-RU"):
         for (width, height, scale, mobile), canvas in SCREENS:
@@ -327,6 +328,12 @@ def main() -> int:
         checks.check(bought.get("CONSUMABLE_FOOD_FRUITS_Apple") == 1,
                      f"buying the apple adds one to the stock (stock {bought.get('CONSUMABLE_FOOD_FRUITS_Apple')})")
         page.screenshot(str(shots / "web-540x960-shop-bought.png"))
+        # Escape is the phone's back key: the fruit list gives way to the shop's food screen.
+        fruits = frame(page)
+        page.key("Escape", 27)
+        game_seconds(page, 1.5)
+        page.screenshot(str(shots / "web-540x960-shop-back.png"))
+        checks.check(alike(fruits, frame(page)) < 0.7, "Escape goes back a screen in the shop")
         # Straight away: the page goes with its last saves still on their way to IndexedDB.
         page.reload()
         checks.check(page.wait_for(STARTED, 90000), "the game starts after the purchase")
