@@ -35,12 +35,21 @@ public:
 
     // Replaces the file at an absolute path in one step: the bytes go to a temporary file in the
     // same folder, reach the disk, and only then take the file's name. On failure (logged) the
-    // old file is untouched and no temporary file is left.
+    // old file is untouched and no temporary file is left. A file that holds these bytes already is
+    // left as it is.
     bool writeFileAtomically(const std::string& path, std::string_view bytes);
     // Told the path of every file that writeFileAtomically replaced, after it did: a program whose
     // files live in memory copies them to lasting storage then (the browser's). Null for none.
     using WriteObserver = std::function<void(const std::string& path)>;
     void setWriteObserver(WriteObserver observer) { writeObserver_ = std::move(observer); }
+
+    // What the atomic writes of this process have done so far, for benchmarks to tell apart.
+    struct WriteTally {
+        long files = 0;
+        long bytes = 0;
+        long syncs = 0;
+    };
+    const WriteTally& writeTally() const { return tally_; }
 
     // Removes, in `folder` and below, the temporary files of atomic writes that never finished
     // (the process was killed) and are older than `minimumAgeSeconds`: younger ones may belong to
@@ -59,6 +68,7 @@ private:
     std::string writablePath_;
     bool writablePathReady_ = false;
     WriteObserver writeObserver_;
+    WriteTally tally_;
 };
 
 }  // namespace engine

@@ -7,8 +7,8 @@
 #include "engine/data/SettingsStore.h"
 #include "engine/director/Director.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "game/app/LocalizationManager.h"
-#include "game/main/MainScene.h"
 #include "game/app/RoomEntry.h"
 #include "game/app/SavedState.h"
 #include "game/location/InformationCloud.h"
@@ -17,6 +17,7 @@
 #include "game/logic/PetState.h"
 #include "game/logic/indicator/IndicatorMonitor.h"
 #include "game/logic/shop/ShopItemManager.h"
+#include "game/main/MainScene.h"
 #include "game/minigames/EggsGame.h"
 #include "game/utility/Util.h"
 
@@ -25,7 +26,27 @@ namespace {
 
 float volumeFor(bool switchedOn) { return switchedOn ? GameApplication::SWITCHED_ON_VOLUME : 0.0f; }
 
+// The sheets a room's first frame draws from, besides those of every room.
+struct RoomSheet {
+    layer::LayerType room;
+    const char* sheet;
+};
+constexpr RoomSheet kRoomSheets[] = {{layer::LayerType::BATHROOM, "sheets/bathroom.png"},
+                                     {layer::LayerType::BEDROOM, "sheets/bedroom.png"},
+                                     {layer::LayerType::KITCHEN, "sheets/kitchen.png"},
+                                     {layer::LayerType::LIVING_ROOM, "sheets/livingRoom.png"}};
+constexpr const char* kEveryRoomsSheets[] = {"sheets/hud.png", "sheets/character.png"};
+
 }  // namespace
+
+void GameApplication::applicationWillLaunch() {
+    engine::TextureCache& textures = engine::TextureCache::shared();
+    const layer::LayerType room = MainScene::firstRoom();
+    for (const RoomSheet& entry : kRoomSheets) {
+        if (entry.room == room) textures.decodeAhead(entry.sheet);
+    }
+    for (const char* sheet : kEveryRoomsSheets) textures.decodeAhead(sheet);
+}
 
 bool GameApplication::applicationDidFinishLaunching() {
     engine::Director& director = engine::Director::shared();
@@ -38,7 +59,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     localization::LocalizationManager::shared()->initWithLanguageType(localization::deviceLanguage());
     engine::SettingsStore::shared().setFlushFailureHandler([](const std::string&) {
         const localization::LocalizationManager* texts = localization::LocalizationManager::shared();
-        engine::messageBox(texts->getLocalizedString(SAVE_FAILED_TEXT), texts->getLocalizedString(SAVE_FAILED_TITLE));
+        engine::messageBox(texts->getLocalizedString(SAVE_FAILED_TEXT),
+                           texts->getLocalizedString(SAVE_FAILED_TITLE));
     });
 
     logic::indicator::IndicatorMonitor::shared()->startMonitoring();

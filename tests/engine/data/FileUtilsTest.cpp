@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -135,6 +136,43 @@ TEST(FileUtils, AtomicWriteReplacesTheFileAndLeavesNothingElse) {
     ASSERT_TRUE(files.writeFileAtomically(path, "new contents"));
     EXPECT_EQ(readText(path), "new contents");
     EXPECT_EQ(folder.names(), (std::set<std::string>{"save.plist"}));
+}
+
+// A file replaced by a rename has a new inode; one written in place keeps it.
+ino_t inodeOf(const std::string& path) {
+    struct stat status {};
+    ::stat(path.c_str(), &status);
+    return status.st_ino;
+}
+
+TEST(FileUtils, AtomicWriteOfTheSameBytesLeavesTheFileAsItIs) {
+    TempFolder folder;
+    FileUtils& files = FileUtils::shared();
+    const std::string path = folder.file("save.plist");
+    // Longer than one read, so that a difference late in the file counts too.
+    const std::string large(200000, 'a');
+    struct Case {
+        std::string old, written;
+        bool rewritten;
+    };
+    const Case cases[] = {
+        {"same", "same", false},
+        {large, large, false},
+        {"same", "sane", true},
+        {large, large + "b", true},
+        {large, large.substr(1) + "b", true},
+        {"", "", false},
+        {"x", "", true},
+    };
+    for (const Case& c : cases) {
+        writeText(path, c.old);
+        const ino_t oldInode = inodeOf(path);
+        const long writes = files.writeTally().files;
+        ASSERT_TRUE(files.writeFileAtomically(path, c.written));
+        EXPECT_EQ(readText(path), c.written);
+        EXPECT_EQ(inodeOf(path) != oldInode, c.rewritten) << c.written.size();
+        EXPECT_EQ(files.writeTally().files - writes, c.rewritten ? 1 : 0) << c.written.size();
+    }
 }
 
 TEST(FileUtils, FailedAtomicWriteKeepsTheOldFileWhole) {
