@@ -5,13 +5,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 
-namespace phone {
+namespace embedded {
 
-// The device as the phone's host describes it: its language and screen density. Message boxes go
-// to the log, where the host's log reader shows them.
-class PhonePlatform : public engine::Platform {
+// The device as an embedding host describes it: its language and screen density. Message boxes go
+// to the log, where the host's log reader (or the browser's console) shows them.
+class EmbeddedPlatform : public engine::Platform {
 public:
-    PhonePlatform(std::string languageCode, float dotsPerInch)
+    EmbeddedPlatform(std::string languageCode, float dotsPerInch)
         : languageCode_(std::move(languageCode)), dotsPerInch_(dotsPerInch) {}
 
     float dotsPerInch() const override { return dotsPerInch_; }
@@ -25,4 +25,4 @@ private:
     float dotsPerInch_;
 };
 
-}  // namespace phone
+}  // namespace embedded

@@ -1,4 +1,4 @@
-#include "platform/jni/PhoneRuntime.h"
+#include "platform/embedded/EmbeddedRuntime.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
@@ -7,14 +7,14 @@
 #include "engine/render/ContextRecovery.h"
 #include "game/main/GameLibrary.h"
 
-namespace phone {
+namespace embedded {
 namespace {
 
 engine::Director& director() { return engine::Director::shared(); }
 
 }  // namespace
 
-PhoneRuntime::~PhoneRuntime() {
+EmbeddedRuntime::~EmbeddedRuntime() {
     if (application_) director().reset();
     application_.reset();
     if (director().renderer() == renderer_.get()) director().setRenderer(nullptr);
@@ -22,15 +22,15 @@ PhoneRuntime::~PhoneRuntime() {
     if (platform_) engine::setPlatform(nullptr);
 }
 
-void PhoneRuntime::setEnvironment(const Environment& environment) {
-    platform_ = std::make_unique<PhonePlatform>(environment.languageCode, environment.dotsPerInch);
+void EmbeddedRuntime::setEnvironment(const Environment& environment) {
+    platform_ = std::make_unique<EmbeddedPlatform>(environment.languageCode, environment.dotsPerInch);
     engine::setPlatform(platform_.get());
     engine::FileUtils& files = engine::FileUtils::shared();
     files.setPackageRoot(environment.packageRoot);
     files.setWritablePath(environment.writablePath);
 }
 
-void PhoneRuntime::surfaceCreated(int width, int height) {
+void EmbeddedRuntime::surfaceCreated(int width, int height) {
     if (!hasStarted()) {
         start(width, height);
         return;
@@ -42,7 +42,12 @@ void PhoneRuntime::surfaceCreated(int width, int height) {
     engine::NotificationCenter::shared().postNotification(kComeToForegroundNotification);
 }
 
-void PhoneRuntime::start(int width, int height) {
+void EmbeddedRuntime::surfaceChanged(int width, int height) {
+    if (!hasStarted() || width <= 0 || height <= 0) return;
+    director().setSurfaceSize({static_cast<float>(width), static_cast<float>(height)});
+}
+
+void EmbeddedRuntime::start(int width, int height) {
     if (width <= 0 || height <= 0) {
         engine::logError("a drawing surface of %d x %d pixels cannot show the game", width, height);
         return;
@@ -54,23 +59,23 @@ void PhoneRuntime::start(int width, int height) {
     if (!application_->applicationDidFinishLaunching()) engine::logError("the game did not start");
 }
 
-void PhoneRuntime::drawFrame(float dt) {
+void EmbeddedRuntime::drawFrame(float dt) {
     if (!hasStarted() || paused_ || director().hasEnded() || !director().isAnimating()) return;
     director().drawFrame(dt);
 }
 
-void PhoneRuntime::touches(engine::TouchPhase phase, const std::vector<engine::FrameTouch>& fingers) {
+void EmbeddedRuntime::touches(engine::TouchPhase phase, const std::vector<engine::FrameTouch>& fingers) {
     if (!hasStarted() || paused_ || fingers.empty()) return;
     director().handleTouches(phase, fingers);
 }
 
-bool PhoneRuntime::keyDown(int keyCode) {
+bool EmbeddedRuntime::keyDown(int keyCode) {
     if (keyCode != kBackKeyCode || !hasStarted() || paused_) return false;
     director().handleBackKey();
     return true;
 }
 
-void PhoneRuntime::pause() {
+void EmbeddedRuntime::pause() {
     if (!hasStarted() || paused_) return;
     paused_ = true;
     director().cancelAllTouches();
@@ -78,11 +83,11 @@ void PhoneRuntime::pause() {
     engine::AudioEngine::shared().pauseAllEffects();
 }
 
-void PhoneRuntime::resume() {
+void EmbeddedRuntime::resume() {
     if (!hasStarted() || !paused_) return;
     paused_ = false;
     engine::AudioEngine::shared().resumeAllEffects();
     application_->applicationWillEnterForeground();
 }
 
-}  // namespace phone
+}  // namespace embedded

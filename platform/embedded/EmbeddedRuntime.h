@@ -7,9 +7,9 @@
 #include "engine/core/Application.h"
 #include "engine/director/Director.h"
 #include "engine/render/Renderer.h"
-#include "platform/jni/PhonePlatform.h"
+#include "platform/embedded/EmbeddedPlatform.h"
 
-namespace phone {
+namespace embedded {
 
 // Where the game finds its files and what the device is like, as the host tells it.
 struct Environment {
@@ -19,18 +19,19 @@ struct Environment {
     float dotsPerInch = 160;
 };
 
-// The game inside the phone's host: what the host's renderer and activity ask of the library. All
-// of it runs on the host's GL thread, which is the engine's thread. One at a time per process.
-class PhoneRuntime {
+// The game inside a host that owns the drawing surface and the event loop (the phone's activity,
+// the browser's page): what the host's renderer and lifecycle ask of the library. All of it runs
+// on the host's GL thread, which is the engine's thread. One at a time per process.
+class EmbeddedRuntime {
 public:
-    // The host's key code of the back key.
+    // The phone's key code of the back key; other hosts pass it for their own back keys.
     static constexpr int kBackKeyCode = 4;
     static constexpr const char* kComeToForegroundNotification = "event_come_to_foreground";
 
-    PhoneRuntime() = default;
-    ~PhoneRuntime();
-    PhoneRuntime(const PhoneRuntime&) = delete;
-    PhoneRuntime& operator=(const PhoneRuntime&) = delete;
+    EmbeddedRuntime() = default;
+    ~EmbeddedRuntime();
+    EmbeddedRuntime(const EmbeddedRuntime&) = delete;
+    EmbeddedRuntime& operator=(const EmbeddedRuntime&) = delete;
 
     // Before the first surface.
     void setEnvironment(const Environment& environment);
@@ -41,6 +42,8 @@ public:
     // and "event_come_to_foreground" is posted.
     void surfaceCreated(int width, int height);
     bool hasStarted() const { return application_ != nullptr; }
+    // The surface took a new size in pixels (a turned phone, a resized browser window).
+    void surfaceChanged(int width, int height);
 
     // One frame after `dt` seconds; none before the start, while paused or once the game ended.
     void drawFrame(float dt);
@@ -49,7 +52,7 @@ public:
     // True when the key went to the game (the back key does).
     bool keyDown(int keyCode);
 
-    // The activity was paused or resumed; nothing before the start.
+    // The activity was paused or resumed (the page hidden or shown); nothing before the start.
     void pause();
     void resume();
     bool isPaused() const { return paused_; }
@@ -57,10 +60,10 @@ public:
 private:
     void start(int width, int height);
 
-    std::unique_ptr<PhonePlatform> platform_;
+    std::unique_ptr<EmbeddedPlatform> platform_;
     std::unique_ptr<engine::Renderer> renderer_;
     std::unique_ptr<engine::Application> application_;
     bool paused_ = false;
 };
 
-}  // namespace phone
+}  // namespace embedded

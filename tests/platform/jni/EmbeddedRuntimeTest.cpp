@@ -9,7 +9,7 @@
 #include "engine/director/Director.h"
 #include "engine/render/FrameCapture.h"
 #include "game/app/SavedState.h"
-#include "platform/jni/PhoneRuntime.h"
+#include "platform/embedded/EmbeddedRuntime.h"
 #include "tests/support/SavedStateSandbox.h"
 
 namespace {
@@ -72,16 +72,16 @@ double shareAlike(const engine::FrameImage& a, const engine::FrameImage& b) {
     return static_cast<double>(alike) / static_cast<double>(a.rgba.size() / 4);
 }
 
-class PhoneRuntimeTest : public testing::Test {
+class EmbeddedRuntimeTest : public testing::Test {
 protected:
-    explicit PhoneRuntimeTest(int width = kWidth, int height = kHeight) : surface(width, height) {
-        engine::NotificationCenter::shared().addObserver(this,
-                                                         phone::PhoneRuntime::kComeToForegroundNotification,
-                                                         [this](engine::Ref*) { ++foregroundPosts; });
+    explicit EmbeddedRuntimeTest(int width = kWidth, int height = kHeight) : surface(width, height) {
+        engine::NotificationCenter::shared().addObserver(
+            this, embedded::EmbeddedRuntime::kComeToForegroundNotification,
+            [this](engine::Ref*) { ++foregroundPosts; });
         runtime.emplace();
         runtime->setEnvironment({TOBBLE_PACKAGE_DIR, sandbox.folder().string(), "en", 240});
     }
-    ~PhoneRuntimeTest() override {
+    ~EmbeddedRuntimeTest() override {
         runtime.reset();
         engine::NotificationCenter::shared().removeAllObservers(this);
     }
@@ -102,7 +102,7 @@ protected:
 
     testing_support::SavedStateSandbox sandbox;
     Surface surface;
-    std::optional<phone::PhoneRuntime> runtime;
+    std::optional<embedded::EmbeddedRuntime> runtime;
     int foregroundPosts = 0;
 };
 
@@ -111,9 +111,9 @@ struct SurfaceSize {
 };
 
 // A phone's frame, a tablet's, and a tall phone's.
-class LostContext : public PhoneRuntimeTest, public testing::WithParamInterface<SurfaceSize> {
+class LostContext : public EmbeddedRuntimeTest, public testing::WithParamInterface<SurfaceSize> {
 protected:
-    LostContext() : PhoneRuntimeTest(GetParam().width, GetParam().height) {}
+    LostContext() : EmbeddedRuntimeTest(GetParam().width, GetParam().height) {}
 };
 
 TEST_P(LostContext, TheFirstSurfaceStartsTheGameAndALostOneIsMadeAgainWithTheSameRoom) {
@@ -152,9 +152,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, LostContext,
                                     std::to_string(info.param.height);
                          });
 
-TEST_F(PhoneRuntimeTest, EntriesWaitForTheStartAndAPauseStopsTheFrames) {
+TEST_F(EmbeddedRuntimeTest, EntriesWaitForTheStartAndAPauseStopsTheFrames) {
     ASSERT_TRUE(surface.isReady());
-    EXPECT_FALSE(runtime->keyDown(phone::PhoneRuntime::kBackKeyCode));
+    EXPECT_FALSE(runtime->keyDown(embedded::EmbeddedRuntime::kBackKeyCode));
     runtime->touches(engine::TouchPhase::Began, {{0, {135, 240}}});
     runtime->pause();
     EXPECT_FALSE(runtime->isPaused());
@@ -169,11 +169,18 @@ TEST_F(PhoneRuntimeTest, EntriesWaitForTheStartAndAPauseStopsTheFrames) {
     EXPECT_EQ(savedstate::get(savedstate::TUTORIAL_STAGE), 1);
 
     engine::Director& director = engine::Director::shared();
+    // A turned surface: the game goes on at the new size; a surface of no size is not taken.
+    runtime->surfaceChanged(kHeight, kWidth);
+    runtime->surfaceChanged(0, kWidth);
+    EXPECT_EQ(director.frameSize(), engine::Size(kHeight, kWidth));
+    frames(kFrame);
+    runtime->surfaceChanged(kWidth, kHeight);
+
     runtime->pause();
     const auto framesBefore = director.frameCount();
     frames(0.5f);
     EXPECT_EQ(director.frameCount(), framesBefore);
-    EXPECT_FALSE(runtime->keyDown(phone::PhoneRuntime::kBackKeyCode));
+    EXPECT_FALSE(runtime->keyDown(embedded::EmbeddedRuntime::kBackKeyCode));
     EXPECT_NE(sandbox.settingsFileText().find("tutorialStage"), std::string::npos) << "saved by the pause";
     runtime->resume();
     frames(kFrame);
@@ -182,7 +189,7 @@ TEST_F(PhoneRuntimeTest, EntriesWaitForTheStartAndAPauseStopsTheFrames) {
     // In a room the back key leaves the game.
     EXPECT_FALSE(runtime->keyDown(82)) << "the menu key";
     EXPECT_FALSE(director.hasEnded());
-    EXPECT_TRUE(runtime->keyDown(phone::PhoneRuntime::kBackKeyCode));
+    EXPECT_TRUE(runtime->keyDown(embedded::EmbeddedRuntime::kBackKeyCode));
     frames(kFrame);
     EXPECT_TRUE(director.hasEnded());
 }

@@ -1,8 +1,8 @@
-#include "platform/jni/FrameClock.h"
+#include "platform/embedded/FrameClock.h"
 
 #include <algorithm>
 
-namespace phone {
+namespace embedded {
 
 FrameClock& FrameClock::shared() {
     static FrameClock clock;
@@ -23,4 +23,4 @@ void FrameClock::fixStep(float seconds) { fixedStep_ = seconds; }
 
 void FrameClock::useSteadyClock() { fixedStep_.reset(); }
 
-}  // namespace phone
+}  // namespace embedded

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <optional>
 
-namespace phone {
+namespace embedded {
 
 // The game time between the renderer's frames: the steady clock's, at most kLongestFrameSeconds
 // so that a stalled thread does not throw timers and actions far ahead. The first frame after a
@@ -29,4 +29,4 @@ private:
     std::optional<float> fixedStep_;
 };
 
-}  // namespace phone
+}  // namespace embedded
