@@ -97,6 +97,11 @@ void setAt(engine::Dictionary* root, const std::vector<std::string>& path, const
 
 std::string pathInWritableFolder(const std::string& file) { return catalogue::storedCataloguePath(file); }
 
+// The journal is outside data too: only the saved files a step writes, by their plain names.
+bool isSavedFileName(const std::string& file) {
+    return file == Goods::FILE_NAME || file == EggProgress::FILE_NAME || catalogue::isCatalogueFileName(file);
+}
+
 // The file's dictionary as it is on disk; an empty one when there is none.
 engine::Dictionary* readDocument(const std::string& file) {
     const std::string path = pathInWritableFolder(file);
@@ -177,9 +182,11 @@ Player::Outcome Player::Step::commit() {
         if (journaled) batch.setString(SETTINGS_KEY_JOURNAL, journal());
         batch.commit();
     }
+    bool written = true;
     for (const auto& [file, root] : documents_)
-        engine::plist::writeToFile(engine::Value(root.get()), pathInWritableFolder(file));
-    if (journaled) {
+        written = engine::plist::writeToFile(engine::Value(root.get()), pathInWritableFolder(file)) && written;
+    // A file that could not be written is written again from the journal at the next start.
+    if (journaled && written) {
         savedstate::Batch done;
         done.remove(SETTINGS_KEY_JOURNAL);
         done.commit();
@@ -209,27 +216,32 @@ Player& Player::shared() {
 void Player::recover() {
     engine::SettingsStore& store = engine::SettingsStore::shared();
     if (!store.hasKey(SETTINGS_KEY_JOURNAL)) return;
-    const std::string text = store.getString(SETTINGS_KEY_JOURNAL, "");
-    const engine::Value parsed = engine::plist::parse(text, SETTINGS_KEY_JOURNAL);
+    const engine::Value parsed =
+        engine::plist::parse(store.getString(SETTINGS_KEY_JOURNAL, ""), SETTINGS_KEY_JOURNAL);
     const engine::Array* entries = parsed.asArray();
-    if (!entries) engine::logError("saved game: the unfinished step in %s cannot be read; left undone",
+    if (!entries) engine::logError("saved game: the unfinished step in %s cannot be read; it is dropped",
                                    SETTINGS_KEY_JOURNAL);
     std::map<std::string, engine::Retained<engine::Dictionary>> documents;
-    for (const engine::Value& value : entries ? *entries : *engine::Array::create()) {
-        const engine::Dictionary* entry = value.asDictionary();
-        const engine::Array* pathArray = entry ? entry->arrayForKey(kJournalPath) : nullptr;
+    for (std::size_t i = 0; entries && i < entries->size(); ++i) {
+        const engine::Dictionary* entry = entries->at(i).asDictionary();
+        const engine::Array* keys = entry ? entry->arrayForKey(kJournalPath) : nullptr;
         const std::string file = entry ? entry->stringForKey(kJournalFile) : "";
-        // Only plain names of the writable folder: the journal is outside data too.
-        if (!pathArray || file.empty() || file.find('/') != std::string::npos || file[0] == '.') continue;
-        std::vector<std::string> path;
-        for (const engine::Value& key : *pathArray) path.push_back(key.asString());
+        if (!keys || !isSavedFileName(file)) continue;
+        // A catalogue's stored copy that went away is made from the package again, whole.
+        const bool catalogueGone = catalogue::isCatalogueFileName(file) &&
+                                   !engine::FileUtils::shared().isFileExist(pathInWritableFolder(file));
+        if (catalogueGone) continue;
         auto& root = documents[file];
         if (!root) root = readDocument(file);
+        std::vector<std::string> path;
+        for (const engine::Value& key : *keys) path.push_back(key.asString());
         setAt(root.get(), path, entry->stringForKey(kJournalValue));
     }
+    bool written = true;
     for (const auto& [file, root] : documents)
-        engine::plist::writeToFile(engine::Value(root.get()), pathInWritableFolder(file));
-    engine::logInfo("saved game: finished a step the last run left in %zu file(s)", documents.size());
+        written = engine::plist::writeToFile(engine::Value(root.get()), pathInWritableFolder(file)) && written;
+    if (!written) return;
+    engine::logInfo("saved game: the step the last run left unfinished is finished (%zu file(s))", documents.size());
     savedstate::Batch done;
     done.remove(SETTINGS_KEY_JOURNAL);
     done.commit();

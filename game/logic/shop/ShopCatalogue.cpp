@@ -21,6 +21,16 @@ const char* storedCatalogueName(std::string_view type) {
     return nullptr;
 }
 
+bool isCatalogueFileName(std::string_view name) {
+    for (const WearableCatalogueFile& file : WEARABLE_CATALOGUE_FILES) {
+        if (name == file.fileName) return true;
+    }
+    for (const InteriorCatalogueFile& file : INTERIOR_CATALOGUE_FILES) {
+        if (name == file.storedName) return true;
+    }
+    return false;
+}
+
 bool isFlagSet(const engine::Dictionary* record, std::string_view key) {
     return record && record->stringForKey(key) == FLAG_TRUE;
 }

@@ -94,6 +94,8 @@ inline constexpr std::array<InteriorCatalogueFile, 18> INTERIOR_CATALOGUE_FILES{
 
 // The stored name of a type's catalogue; null for a type of neither table.
 const char* storedCatalogueName(std::string_view type);
+// One of the 25 stored names.
+bool isCatalogueFileName(std::string_view name);
 
 // Keys of a catalogue file: its root, item records, pattern records and colour entries.
 inline constexpr const char* KEY_VERSION = "Version";
