@@ -107,6 +107,15 @@ bool DesktopProgram::start() {
     const std::string packageDir = options_.packageDir.empty() ? installedPackageFolder() : options_.packageDir;
     if (!packageDir.empty()) files.setPackageRoot(packageDir);
     if (!options_.dataDir.empty()) files.setWritablePath(options_.dataDir);
+    if (!dataFolderLock_.acquire(files.writablePath())) {
+        // Told before anything of the saved game is read or written.
+        const bool russian = platform_->languageCode() == "ru";
+        const std::string message =
+            (russian ? "Tobble уже открыта с этой сохранённой игрой (" : "Tobble is already running on this saved game (") +
+            files.writablePath() + (russian ? "). Закройте другую копию и попробуйте снова." : "). Close the other copy and try again.");
+        engine::messageBox(message, "Tobble");
+        return false;
+    }
 
     if (!options_.headless) {
         audio_ = SdlMixerAudioEngine::open();

@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Renderer.h"
 #include "platform/desktop/CommandLine.h"
+#include "platform/desktop/DataFolderLock.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/Script.h"
 #include "platform/desktop/SdlMixerAudioEngine.h"
@@ -67,6 +68,7 @@ private:
     double secondsSinceStart() const;
 
     Options options_;
+    DataFolderLock dataFolderLock_;
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<DesktopPlatform> platform_;
