@@ -17,6 +17,7 @@
 #include "game/utility/Util.h"
 #include "tests/game/shop/ShopScreenTest.h"
 #include "tests/support/GLContext.h"
+#include "tests/support/ScreenshotFolder.h"
 
 namespace {
 
@@ -64,8 +65,7 @@ protected:
         harness.step();
         std::optional<engine::FrameImage> frame = engine::captureFrame();
         ASSERT_TRUE(frame);
-        const std::filesystem::path folder = std::filesystem::current_path() / "wardrobe-screenshots";
-        std::filesystem::create_directories(folder);
+        const std::filesystem::path folder = testing_support::screenshotFolder("wardrobe-screenshots");
         const std::string name = what + "-" + GetParam().name + "-" + GetParam().language + ".png";
         EXPECT_TRUE(engine::writePng(*frame, (folder / name).string()));
     }
