@@ -77,7 +77,9 @@ engine::Dictionary* itemDictionaryFor(const std::string& type) {
     return root ? root->dictionaryForKey(catalogue::KEY_ITEM_DICTIONARY) : nullptr;
 }
 
-bool hasNewItemForType(const std::string& type) { return bottom::hasNewItem(itemDictionaryFor(type)); }
+bool hasNewItemForType(const std::string& type) {
+    return catalogue::ShopItemManager::shared()->hasNewItemForType(type);
+}
 
 }  // namespace
 

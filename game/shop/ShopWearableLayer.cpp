@@ -116,7 +116,9 @@ engine::Dictionary* itemDictionaryFor(const std::string& type) {
     return root ? root->dictionaryForKey(catalogue::KEY_ITEM_DICTIONARY) : nullptr;
 }
 
-bool hasNewItemForType(const std::string& type) { return bottom::hasNewItem(itemDictionaryFor(type)); }
+bool hasNewItemForType(const std::string& type) {
+    return catalogue::ShopItemManager::shared()->hasNewItemForType(type);
+}
 
 engine::Vec2 layoutPosition(engine::Node* layout, int tag, engine::Vec2 fallback) {
     engine::Node* node = layout ? engine::SceneReader::nodeByTag(layout, tag) : nullptr;
