@@ -46,7 +46,8 @@ std::optional<int> wholeNumber(const engine::Value* value, int lowest, int highe
     long long number = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data() + (text.starts_with('+') ? 1 : 0), end, number);
-    if (text.empty() || error != std::errc() || stop != end || number < lowest || number > highest) return std::nullopt;
+    if (text.empty() || error != std::errc() || stop != end || number < lowest || number > highest)
+        return std::nullopt;
     return static_cast<int>(number);
 }
 

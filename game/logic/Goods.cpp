@@ -84,8 +84,8 @@ void Goods::readGoods() {
         auto coins = [&](const char* key) {
             const engine::Value* value = catalogue_->find(key + n);
             if (!value || savedstate::wholeNumber(value, 0, logic::Coins::UPPER_BOUND)) return number(key);
-            engine::logWarning("goods catalogue: %s%d is %s, not a whole number from 0 to %d; 0 is taken", key, j,
-                               value->asString().c_str(), logic::Coins::UPPER_BOUND);
+            engine::logWarning("goods catalogue: %s%d is %s, not a whole number from 0 to %d; 0 is taken",
+                               key, j, value->asString().c_str(), logic::Coins::UPPER_BOUND);
             return 0;
         };
 

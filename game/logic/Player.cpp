@@ -62,7 +62,8 @@ std::optional<Located> locateIn(const std::string& type, const engine::Dictionar
         engine::Dictionary* item = entry.value.asDictionary();
         if (!item) continue;
         if (item == record) return Located{file, root, {catalogue::KEY_ITEM_DICTIONARY, entry.key}};
-        for (const char* colours : {catalogue::KEY_BASE_COLOR_DICTIONARY, catalogue::KEY_PATTERN_COLOR_DICTIONARY}) {
+        for (const char* colours :
+             {catalogue::KEY_BASE_COLOR_DICTIONARY, catalogue::KEY_PATTERN_COLOR_DICTIONARY}) {
             if (auto key = keyOf(item->dictionaryForKey(colours), record))
                 return Located{file, root, {catalogue::KEY_ITEM_DICTIONARY, entry.key, colours, *key}};
         }
@@ -112,7 +113,8 @@ engine::Dictionary* readDocument(const std::string& file) {
 
 int priceOfRecord(const engine::Dictionary* record) {
     if (!record) return 0;
-    return savedstate::wholeNumber(record->find(catalogue::KEY_PRICE), Coins::LOWER_BOUND, Coins::UPPER_BOUND).value_or(0);
+    return savedstate::wholeNumber(record->find(catalogue::KEY_PRICE), Coins::LOWER_BOUND, Coins::UPPER_BOUND)
+        .value_or(0);
 }
 
 }  // namespace
@@ -127,7 +129,8 @@ public:
     void keepWallet() { wallet_ = true; }
     void setStock(std::string key, int count) { stocks_.emplace_back(std::move(key), count); }
     // `root` is the file's live dictionary; null reads it from disk.
-    void set(const std::string& file, engine::Dictionary* root, std::vector<std::string> path, std::string text) {
+    void set(const std::string& file, engine::Dictionary* root, std::vector<std::string> path,
+             std::string text) {
         if (root) documents_.emplace(file, root);
         edits_.push_back({file, std::move(path), std::move(text)});
     }
@@ -184,7 +187,8 @@ Player::Outcome Player::Step::commit() {
     }
     bool written = true;
     for (const auto& [file, root] : documents_)
-        written = engine::plist::writeToFile(engine::Value(root.get()), pathInWritableFolder(file)) && written;
+        written =
+            engine::plist::writeToFile(engine::Value(root.get()), pathInWritableFolder(file)) && written;
     // A file that could not be written is written again from the journal at the next start.
     if (journaled && written) {
         savedstate::Batch done;
@@ -219,8 +223,9 @@ void Player::recover() {
     const engine::Value parsed =
         engine::plist::parse(store.getString(SETTINGS_KEY_JOURNAL, ""), SETTINGS_KEY_JOURNAL);
     const engine::Array* entries = parsed.asArray();
-    if (!entries) engine::logError("saved game: the unfinished step in %s cannot be read; it is dropped",
-                                   SETTINGS_KEY_JOURNAL);
+    if (!entries)
+        engine::logError("saved game: the unfinished step in %s cannot be read; it is dropped",
+                         SETTINGS_KEY_JOURNAL);
     std::map<std::string, engine::Retained<engine::Dictionary>> documents;
     for (std::size_t i = 0; entries && i < entries->size(); ++i) {
         const engine::Dictionary* entry = entries->at(i).asDictionary();
@@ -239,31 +244,34 @@ void Player::recover() {
     }
     bool written = true;
     for (const auto& [file, root] : documents)
-        written = engine::plist::writeToFile(engine::Value(root.get()), pathInWritableFolder(file)) && written;
+        written =
+            engine::plist::writeToFile(engine::Value(root.get()), pathInWritableFolder(file)) && written;
     if (!written) return;
-    engine::logInfo("saved game: the step the last run left unfinished is finished (%zu file(s))", documents.size());
+    engine::logInfo("saved game: the step the last run left unfinished is finished (%zu file(s))",
+                    documents.size());
     savedstate::Batch done;
     done.remove(SETTINGS_KEY_JOURNAL);
     done.commit();
 }
 
 int Player::priceOf(const Wearable& wearable) {
-    return priceOfRecord(wearable.item) + priceOfRecord(wearable.baseColour) + priceOfRecord(wearable.patternColour);
+    return priceOfRecord(wearable.item) + priceOfRecord(wearable.baseColour) +
+           priceOfRecord(wearable.patternColour);
 }
 
 int Player::unlockPrice() {
     const savedstate::Key<int>& key = savedstate::SHOP_ITEM_LOCKED_COINS;
     const int price = savedstate::get(key);
     if (price >= Coins::LOWER_BOUND && price <= Coins::UPPER_BOUND) return price;
-    engine::logWarning("saved game: %s is %d, outside 0 to %d; %d is taken", key.name, price, Coins::UPPER_BOUND,
-                       key.defaultValue);
+    engine::logWarning("saved game: %s is %d, outside 0 to %d; %d is taken", key.name, price,
+                       Coins::UPPER_BOUND, key.defaultValue);
     return key.defaultValue;
 }
 
 Player::Outcome Player::buy(const VisibleElements& good) {
     const std::string key = savedstate::goodStockKey(Goods::CategoryName(good.category), good.name);
-    const int count = std::clamp(utility::UserDefaults::getIntegerForKey(key, savedstate::GOOD_STOCK_DEFAULT), 0,
-                                 kMostInStock);
+    const int count = std::clamp(utility::UserDefaults::getIntegerForKey(key, savedstate::GOOD_STOCK_DEFAULT),
+                                 0, kMostInStock);
     if (good.price > Coins::shared()->getCoinAmount()) return Outcome::TooFewCoins;
     if (count >= kMostInStock) return Outcome::NotPossible;
     Step step(good.price);
@@ -279,7 +287,8 @@ Player::Outcome Player::buy(const std::vector<Wearable>& wearables) {
     Step step(price);
     for (const Wearable& wearable : wearables) {
         for (engine::Dictionary* record : {wearable.item, wearable.baseColour, wearable.patternColour}) {
-            if (auto where = locateIn(wearable.type, record)) step.setFlag(*where, catalogue::KEY_IS_LOCKED, false);
+            if (auto where = locateIn(wearable.type, record))
+                step.setFlag(*where, catalogue::KEY_IS_LOCKED, false);
         }
         wearIn(step, wearable, true);
     }
@@ -319,21 +328,25 @@ void Player::wearIn(Step& step, const Wearable& wearable, bool on) {
     engine::Dictionary* items = root ? root->dictionaryForKey(catalogue::KEY_ITEM_DICTIONARY) : nullptr;
     if (!items || !locateIn(wearable.type, wearable.item)) return;
     auto flag = [&](engine::Dictionary* record, bool value) {
-        if (auto where = locateIn(wearable.type, record)) step.setFlag(*where, catalogue::KEY_IS_ENABLED, value);
+        if (auto where = locateIn(wearable.type, record))
+            step.setFlag(*where, catalogue::KEY_IS_ENABLED, value);
     };
     if (on) {
         for (const engine::Dictionary::Entry& entry : *items) {
             engine::Dictionary* item = entry.value.asDictionary();
             if (!item) continue;
             flag(item, false);
-            for (const char* colours : {catalogue::KEY_BASE_COLOR_DICTIONARY, catalogue::KEY_PATTERN_COLOR_DICTIONARY}) {
+            for (const char* colours :
+                 {catalogue::KEY_BASE_COLOR_DICTIONARY, catalogue::KEY_PATTERN_COLOR_DICTIONARY}) {
                 const engine::Dictionary* entries = item->dictionaryForKey(colours);
                 if (!entries) continue;
-                for (const engine::Dictionary::Entry& colour : *entries) flag(colour.value.asDictionary(), false);
+                for (const engine::Dictionary::Entry& colour : *entries)
+                    flag(colour.value.asDictionary(), false);
             }
         }
     }
-    for (engine::Dictionary* record : {wearable.item, wearable.baseColour, wearable.patternColour}) flag(record, on);
+    for (engine::Dictionary* record : {wearable.item, wearable.baseColour, wearable.patternColour})
+        flag(record, on);
 }
 
 void Player::placeIn(Step& step, const std::string& interiorType, engine::Dictionary* item, bool on) {
@@ -367,7 +380,8 @@ void Player::crack(const EggProgress& progress, int experience, const Wearable& 
     step.gainExperience(experience);
     step.set(EggProgress::FILE_NAME, nullptr, {EggProgress::EGG_KEY}, std::to_string(progress.egg));
     step.set(EggProgress::FILE_NAME, nullptr, {EggProgress::COUNT_KEY}, std::to_string(progress.count));
-    step.set(EggProgress::FILE_NAME, nullptr, {EggProgress::MAX_COUNT_KEY}, std::to_string(progress.maxCount));
+    step.set(EggProgress::FILE_NAME, nullptr, {EggProgress::MAX_COUNT_KEY},
+             std::to_string(progress.maxCount));
     for (engine::Dictionary* record : {prize.item, prize.baseColour, prize.patternColour}) {
         if (auto where = locateIn(prize.type, record)) step.setFlag(*where, catalogue::KEY_IS_LOCKED, false);
     }
@@ -391,12 +405,13 @@ EggProgress Player::eggProgress() {
     if (!stored) return progress;
     auto number = [&](const char* key, int fallback, int lowest, int highest) {
         if (auto read = savedstate::wholeNumber(stored->find(key), lowest, highest)) return *read;
-        engine::logWarning("eggs: %s in %s is not a whole number from %d to %d; %d is taken", key, path.c_str(),
-                           lowest, highest, fallback);
+        engine::logWarning("eggs: %s in %s is not a whole number from %d to %d; %d is taken", key,
+                           path.c_str(), lowest, highest, fallback);
         return fallback;
     };
     progress.egg = number(EggProgress::EGG_KEY, 0, 0, std::numeric_limits<int>::max());
-    progress.maxCount = number(EggProgress::MAX_COUNT_KEY, EggProgress::FIRST_COUNT, 1, std::numeric_limits<int>::max());
+    progress.maxCount =
+        number(EggProgress::MAX_COUNT_KEY, EggProgress::FIRST_COUNT, 1, std::numeric_limits<int>::max());
     progress.count = number(EggProgress::COUNT_KEY, progress.maxCount, 0, progress.maxCount);
     return progress;
 }

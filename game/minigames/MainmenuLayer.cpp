@@ -199,7 +199,8 @@ void MainmenuLayer::loadHighScores() {
             // A score that is no whole number (a dictionary, "NaN", a number past the int range)
             // reads as none yet.
             for (const std::string& name : highScores_->keys()) {
-                if (savedstate::wholeNumber(highScores_->find(name), -1, std::numeric_limits<int>::max())) continue;
+                if (savedstate::wholeNumber(highScores_->find(name), -1, std::numeric_limits<int>::max()))
+                    continue;
                 engine::logWarning("%s: the best score of %s is not a whole number; none is taken",
                                    highScoresPath_.c_str(), name.c_str());
                 highScores_->set(name, NO_SCORE);

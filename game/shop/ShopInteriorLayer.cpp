@@ -339,7 +339,8 @@ void ShopInteriorLayer::updateLayerControls() {
 }
 
 void ShopInteriorLayer::enableCurrentItem() {
-    if (const Chooser* chooser = chooserFor(currentButtonKey)) logic::Player::shared().place(chooser->type, currentElement);
+    if (const Chooser* chooser = chooserFor(currentButtonKey))
+        logic::Player::shared().place(chooser->type, currentElement);
     utility::Util::updateLayerElementsForItemDictionary(itemDictionary, preview);
 }
 

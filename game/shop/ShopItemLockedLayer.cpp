@@ -90,7 +90,6 @@ engine::MenuItemSprite* button(engine::Node* normal, engine::Node* pressed, engi
     return engine::MenuItemSprite::create(normal, pressed, nullptr, std::move(callback));
 }
 
-
 }  // namespace
 
 engine::Dictionary* ShopItemLockedLayer::sItem = nullptr;
@@ -177,7 +176,8 @@ void ShopItemLockedLayer::initUI() {
 void ShopItemLockedLayer::onUnlock(engine::MenuItem*) {
     sendFlurryEvent("UnlockItemButton");
     logic::Player& player = logic::Player::shared();
-    const logic::Player::Outcome outcome = sItem ? player.unlock(sItem) : player.unlock(s_goods_category, s_shopitem_index);
+    const logic::Player::Outcome outcome =
+        sItem ? player.unlock(sItem) : player.unlock(s_goods_category, s_shopitem_index);
     if (outcome == logic::Player::Outcome::TooFewCoins) {
         frame::open(this, LayerType::SHOP_ITEM_LOCKED, LayerType::SHOP_COINS_LIST);
         return;

@@ -386,7 +386,8 @@ engine::Dictionary* ShopWearableLayer::chosenColour(engine::Dictionary* item, co
     return entries.empty() ? nullptr : entries.front();
 }
 
-logic::Player::Wearable ShopWearableLayer::wearableOf(const std::string& key, engine::Dictionary* item) const {
+logic::Player::Wearable ShopWearableLayer::wearableOf(const std::string& key,
+                                                      engine::Dictionary* item) const {
     const Slot* slot = slotFor(key);
     return {slot ? slot->type : "", item, chosenColour(item, catalogue::KEY_BASE_COLOR_DICTIONARY),
             chosenColour(item, catalogue::KEY_PATTERN_COLOR_DICTIONARY)};
@@ -583,7 +584,8 @@ void ShopWearableLayer::onColorPickerCloseButtonClick(engine::MenuItem*) {
 
 void ShopWearableLayer::enableWearableForClothButtonKey(const std::string& key) {
     auto found = currentElementByKey.find(key);
-    if (found != currentElementByKey.end() && found->second) logic::Player::shared().wear(wearableOf(key, found->second));
+    if (found != currentElementByKey.end() && found->second)
+        logic::Player::shared().wear(wearableOf(key, found->second));
 }
 
 void ShopWearableLayer::enableCurrentWearable() {

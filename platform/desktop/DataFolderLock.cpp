@@ -27,7 +27,8 @@ bool DataFolderLock::acquire(const std::string& folder) {
     const int error = errno;
     ::close(descriptor_);
     descriptor_ = -1;
-    if (error != EWOULDBLOCK) engine::logError("cannot lock the saved game %s: %s", path.c_str(), std::strerror(error));
+    if (error != EWOULDBLOCK)
+        engine::logError("cannot lock the saved game %s: %s", path.c_str(), std::strerror(error));
     return false;
 }
 

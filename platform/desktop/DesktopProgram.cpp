@@ -110,9 +110,11 @@ bool DesktopProgram::start() {
     if (!dataFolderLock_.acquire(files.writablePath())) {
         // Told before anything of the saved game is read or written.
         const bool russian = platform_->languageCode() == "ru";
-        const std::string message =
-            (russian ? "Tobble уже открыта с этой сохранённой игрой (" : "Tobble is already running on this saved game (") +
-            files.writablePath() + (russian ? "). Закройте другую копию и попробуйте снова." : "). Close the other copy and try again.");
+        const std::string message = (russian ? "Tobble уже открыта с этой сохранённой игрой ("
+                                             : "Tobble is already running on this saved game (") +
+                                    files.writablePath() +
+                                    (russian ? "). Закройте другую копию и попробуйте снова."
+                                             : "). Close the other copy and try again.");
         engine::messageBox(message, "Tobble");
         return false;
     }

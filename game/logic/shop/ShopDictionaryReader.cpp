@@ -68,9 +68,11 @@ engine::Dictionary* ShopDictionaryReader::readCCDictionary() {
     return result;
 }
 
-void ShopDictionaryReader::checkNumbers(engine::Dictionary* catalogue, const engine::Dictionary* packaged) const {
+void ShopDictionaryReader::checkNumbers(engine::Dictionary* catalogue,
+                                        const engine::Dictionary* packaged) const {
     engine::Dictionary* items = catalogue->dictionaryForKey(KEY_ITEM_DICTIONARY);
-    const engine::Dictionary* packagedItems = packaged ? packaged->dictionaryForKey(KEY_ITEM_DICTIONARY) : nullptr;
+    const engine::Dictionary* packagedItems =
+        packaged ? packaged->dictionaryForKey(KEY_ITEM_DICTIONARY) : nullptr;
     if (!items) return;
     // `where` names the record in the log line.
     auto check = [&](engine::Dictionary* record, const engine::Dictionary* packagedRecord, const char* key,
@@ -86,18 +88,20 @@ void ShopDictionaryReader::checkNumbers(engine::Dictionary* catalogue, const eng
     for (const engine::Dictionary::Entry& entry : *items) {
         engine::Dictionary* item = entry.value.asDictionary();
         if (!item) continue;
-        const engine::Dictionary* packagedItem = packagedItems ? packagedItems->dictionaryForKey(entry.key) : nullptr;
+        const engine::Dictionary* packagedItem =
+            packagedItems ? packagedItems->dictionaryForKey(entry.key) : nullptr;
         check(item, packagedItem, KEY_PRICE, Coins::UPPER_BOUND, "item " + entry.key);
         check(item, packagedItem, KEY_LOCKED_BY_LEVEL, std::numeric_limits<int>::max(), "item " + entry.key);
         for (const char* colours : {KEY_BASE_COLOR_DICTIONARY, KEY_PATTERN_COLOR_DICTIONARY}) {
             const engine::Dictionary* entries = item->dictionaryForKey(colours);
-            const engine::Dictionary* packagedEntries = packagedItem ? packagedItem->dictionaryForKey(colours) : nullptr;
+            const engine::Dictionary* packagedEntries =
+                packagedItem ? packagedItem->dictionaryForKey(colours) : nullptr;
             if (!entries) continue;
             for (const engine::Dictionary::Entry& colour : *entries) {
                 engine::Dictionary* record = colour.value.asDictionary();
                 if (!record) continue;
-                check(record, packagedEntries ? packagedEntries->dictionaryForKey(colour.key) : nullptr, KEY_PRICE,
-                      Coins::UPPER_BOUND, "colour " + colour.key + " of item " + entry.key);
+                check(record, packagedEntries ? packagedEntries->dictionaryForKey(colour.key) : nullptr,
+                      KEY_PRICE, Coins::UPPER_BOUND, "colour " + colour.key + " of item " + entry.key);
             }
         }
     }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -163,7 +162,8 @@ namespace {
 // An edited package must not make a good pay its buyer: a price that is no whole number of coins
 // is reported and free.
 TEST(GoodsPriceTest, APriceThatIsNoWholeNumberOfCoinsIsReportedAndFree) {
-    const fs::path package = fs::temp_directory_path() / ("tobble-goods-prices-" + std::to_string(::getpid()));
+    const fs::path package =
+        fs::temp_directory_path() / ("tobble-goods-prices-" + std::to_string(::getpid()));
     fs::create_directories(package / "shop/temp_goods");
     engine::Dictionary* catalogue = engine::Dictionary::create();
     catalogue->set("NumberOfGoods", "3");

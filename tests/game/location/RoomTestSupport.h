@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/data/PropertyList.h"
 #include "engine/core/Application.h"
+#include "engine/data/PropertyList.h"
 #include "engine/data/SettingsStore.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Layer.h"

@@ -35,8 +35,10 @@ protected:
             ->dictionaryForKey(catalogue::KEY_ITEM_DICTIONARY);
     }
     engine::Dictionary* storedCouch(const std::string& key) const {
-        engine::Dictionary* stored = engine::plist::dictionaryFromFile((sandbox.folder() / kCouchFile).string());
-        return stored ? stored->dictionaryForKey(catalogue::KEY_ITEM_DICTIONARY)->dictionaryForKey(key) : nullptr;
+        engine::Dictionary* stored =
+            engine::plist::dictionaryFromFile((sandbox.folder() / kCouchFile).string());
+        return stored ? stored->dictionaryForKey(catalogue::KEY_ITEM_DICTIONARY)->dictionaryForKey(key)
+                      : nullptr;
     }
     engine::SettingsStore& store() const { return engine::SettingsStore::shared(); }
 
@@ -100,7 +102,8 @@ TEST_F(PlayerTest, EveryCoinChangeStaysWithinTheBoundsWhateverThePrice) {
     struct Case {
         int stored, price;
     };
-    for (const Case& c : {Case{-5000, 1000}, Case{5000000, 1000}, Case{999999, 999999}, Case{0, 0}, Case{250, 250}}) {
+    for (const Case& c :
+         {Case{-5000, 1000}, Case{5000000, 1000}, Case{999999, 999999}, Case{0, 0}, Case{250, 250}}) {
         store().setInteger(savedstate::SHOP_ITEM_LOCKED_COINS.name, c.stored);
         testing_support::LogCapture log;
         EXPECT_EQ(Player::unlockPrice(), c.price) << c.stored;

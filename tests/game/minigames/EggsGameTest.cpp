@@ -6,18 +6,18 @@
 #include "engine/data/Array.h"
 #include "engine/data/FileUtils.h"
 #include "engine/data/PropertyList.h"
+#include "engine/data/SettingsStore.h"
 #include "engine/input/Touch.h"
 #include "game/animation/PuppetNode.h"
 #include "game/app/LayerNavigationController.h"
+#include "game/app/SavedState.h"
 #include "game/logic/indicator/IndicatorManager.h"
 #include "game/logic/shop/ShopCatalogue.h"
 #include "game/logic/shop/ShopItemManager.h"
 #include "game/minigames/EggsGame.h"
-#include "game/app/SavedState.h"
-#include "tests/support/LogCapture.h"
-#include "engine/data/SettingsStore.h"
 #include "game/utility/Util.h"
 #include "tests/game/minigames/MiniGameTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 

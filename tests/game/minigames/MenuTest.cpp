@@ -155,7 +155,8 @@ TEST_F(MenuTest, AnUnreadableFileIsKeptAsideAndTheGamesStartWithoutBestScores) {
 }
 
 TEST_F(MenuTest, ABestScoreThatIsNoWholeNumberIsReportedAndReadsAsNoneYet) {
-    writeScores({{"Match Color", "NaN"}, {"Sudoku", "99999999999"}, {"Slide Color", "-7"}, {"Change Color", "12"}});
+    writeScores(
+        {{"Match Color", "NaN"}, {"Sudoku", "99999999999"}, {"Slide Color", "-7"}, {"Change Color", "12"}});
     testing_support::LogCapture log;
     open();
     EXPECT_EQ(log.problemCount(), 3u) << "one line each";

@@ -72,8 +72,9 @@ TEST_F(ShopDictionaryReaderTest, PricesAndLevelsThatAreNoWholeNumbersTakeThePack
     cap = item(catalogue, "hat_cap");
     EXPECT_EQ(cap->stringForKey(KEY_PRICE), "40") << "the packaged price";
     EXPECT_EQ(cap->stringForKey(KEY_LOCKED_BY_LEVEL), "1") << "the packaged level";
-    EXPECT_EQ(cap->dictionaryForKey(KEY_BASE_COLOR_DICTIONARY)->dictionaryForKey("red")->stringForKey(KEY_PRICE),
-              "0");
+    EXPECT_EQ(
+        cap->dictionaryForKey(KEY_BASE_COLOR_DICTIONARY)->dictionaryForKey("red")->stringForKey(KEY_PRICE),
+        "0");
     EXPECT_EQ(item(catalogue, "hat_retired")->stringForKey(KEY_PRICE), "0") << "not in the package: none";
     EXPECT_EQ(log.problemCount(), 4u) << "one line each";
 }

@@ -70,7 +70,8 @@ protected:
     // The couch at that place of the catalogue's stored copy on disk.
     engine::Dictionary* storedCouch(std::size_t index) const {
         engine::Dictionary* stored = onDisk("InteriorLivingRoomChair.plist");
-        engine::Dictionary* items = stored ? stored->dictionaryForKey(catalogue::KEY_ITEM_DICTIONARY) : nullptr;
+        engine::Dictionary* items =
+            stored ? stored->dictionaryForKey(catalogue::KEY_ITEM_DICTIONARY) : nullptr;
         if (!items || index >= items->size()) return nullptr;
         return (items->begin() + static_cast<std::ptrdiff_t>(index))->value.asDictionary();
     }

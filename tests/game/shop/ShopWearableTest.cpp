@@ -4,9 +4,9 @@
 
 #include "engine/data/Dictionary.h"
 #include "engine/render/ShaderCache.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/Label.h"
 #include "game/logic/shop/ShopCatalogue.h"
 #include "game/logic/shop/ShopItemManager.h"
 #include "game/shop/ShopCoinsListLayer.h"
@@ -43,7 +43,8 @@ std::vector<engine::Dictionary*> colours(engine::Dictionary* item, const char* k
 bool flag(engine::Dictionary* record, const char* key) { return catalogue::isFlagSet(record, key); }
 
 // The item of `items` under the same key in another copy of the catalogue (the one on disk).
-engine::Dictionary* sameItemIn(const engine::Dictionary* copy, const std::string& type, const engine::Dictionary* item) {
+engine::Dictionary* sameItemIn(const engine::Dictionary* copy, const std::string& type,
+                               const engine::Dictionary* item) {
     engine::Dictionary* root = catalogue::ShopItemManager::shared()->getWearableDictionaryForType(type);
     for (const auto& entry : *root->dictionaryForKey(catalogue::KEY_ITEM_DICTIONARY)) {
         if (entry.value.asDictionary() == item && copy)
@@ -265,8 +266,9 @@ TEST_F(ShopWearableTest, BuyAllNeedsTheWholeSumAndThenWearsEverything) {
             EXPECT_FALSE(showsTag(ShopWearableLayer::BUY_ALL_BUTTON_TAG));
             // A kill now keeps the clothes and the coins paid for them.
             EXPECT_EQ(storedOnDisk(savedstate::COIN_AMOUNT.name), 0);
-            for (auto [type, file, item] : {std::tuple{catalogue::WEARABLE_HAT, "WearableHat.plist", hat},
-                                            std::tuple{catalogue::WEARABLE_SCARF, "WearableScarf.plist", scarf}}) {
+            for (auto [type, file, item] :
+                 {std::tuple{catalogue::WEARABLE_HAT, "WearableHat.plist", hat},
+                  std::tuple{catalogue::WEARABLE_SCARF, "WearableScarf.plist", scarf}}) {
                 engine::Dictionary* stored = sameItemIn(onDisk(file), type, item);
                 ASSERT_NE(stored, nullptr) << file;
                 EXPECT_FALSE(flag(stored, catalogue::KEY_IS_LOCKED)) << file;
