@@ -32,7 +32,7 @@ constexpr float kFrame = 1.0f / 30;
 Ninja* showGame() {
     engine::Director& director = engine::Director::shared();
     director.reset();
-    director.setFrameSize({540, 960});
+    director.setSurfaceSize({540, 960});
     director.setDesignResolutionSize({540, 960}, engine::ResolutionPolicy::ShowAll);
     engine::random::seedArc4random(6);
     Ninja* game = Ninja::create();
@@ -131,11 +131,12 @@ void summary(const bench::RunsReporter& reporter, const char* what, const char* 
     const auto* busy = reporter.find(busyName);
     const auto* empty = reporter.find(emptyName);
     if (!busy || !empty) return;
-    std::printf("%s: %.1f us CPU per frame with %.0f fruits and %.0f splashes in the air, %.1f us with none; "
-                "ratio %.2f",
-                what, busy->GetAdjustedCPUTime(), busy->counters.at("fruits").value,
-                busy->counters.at("splashes").value, empty->GetAdjustedCPUTime(),
-                busy->GetAdjustedCPUTime() / empty->GetAdjustedCPUTime());
+    std::printf(
+        "%s: %.1f us CPU per frame with %.0f fruits and %.0f splashes in the air, %.1f us with none; "
+        "ratio %.2f",
+        what, busy->GetAdjustedCPUTime(), busy->counters.at("fruits").value,
+        busy->counters.at("splashes").value, empty->GetAdjustedCPUTime(),
+        busy->GetAdjustedCPUTime() / empty->GetAdjustedCPUTime());
     if (busy->counters.count("draw_calls")) {
         std::printf("; %.0f draw calls, %.0f quads", busy->counters.at("draw_calls").value,
                     busy->counters.at("quads").value);

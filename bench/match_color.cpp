@@ -33,7 +33,7 @@ public:
 engine::Scene* freshScene() {
     engine::Director& director = engine::Director::shared();
     director.reset();
-    director.setFrameSize({540, 960});
+    director.setSurfaceSize({540, 960});
     director.setDesignResolutionSize({540, 960}, engine::ResolutionPolicy::ShowAll);
     engine::Scene* scene = engine::Scene::create();
     director.runWithScene(scene);

@@ -59,7 +59,7 @@ BENCHMARK(BM_AddUpPetBytes)->Unit(benchmark::kMicrosecond);
 void resetDirector() {
     engine::Director& director = engine::Director::shared();
     director.reset();
-    director.setFrameSize({540, 960});
+    director.setSurfaceSize({540, 960});
     director.setDesignResolutionSize({540, 960}, engine::ResolutionPolicy::ShowAll);
 }
 

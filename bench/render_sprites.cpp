@@ -114,7 +114,7 @@ bench::GLWindow gOurs;
 bool openOurs() {
     if (!gOurs.open("ours", kWidth, kHeight)) return false;
     engine::Director& director = engine::Director::shared();
-    director.setFrameSize({kWidth, kHeight});
+    director.setSurfaceSize({kWidth, kHeight});
     director.setDesignResolutionSize({kWidth, kHeight}, engine::ResolutionPolicy::ShowAll);
     director.setRenderer(gOurs.renderer());
     return true;

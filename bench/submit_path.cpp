@@ -103,7 +103,7 @@ int runOurs(int frames) {
     SDL_GL_SetSwapInterval(0);
     auto renderer = std::make_unique<engine::Renderer>();
     engine::Director& director = engine::Director::shared();
-    director.setFrameSize({kWidth, kHeight});
+    director.setSurfaceSize({kWidth, kHeight});
     director.setDesignResolutionSize({kWidth, kHeight}, engine::ResolutionPolicy::ShowAll);
     director.setRenderer(renderer.get());
 
@@ -119,13 +119,12 @@ int runOurs(int frames) {
         node->quads.push_back({corner(0), corner(1), corner(2), corner(3)});
     }
     scene->addChild(node);
-    renderer->renderScene(*scene, {{kWidth, kHeight},
-                                   {kWidth, kHeight},
-                                   {0, 0, kWidth, kHeight}});  // textures go up before anything is counted
+    // Textures go up before anything is counted.
+    renderer->renderScene(*scene, director.frameGeometry());
     const double start = seconds();
     for (int frame = 0; frame < frames; ++frame) {
         CALLGRIND_TOGGLE_COLLECT;
-        renderer->renderScene(*scene, {{kWidth, kHeight}, {kWidth, kHeight}, {0, 0, kWidth, kHeight}});
+        renderer->renderScene(*scene, director.frameGeometry());
         CALLGRIND_TOGGLE_COLLECT;
         SDL_GL_SwapWindow(window);
         glFinish();

@@ -94,7 +94,7 @@ void run(benchmark::State& state, bool flicking) {
     gContext.makeCurrent();
     engine::Director& director = engine::Director::shared();
     director.reset();
-    director.setFrameSize({kWidth, kHeight});
+    director.setSurfaceSize({kWidth, kHeight});
     director.setDesignResolutionSize({kWidth, kHeight}, engine::ResolutionPolicy::ShowAll);
     director.setRenderer(gContext.renderer());
     Rows rows(pictureTexture());
@@ -117,7 +117,7 @@ void run(benchmark::State& state, bool flicking) {
                 const engine::TouchPhase touch = phase == 0              ? engine::TouchPhase::Began
                                                  : phase == kFlickFrames ? engine::TouchPhase::Ended
                                                                          : engine::TouchPhase::Moved;
-                director.handleTouches(touch, {engine::FrameTouch{0, director.designToFrame(at)}});
+                director.handleTouches(touch, {engine::FrameTouch{0, director.designToSurface(at)}});
             }
             director.drawFrame(kFrame);
             gContext.swap();

@@ -28,8 +28,18 @@ Director::~Director() = default;
 
 // --- geometry
 
-void Director::setFrameSize(Size pixels) {
-    frameSize_ = pixels;
+void Director::setSurfaceSize(Size pixels) {
+    placement_.setSurfaceSize(pixels);
+    updateGeometry();
+}
+
+void Director::setWidestFrameShape(float widthOverHeight) {
+    placement_.setWidestShape(widthOverHeight);
+    updateGeometry();
+}
+
+void Director::setSideways(bool sideways) {
+    placement_.setSideways(sideways);
     updateGeometry();
 }
 
@@ -41,16 +51,17 @@ void Director::setDesignResolutionSize(Size design, ResolutionPolicy policy) {
 }
 
 void Director::updateGeometry() {
-    if (frameSize_.width <= 0 || frameSize_.height <= 0) return;
-    const float sx = frameSize_.width / designSize_.width;
-    const float sy = frameSize_.height / designSize_.height;
+    const Size frame = frameSize();
+    if (frame.width <= 0 || frame.height <= 0) return;
+    const float sx = frame.width / designSize_.width;
+    const float sy = frame.height / designSize_.height;
     const float scale = policy_ == ResolutionPolicy::NoBorder ? std::max(sx, sy) : std::min(sx, sy);
     scaleX_ = scaleY_ = scale;
     const Size shown{designSize_.width * scale, designSize_.height * scale};
-    viewport_ = {(frameSize_.width - shown.width) / 2, (frameSize_.height - shown.height) / 2, shown.width,
+    viewport_ = {(frame.width - shown.width) / 2, (frame.height - shown.height) / 2, shown.width,
                  shown.height};
     if (policy_ == ResolutionPolicy::NoBorder) {
-        visibleSize_ = {frameSize_.width / scale, frameSize_.height / scale};
+        visibleSize_ = {frame.width / scale, frame.height / scale};
         visibleOrigin_ = {(designSize_.width - visibleSize_.width) / 2,
                           (designSize_.height - visibleSize_.height) / 2};
     } else {
@@ -59,14 +70,22 @@ void Director::updateGeometry() {
     }
 }
 
-Vec2 Director::frameToDesign(Vec2 pixelFromTopLeft) const {
-    const float fromBottom = frameSize_.height - pixelFromTopLeft.y;
-    return {(pixelFromTopLeft.x - viewport_.origin.x) / scaleX_, (fromBottom - viewport_.origin.y) / scaleY_};
+FrameGeometry Director::frameGeometry() const {
+    const AffineTransform designToFrame{scaleX_, 0, 0, scaleY_, viewport_.origin.x, viewport_.origin.y};
+    return {placement_.surfaceSize(), placement_.frameArea(),
+            placement_.frameToSurface().after(designToFrame)};
 }
 
-Vec2 Director::designToFrame(Vec2 designPoint) const {
+Vec2 Director::surfaceToDesign(Vec2 pixelFromTopLeft) const {
+    const Vec2 pixel = placement_.surfacePointToFrame(pixelFromTopLeft);
+    const float fromBottom = frameSize().height - pixel.y;
+    return {(pixel.x - viewport_.origin.x) / scaleX_, (fromBottom - viewport_.origin.y) / scaleY_};
+}
+
+Vec2 Director::designToSurface(Vec2 designPoint) const {
     const float fromBottom = designPoint.y * scaleY_ + viewport_.origin.y;
-    return {designPoint.x * scaleX_ + viewport_.origin.x, frameSize_.height - fromBottom};
+    return placement_.framePointToSurface(
+        {designPoint.x * scaleX_ + viewport_.origin.x, frameSize().height - fromBottom});
 }
 
 // --- scenes
@@ -123,7 +142,7 @@ void Director::drawFrame(float dt) {
         actionManager_.update(dt);
     }
     if (nextScene_) setNextScene();
-    if (renderer_ && runningScene_) renderer_->renderScene(*runningScene_, {frameSize_, designSize_, viewport_});
+    if (renderer_ && runningScene_) renderer_->renderScene(*runningScene_, frameGeometry());
     AutoreleasePool::shared().drain();
     if (releasesUnusedPictures_) {
         // What the scene that left alone showed (another room's sheets and walls) need not stay
@@ -140,7 +159,7 @@ void Director::drawFrame(float dt) {
 void Director::handleTouches(TouchPhase phase, const std::vector<FrameTouch>& touches) {
     std::vector<Retained<Touch>> changed;
     for (const FrameTouch& frameTouch : touches) {
-        const Vec2 location = frameToDesign(frameTouch.pixel);
+        const Vec2 location = surfaceToDesign(frameTouch.pixel);
         auto active = std::find_if(activeTouches_.begin(), activeTouches_.end(),
                                    [&](const Retained<Touch>& t) { return t->id() == frameTouch.id; });
         if (phase == TouchPhase::Began) {
@@ -193,6 +212,9 @@ void Director::reset() {
     backKeyDelegates_.clear();
     accelerometerDelegates_.clear();
     activeTouches_.clear();
+    placement_.setSideways(false);
+    placement_.setWidestShape(0);
+    updateGeometry();
     paused_ = false;
     animating_ = true;
     ending_ = ended_ = false;

@@ -7,6 +7,7 @@
 #include "engine/action/Scheduler.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
+#include "engine/director/FramePlacement.h"
 #include "engine/input/DeviceEvents.h"
 #include "engine/input/TouchDispatcher.h"
 
@@ -19,7 +20,7 @@ class Scene;
 // ShowAll shows the whole design area and leaves bars.
 enum class ResolutionPolicy { NoBorder, ShowAll };
 
-// A finger as the platform reports it: frame pixels, y downwards from the top-left corner.
+// A finger as the platform reports it: surface pixels, y downwards from the top-left corner.
 struct FrameTouch {
     int id = 0;
     Vec2 pixel;
@@ -40,8 +41,15 @@ public:
     DelegateList<AccelerometerDelegate>& accelerometerDelegates() { return accelerometerDelegates_; }
 
     // --- geometry
-    void setFrameSize(Size pixels);
-    Size frameSize() const { return frameSize_; }
+    // The surface the platform draws into, in pixels; the frame is placed on it (FramePlacement).
+    void setSurfaceSize(Size pixels);
+    // A window's fitting: frames no wider than `widthOverHeight`; 0 (the default) is a phone's.
+    void setWidestFrameShape(float widthOverHeight);
+    // The game says whether the running screen is built for a phone held on its side.
+    void setSideways(bool sideways);
+    const FramePlacement& framePlacement() const { return placement_; }
+    // The phone screen that the game lays itself out on, upright, in pixels.
+    Size frameSize() const { return placement_.frameSize(); }
     void setDesignResolutionSize(Size design, ResolutionPolicy policy);
     Size designResolutionSize() const { return designSize_; }
     ResolutionPolicy resolutionPolicy() const { return policy_; }
@@ -55,11 +63,14 @@ public:
     float scaleY() const { return scaleY_; }
     // Where the design area lies in the frame, in pixels from the bottom-left corner.
     Rect viewport() const { return viewport_; }
+    // How the running scene is drawn onto the surface.
+    FrameGeometry frameGeometry() const;
     // Picture pixels per point: a picture's size in points is its pixel size divided by this.
     float contentScaleFactor() const { return contentScaleFactor_; }
     void setContentScaleFactor(float factor) { contentScaleFactor_ = factor > 0 ? factor : 1; }
-    Vec2 frameToDesign(Vec2 pixelFromTopLeft) const;
-    Vec2 designToFrame(Vec2 designPoint) const;
+    // Surface pixels from the top-left corner and design points, both ways.
+    Vec2 surfaceToDesign(Vec2 pixelFromTopLeft) const;
+    Vec2 designToSurface(Vec2 designPoint) const;
 
     // --- time
     double animationInterval() const { return animationInterval_; }
@@ -96,7 +107,7 @@ public:
     // Ends every touch in progress (for example when the application goes to the background).
     void cancelAllTouches();
 
-    // Back to a fresh state: no scene, nothing scheduled, no delegates, no touches.
+    // Back to a fresh state: no scene, nothing scheduled, no delegates, no touches, phone fitting.
     void reset();
 
     ~Director();
@@ -113,7 +124,7 @@ private:
     DelegateList<BackKeyDelegate> backKeyDelegates_;
     DelegateList<AccelerometerDelegate> accelerometerDelegates_;
 
-    Size frameSize_{540, 960};
+    FramePlacement placement_;
     Size designSize_{540, 960};
     ResolutionPolicy policy_ = ResolutionPolicy::ShowAll;
     Size visibleSize_{540, 960};

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -15,16 +16,18 @@ Color4B FrameImage::pixel(int x, int y) const {
     return {rgba[at], rgba[at + 1], rgba[at + 2], rgba[at + 3]};
 }
 
-std::optional<FrameImage> captureFrame() {
+namespace {
+
+// The pixels of `area` (surface pixels from the bottom-left corner).
+std::optional<FrameImage> readPixels(const Rect& area) {
     // Without a current context every GL call is a no-op and glGetString answers null.
     if (!glGetString(GL_VERSION)) {
         logError("cannot read the frame: no GL context");
         return std::nullopt;
     }
-    const Size frame = Director::shared().frameSize();
     FrameImage image;
-    image.width = static_cast<int>(std::lround(frame.width));
-    image.height = static_cast<int>(std::lround(frame.height));
+    image.width = static_cast<int>(std::lround(area.size.width));
+    image.height = static_cast<int>(std::lround(area.size.height));
     if (image.width <= 0 || image.height <= 0) {
         logError("cannot read the frame: its size is %dx%d", image.width, image.height);
         return std::nullopt;
@@ -33,12 +36,46 @@ std::optional<FrameImage> captureFrame() {
     while (glGetError() != GL_NO_ERROR) {
     }
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    glReadPixels(static_cast<GLint>(std::lround(area.origin.x)),
+                 static_cast<GLint>(std::lround(area.origin.y)), image.width, image.height, GL_RGBA,
+                 GL_UNSIGNED_BYTE, image.rgba.data());
     if (GLenum error = glGetError(); error != GL_NO_ERROR) {
         logError("reading the frame failed: GL error 0x%04x", error);
         return std::nullopt;
     }
     return image;
+}
+
+// A frame shown a quarter anticlockwise, stood upright again.
+FrameImage turnedUpright(const FrameImage& shown) {
+    FrameImage upright;
+    upright.width = shown.height;
+    upright.height = shown.width;
+    upright.rgba.resize(shown.rgba.size());
+    for (int y = 0; y < upright.height; ++y) {
+        for (int x = 0; x < upright.width; ++x) {
+            // The frame's (x, y) shows at (frame height - 1 - y, x) of the turned area.
+            const std::size_t from =
+                (static_cast<std::size_t>(x) * shown.width + (upright.height - 1 - y)) * 4;
+            const std::size_t to = (static_cast<std::size_t>(y) * upright.width + x) * 4;
+            std::copy_n(&shown.rgba[from], 4, &upright.rgba[to]);
+        }
+    }
+    return upright;
+}
+
+}  // namespace
+
+std::optional<FrameImage> captureFrame() {
+    const FramePlacement& placement = Director::shared().framePlacement();
+    std::optional<FrameImage> image = readPixels(placement.frameArea());
+    if (image && placement.isTurned()) return turnedUpright(*image);
+    return image;
+}
+
+std::optional<FrameImage> captureSurface() {
+    const Size surface = Director::shared().framePlacement().surfaceSize();
+    return readPixels({0, 0, surface.width, surface.height});
 }
 
 bool writePng(const FrameImage& image, const std::string& path) {

@@ -19,9 +19,12 @@ struct FrameImage {
     Color4B pixel(int x, int y) const;
 };
 
-// Reads the whole frame (the director's frame size) from the bound framebuffer of the current
-// GL context. Null, with a log line, when there is no context or the read fails.
+// Reads the director's frame from the bound framebuffer of the current GL context, as the game
+// sees it: its part of the surface, upright also when it is shown turned. Null, with a log line,
+// when there is no context or the read fails.
 std::optional<FrameImage> captureFrame();
+// Reads the whole surface as it is shown, border and all.
+std::optional<FrameImage> captureSurface();
 
 // Writes the image as an opaque PNG, top row first. False, with a log line, on failure.
 bool writePng(const FrameImage& image, const std::string& path);

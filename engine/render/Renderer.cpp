@@ -31,6 +31,8 @@ GLProgram* builtIn(const char* name) { return ShaderCache::shared().programForKe
 // Pictures covering at least this share of the frame may have hidden and clear parts left out:
 // smaller ones are not worth the cutting.
 constexpr double kHideableShareOfFrame = 1.0 / 1024;
+// The border beside a frame narrower than its window: quiet, so the eye stays on the game.
+constexpr Color3B kBorder{44, 48, 58};
 // Opaque areas of fewer frame pixels hide nothing, and holes of fewer are not cut.
 constexpr double kLeastHidingPixels = 64;
 constexpr double kLeastCutPixels = 16;
@@ -98,10 +100,13 @@ void Renderer::abandonContext() {
 }
 
 void Renderer::renderScene(Node& scene, const FrameGeometry& geometry) {
-    const Size frame = geometry.frame;
-    const Size design = geometry.design;
-    const Rect viewport = geometry.viewport;
-    frameSize_ = frame;
+    const Size surface = geometry.surface;
+    const Rect area = geometry.frameArea;
+    const AffineTransform& toSurface = geometry.designToSurface;
+    surfaceSize_ = surface;
+    frameSize_ = area.size;
+    pixelsPerSquarePoint_ = std::abs(static_cast<double>(toSurface.a) * toSurface.d -
+                                     static_cast<double>(toSurface.b) * toSurface.c);
     // Looked up once a frame, so that programs the shader cache makes anew are taken up.
     lookUpBuiltInPrograms();
     stats_ = {};
@@ -114,26 +119,37 @@ void Renderer::renderScene(Node& scene, const FrameGeometry& geometry) {
     clearAreas_.clear();
     segmentStart_ = 0;
 
-    glViewport(0, 0, static_cast<GLsizei>(frame.width), static_cast<GLsizei>(frame.height));
+    glViewport(0, 0, static_cast<GLsizei>(surface.width), static_cast<GLsizei>(surface.height));
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_STENCIL_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilMask(0xFF);
-    glClearColor(0, 0, 0, 1);
     glClearStencil(0);
+    const bool hasBorder = area != Rect{0, 0, surface.width, surface.height};
+    if (hasBorder) {
+        glClearColor(kBorder.r / 255.0f, kBorder.g / 255.0f, kBorder.b / 255.0f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        // Nothing the scene draws reaches the border, as nothing reaches past a phone's screen.
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(static_cast<GLint>(area.origin.x), static_cast<GLint>(area.origin.y),
+                  static_cast<GLsizei>(area.size.width), static_cast<GLsizei>(area.size.height));
+    }
+    glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glEnable(GL_BLEND);
 
-    // The design area lands on the viewport, which may reach past the frame: the mapping goes into
-    // the projection so that the GL viewport stays the frame itself.
+    // Design points onto the surface's clip square; the GL viewport stays the whole surface, so
+    // a design area reaching past the frame (NoBorder) needs nothing more.
     projection_ = {};
-    projection_[0] = 2 * viewport.size.width / (design.width * frame.width);
-    projection_[5] = 2 * viewport.size.height / (design.height * frame.height);
+    projection_[0] = 2 * toSurface.a / surface.width;
+    projection_[1] = 2 * toSurface.b / surface.height;
+    projection_[4] = 2 * toSurface.c / surface.width;
+    projection_[5] = 2 * toSurface.d / surface.height;
     projection_[10] = 1;
-    projection_[12] = 2 * viewport.origin.x / frame.width - 1;
-    projection_[13] = 2 * viewport.origin.y / frame.height - 1;
+    projection_[12] = 2 * toSurface.tx / surface.width - 1;
+    projection_[13] = 2 * toSurface.ty / surface.height - 1;
     projection_[15] = 1;
 
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
@@ -189,8 +205,7 @@ void Renderer::drawPicture(const Quad& quad, Texture2D* texture, GLProgram* prog
     drawQuad(quad, texture, program, blend);
     // Under a clip a picture shows only in part, and a mask's shapes count whatever they show.
     if (!clips_.empty() || indices_.size() == firstIndex) return;
-    const double pixelsPerSquarePoint =
-        static_cast<double>(projection_[0]) * projection_[5] * frameSize_.width * frameSize_.height / 4;
+    const double pixelsPerSquarePoint = pixelsPerSquarePoint_;
     const bool hides = defaultProgram && quad.topLeft.color.a == 255 &&
                        (blend == BlendFunc::premultiplied() || blend == BlendFunc::opaque());
     for (const Box& area : opaqueAreas) {
@@ -305,8 +320,7 @@ void Renderer::leaveOutHiddenParts() {
             return p.clearEnd > p.clearFirst || p.hidersBefore < hiders_.size();
         });
     if (!anythingHidden) return;
-    const double pixelsPerSquarePoint =
-        static_cast<double>(projection_[0]) * projection_[5] * frameSize_.width * frameSize_.height / 4;
+    const double pixelsPerSquarePoint = pixelsPerSquarePoint_;
     const auto leastCut = static_cast<float>(kLeastCutPixels / pixelsPerSquarePoint);
     spareIndices_.clear();
     std::vector<Box> cutters;
@@ -415,7 +429,8 @@ void Renderer::flush() {
 
 double Renderer::coveredPixels(const Batch& batch) const {
     auto toDevice = [this](Vec2 p) {
-        return Vec2{projection_[0] * p.x + projection_[12], projection_[5] * p.y + projection_[13]};
+        return Vec2{projection_[0] * p.x + projection_[4] * p.y + projection_[12],
+                    projection_[1] * p.x + projection_[5] * p.y + projection_[13]};
     };
     double area = 0;
     for (std::size_t i = batch.firstIndex; i + 3 <= batch.firstIndex + batch.indexCount; i += 3) {
@@ -426,7 +441,7 @@ double Renderer::coveredPixels(const Batch& batch) const {
         area += areaInsideClipSquare(triangle);
     }
     // The clip square is 2 by 2 device units.
-    return area * frameSize_.width * frameSize_.height / 4;
+    return area * surfaceSize_.width * surfaceSize_.height / 4;
 }
 
 // --- clipping

@@ -8,6 +8,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
+#include "engine/director/FramePlacement.h"
 #include "engine/render/BlendFunc.h"
 #include "engine/render/Box.h"
 
@@ -42,14 +43,6 @@ struct RenderStats {
     double coveredPixels = 0;
 };
 
-// Where a frame goes: the frame's size in pixels, the design area in points, and where the design
-// area lies in the frame (pixels from the bottom-left corner; it may reach past the frame).
-struct FrameGeometry {
-    Size frame;
-    Size design;
-    Rect viewport;
-};
-
 // A colour with its alpha multiplied in, as vertices carry it.
 constexpr Color4B premultiplied(Color3B color, std::uint8_t opacity) {
     return {static_cast<std::uint8_t>(color.r * opacity / 255),
@@ -64,7 +57,7 @@ constexpr Color4B premultiplied(Color3B color, std::uint8_t opacity) {
 // Nodes submit geometry while they draw; the renderer collects it and sends consecutive pieces
 // with the same texture, program and blend function in one draw call, so the tree's order is kept
 // and a run of sprites from one texture costs one call. The projection maps the design area onto
-// the viewport (which may reach past the frame under NoBorder).
+// the surface as the frame geometry says; the border around the frame is a quiet colour.
 class Renderer {
 public:
     Renderer();
@@ -236,7 +229,10 @@ private:
     RenderStats stats_;
     RenderStats lastStats_;
     bool measuresCoverage_ = false;
+    Size surfaceSize_;
+    // The frame's part of the surface, and the surface pixels one design point covers.
     Size frameSize_;
+    double pixelsPerSquarePoint_ = 1;
 };
 
 }  // namespace engine

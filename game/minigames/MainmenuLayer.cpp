@@ -332,9 +332,12 @@ void MainmenuLayer::ChooseEntry(int index) {
         display->SetLandscapeOrientation(game->landscape);
         ActivateLayer(display);
     }
+    // A platform that can show the phone on its side does so while the game is on.
+    engine::Director::shared().setSideways(game->landscape);
 }
 
 void MainmenuLayer::showMenu() {
+    engine::Director::shared().setSideways(false);
     // The chosen entry's button went onto the head-up display's panel.
     if (currentEntry_) currentEntry_->AddToLayer(this);
     ActivateLayer(this);
@@ -499,6 +502,7 @@ void MainmenuLayer::ReturnFromGames() {
     if (currentEntry_) currentEntry_->AddToLayer(this);
     currentGame_ = nullptr;
     currentEntry_ = nullptr;
+    engine::Director::shared().setSideways(false);
     engine::Director::shared().setDesignResolutionSize({540, 960}, engine::ResolutionPolicy::NoBorder);
     LayerNavigationController* navigation = LayerNavigationController::sharedController();
     const LayerType top = navigation->getTopLayer();

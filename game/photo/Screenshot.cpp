@@ -19,8 +19,7 @@ bool createScreenshot(layer::LayerType roomType) {
     // What the frame buffer holds between frames is undefined after a swap: draw the room once
     // more and read that.
     if (engine::Renderer* renderer = director.renderer(); renderer && director.runningScene()) {
-        renderer->renderScene(*director.runningScene(),
-                              {director.frameSize(), director.designResolutionSize(), director.viewport()});
+        renderer->renderScene(*director.runningScene(), director.frameGeometry());
     }
     std::optional<engine::FrameImage> frame = engine::captureFrame();
     if (!frame) return false;

@@ -31,6 +31,7 @@ bool parseSize(std::string_view text, int& width, int& height) {
 ParsedOptions parseCommandLine(int argc, const char* const* argv) {
     ParsedOptions parsed;
     Options& options = parsed.options;
+    bool fitGiven = false;
     for (int i = 1; i < argc && parsed.ok(); ++i) {
         std::string_view flag = argv[i];
         // Both "--flag value" and "--flag=value".
@@ -97,6 +98,15 @@ ParsedOptions parseCommandLine(int argc, const char* const* argv) {
                     parsed.error = "--lang wants en or ru, not \"" + std::string(text) + "\"";
                 }
             }
+        } else if (flag == "--fit") {
+            if (value(text)) {
+                if (text == "phone" || text == "window") {
+                    options.fit = text == "phone" ? Fit::Phone : Fit::Window;
+                    fitGiven = true;
+                } else {
+                    parsed.error = "--fit wants phone or window, not \"" + std::string(text) + "\"";
+                }
+            }
         } else if (flag == "--seed") {
             wholeFromZero(options.seed, options.seeded, "a whole number from 0");
         } else if (flag == "--clock") {
@@ -108,6 +118,7 @@ ParsedOptions parseCommandLine(int argc, const char* const* argv) {
             parsed.error = std::string(flag) + " takes no value";
         }
     }
+    if (!fitGiven) options.fit = options.headless ? Fit::Phone : Fit::Window;
     if (parsed.ok() && !options.help) {
         const bool headlessOnly =
             options.frames >= 0 || !options.scriptPath.empty() || !options.screenshotPath.empty();
@@ -133,6 +144,10 @@ the current folder).
 Options:
   --headless          run with no window and no sound, each frame 1/30 s, as fast as possible
   --size WxH          frame size in pixels (default 540x960); with a window, its starting size
+  --fit phone|window  how the game fills the frame: "phone" fills it all, cropping what a tall
+                      phone crops; "window" (the default with a window) shows the whole game at
+                      the frame's full height in a frame wider than a phone, with a quiet border
+                      at the sides, and turns the sideways games upright on a landscape frame
   --frames N          headless: draw N frames (after the script, if there is one)
   --script FILE       headless: play the input script FILE first (see below)
   --screenshot FILE   headless: save the last frame as a PNG

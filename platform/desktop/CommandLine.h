@@ -5,10 +5,17 @@
 
 namespace desktop {
 
+// How the game's frame sits in the window (engine::FramePlacement): as on a phone, the whole
+// window; or as a window shows a phone, never wider than the phone's 9:16 and turned for the
+// sideways games on a landscape window.
+enum class Fit { Phone, Window };
+
 // What the command line asks the program to do.
 struct Options {
     bool help = false;
     bool headless = false;
+    // The command line makes it Window with a window, unless --fit says otherwise.
+    Fit fit = Fit::Phone;
     // The frame (headless) or the window before it is fitted to the display, in pixels.
     int width = 540;
     int height = 960;

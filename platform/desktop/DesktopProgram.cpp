@@ -29,11 +29,13 @@ engine::Director& director() { return engine::Director::shared(); }
 // The package of an installed program, under its prefix; empty when the program is not installed
 // or the environment names another package.
 std::string installedPackageFolder() {
-    if (const char* fromEnvironment = std::getenv("TOBBLE_PACKAGE"); fromEnvironment && *fromEnvironment) return {};
+    if (const char* fromEnvironment = std::getenv("TOBBLE_PACKAGE"); fromEnvironment && *fromEnvironment)
+        return {};
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return {};
-    const std::filesystem::path folder = (program.parent_path() / TOBBLE_INSTALLED_PACKAGE).lexically_normal();
+    const std::filesystem::path folder =
+        (program.parent_path() / TOBBLE_INSTALLED_PACKAGE).lexically_normal();
     return std::filesystem::is_directory(folder, error) ? folder.string() : std::string();
 }
 
@@ -104,7 +106,8 @@ bool DesktopProgram::start() {
     engine::setPlatform(platform_.get());
 
     engine::FileUtils& files = engine::FileUtils::shared();
-    const std::string packageDir = options_.packageDir.empty() ? installedPackageFolder() : options_.packageDir;
+    const std::string packageDir =
+        options_.packageDir.empty() ? installedPackageFolder() : options_.packageDir;
     if (!packageDir.empty()) files.setPackageRoot(packageDir);
     if (!options_.dataDir.empty()) files.setWritablePath(options_.dataDir);
     if (!dataFolderLock_.acquire(files.writablePath())) {
@@ -124,6 +127,7 @@ bool DesktopProgram::start() {
         if (audio_) engine::AudioEngine::setShared(audio_.get());
     }
 
+    director().setWidestFrameShape(options_.fit == Fit::Window ? kPhoneShape : 0);
     updateFrameSize();
     renderer_ = std::make_unique<engine::Renderer>();
     director().setRenderer(renderer_.get());
@@ -196,8 +200,19 @@ void DesktopProgram::updateFrameSize() {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window_, &width, &height);
     if (width > 0 && height > 0) {
-        director().setFrameSize({static_cast<float>(width), static_cast<float>(height)});
+        director().setSurfaceSize({static_cast<float>(width), static_cast<float>(height)});
     }
+}
+
+void DesktopProgram::followSideways() {
+    const bool sideways = director().framePlacement().isSideways();
+    if (sideways == windowTurned_ || options_.headless) return;
+    windowTurned_ = sideways;
+    // A full-screen or maximised window keeps its shape: a landscape one turns the frame itself.
+    if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) return;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    if (sideways ? width < height : width > height) SDL_SetWindowSize(window_, height, width);
 }
 
 double DesktopProgram::secondsSinceStart() const {
@@ -208,9 +223,10 @@ double DesktopProgram::secondsSinceStart() const {
 void DesktopProgram::drawFrame(float dt) {
     shake_.feed(director(), secondsSinceStart());
     director().drawFrame(dt);
+    followSideways();
     if (!screenshotPath_.empty()) {
         // Read before the swap: the back buffer is undefined afterwards.
-        const std::optional<engine::FrameImage> image = engine::captureFrame();
+        const std::optional<engine::FrameImage> image = engine::captureSurface();
         screenshotSaved_ = image && engine::writePng(*image, screenshotPath_);
         if (screenshotSaved_) engine::logInfo("screenshot saved to %s", screenshotPath_.c_str());
         screenshotPath_.clear();
@@ -350,9 +366,9 @@ int DesktopProgram::runWindow() {
 engine::Vec2 DesktopProgram::windowToPixels(int x, int y) const {
     int windowWidth = 0, windowHeight = 0;
     SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
-    const engine::Size frame = director().frameSize();
+    const engine::Size surface = director().framePlacement().surfaceSize();
     if (windowWidth <= 0 || windowHeight <= 0) return {static_cast<float>(x), static_cast<float>(y)};
-    return {x * frame.width / windowWidth, y * frame.height / windowHeight};
+    return {x * surface.width / windowWidth, y * surface.height / windowHeight};
 }
 
 void DesktopProgram::handleEvent(const SDL_Event& event) {
@@ -426,8 +442,8 @@ void DesktopProgram::handleWindowEvent(const SDL_WindowEvent& window) {
 void DesktopProgram::handleFinger(const SDL_TouchFingerEvent& finger) {
     using engine::TouchPhase;
     if (inBackground_) return;
-    const engine::Size frame = director().frameSize();
-    const engine::Vec2 pixel{finger.x * frame.width, finger.y * frame.height};
+    const engine::Size surface = director().framePlacement().surfaceSize();
+    const engine::Vec2 pixel{finger.x * surface.width, finger.y * surface.height};
     auto known = fingers_.find(finger.fingerId);
     if (finger.type == SDL_FINGERDOWN) {
         if (known != fingers_.end()) return;

@@ -29,6 +29,8 @@ namespace desktop {
 class DesktopProgram : public ScriptHost {
 public:
     static constexpr int kFallbackDotsPerInch = 160;
+    // The widest frame that window fitting shows: the phone's 540 x 960.
+    static constexpr float kPhoneShape = 9.0f / 16;
 
     explicit DesktopProgram(Options options);
     ~DesktopProgram() override;
@@ -57,6 +59,8 @@ public:
 private:
     bool openWindow();
     void updateFrameSize();
+    // Turns a portrait window to landscape while a sideways game is on, and back after it.
+    void followSideways();
     void drawFrame(float dt);
     void stepGame();
     void handleEvent(const SDL_Event& event);
@@ -79,6 +83,7 @@ private:
     Uint64 startCounter_ = 0;
 
     bool inBackground_ = false;
+    bool windowTurned_ = false;
     bool musicPausedForBackground_ = false;
 
     bool mouseDown_ = false;

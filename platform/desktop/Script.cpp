@@ -206,7 +206,7 @@ void ScriptPlayer::step(int frames) {
 }
 
 void ScriptPlayer::touch(engine::TouchPhase phase, engine::Vec2 point, int finger) {
-    director_.handleTouches(phase, {engine::FrameTouch{finger, director_.designToFrame(point)}});
+    director_.handleTouches(phase, {engine::FrameTouch{finger, director_.designToSurface(point)}});
 }
 
 bool ScriptPlayer::play(const std::vector<ScriptCommand>& commands) {

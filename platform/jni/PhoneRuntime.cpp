@@ -47,7 +47,7 @@ void PhoneRuntime::start(int width, int height) {
         engine::logError("a drawing surface of %d x %d pixels cannot show the game", width, height);
         return;
     }
-    director().setFrameSize({static_cast<float>(width), static_cast<float>(height)});
+    director().setSurfaceSize({static_cast<float>(width), static_cast<float>(height)});
     renderer_ = std::make_unique<engine::Renderer>();
     director().setRenderer(renderer_.get());
     application_ = tobble::createApplication();

@@ -10,7 +10,7 @@ Harness::Harness(engine::Size frame, engine::ResolutionPolicy policy) {
     engine::Director& d = director();
     d.reset();
     d.setRenderer(nullptr);
-    d.setFrameSize(frame);
+    d.setSurfaceSize(frame);
     d.setDesignResolutionSize({540, 960}, policy);
     d.setContentScaleFactor(1);
     d.setAnimationInterval(kFrameTime);
@@ -28,7 +28,7 @@ void Harness::step(int frames) {
 void Harness::wait(float seconds) { step(static_cast<int>(std::ceil(seconds / kFrameTime - 1e-4f))); }
 
 void Harness::send(engine::TouchPhase phase, engine::Vec2 point, int finger) {
-    director().handleTouches(phase, {engine::FrameTouch{finger, director().designToFrame(point)}});
+    director().handleTouches(phase, {engine::FrameTouch{finger, director().designToSurface(point)}});
 }
 
 void Harness::touchDown(engine::Vec2 point, int finger) { send(engine::TouchPhase::Began, point, finger); }

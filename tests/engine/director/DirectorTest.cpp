@@ -36,7 +36,7 @@ TEST(Director, VisibleAreaUnderBothPoliciesForTheDesignOnCommonFrames) {
     testing_support::Harness harness;
     engine::Director& director = harness.director();
     for (const PolicyCase& c : cases) {
-        director.setFrameSize(c.frame);
+        director.setSurfaceSize(c.frame);
         director.setDesignResolutionSize({540, 960}, c.policy);
         SCOPED_TRACE(testing::Message()
                      << c.frame.width << "x" << c.frame.height << " policy " << int(c.policy));
@@ -46,15 +46,15 @@ TEST(Director, VisibleAreaUnderBothPoliciesForTheDesignOnCommonFrames) {
         EXPECT_NEAR(director.visibleSize().height, c.visibleSize.height, 1e-3);
         EXPECT_NEAR(director.scaleX(), c.scale, 1e-4);
         // The frame's corners map to the visible area's corners, and back.
-        Vec2 bottomLeft = director.frameToDesign({0, c.frame.height});
-        Vec2 topRight = director.frameToDesign({c.frame.width, 0});
+        Vec2 bottomLeft = director.surfaceToDesign({0, c.frame.height});
+        Vec2 topRight = director.surfaceToDesign({c.frame.width, 0});
         if (c.policy == ResolutionPolicy::NoBorder) {
             EXPECT_NEAR(bottomLeft.x, c.visibleOrigin.x, 1e-2);
             EXPECT_NEAR(bottomLeft.y, c.visibleOrigin.y, 1e-2);
             EXPECT_NEAR(topRight.x, c.visibleOrigin.x + c.visibleSize.width, 1e-2);
             EXPECT_NEAR(topRight.y, c.visibleOrigin.y + c.visibleSize.height, 1e-2);
         }
-        Vec2 back = director.frameToDesign(director.designToFrame({123, 456}));
+        Vec2 back = director.surfaceToDesign(director.designToSurface({123, 456}));
         EXPECT_NEAR(back.x, 123, 1e-2);
         EXPECT_NEAR(back.y, 456, 1e-2);
     }

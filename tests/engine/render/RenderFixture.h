@@ -67,7 +67,7 @@ protected:
     // The frame's pixel under a design point.
     engine::Color4B pixelAt(engine::Vec2 design) const {
         const engine::Director& director = engine::Director::shared();
-        const engine::Vec2 fromTop = director.designToFrame(design);
+        const engine::Vec2 fromTop = director.designToSurface(design);
         return gl_->pixel(static_cast<int>(fromTop.x),
                           static_cast<int>(director.frameSize().height - fromTop.y));
     }

@@ -287,7 +287,7 @@ protected:
 };
 
 TEST_F(MiniGameScreenTest, RunsAtTheFramePixelsWithoutAFadeAndWithTheHiddenHeadUpDisplay) {
-    harness.director().setFrameSize({720, 1280});
+    harness.director().setSurfaceSize({720, 1280});
     engine::Retained<engine::Node> menu = runScreen(engine::kInvalidTag);
     // Shown last in the scene it came from.
     scene->addChild(miniGameLayer);
@@ -311,7 +311,7 @@ TEST_F(MiniGameScreenTest, RunsAtTheFramePixelsWithoutAFadeAndWithTheHiddenHeadU
 }
 
 TEST_F(MiniGameScreenTest, IsBuiltAtTheFramePixelsSoThatItLaysItselfOutInThem) {
-    harness.director().setFrameSize({1080, 2400});
+    harness.director().setSurfaceSize({1080, 2400});
     engine::Size builtFor;
     const layer::ScreenRegistration measuring(LayerType::MINI_GAME, [&]() -> engine::Layer* {
         builtFor = harness.director().visibleSize();
