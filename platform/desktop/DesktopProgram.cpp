@@ -89,6 +89,13 @@ bool DesktopProgram::start() {
             return false;
         }
     }
+    // Before any window opens and before anything of the saved game is read or written.
+    engine::FileUtils& files = engine::FileUtils::shared();
+    if (!options_.dataDir.empty()) files.setWritablePath(options_.dataDir);
+    if (!dataFolderLock_.acquire(files.writablePath())) {
+        tellAlreadyRunning(files.writablePath());
+        return false;
+    }
     startCounter_ = SDL_GetPerformanceCounter();
     if (!openWindow()) return false;
 
@@ -105,22 +112,9 @@ bool DesktopProgram::start() {
     platform_->setWindow(options_.headless ? nullptr : window_);
     engine::setPlatform(platform_.get());
 
-    engine::FileUtils& files = engine::FileUtils::shared();
     const std::string packageDir =
         options_.packageDir.empty() ? installedPackageFolder() : options_.packageDir;
     if (!packageDir.empty()) files.setPackageRoot(packageDir);
-    if (!options_.dataDir.empty()) files.setWritablePath(options_.dataDir);
-    if (!dataFolderLock_.acquire(files.writablePath())) {
-        // Told before anything of the saved game is read or written.
-        const bool russian = platform_->languageCode() == "ru";
-        const std::string message = (russian ? "Tobble уже открыта с этой сохранённой игрой ("
-                                             : "Tobble is already running on this saved game (") +
-                                    files.writablePath() +
-                                    (russian ? "). Закройте другую копию и попробуйте снова."
-                                             : "). Close the other copy and try again.");
-        engine::messageBox(message, "Tobble");
-        return false;
-    }
 
     if (!options_.headless) {
         audio_ = SdlMixerAudioEngine::open();
@@ -158,6 +152,21 @@ bool DesktopProgram::start() {
         return false;
     }
     return true;
+}
+
+void DesktopProgram::tellAlreadyRunning(const std::string& folder) const {
+    const bool russian = (options_.language.empty() ? languageFromEnvironment() : options_.language) == "ru";
+    // Line by line in the box, which does not wrap a long folder name; on one line in the log.
+    auto message = [&](const char* gap) {
+        return russian ? std::string("Tobble уже открыта с этой сохранённой игрой:") + gap + folder + gap +
+                             "Закройте другую копию и попробуйте снова."
+                       : std::string("Tobble is already running on this saved game:") + gap + folder + gap +
+                             "Close the other copy and try again.";
+    };
+    if (options_.headless ||
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tobble", message("\n").c_str(), nullptr) != 0) {
+        engine::logError("%s", message(" ").c_str());
+    }
 }
 
 bool DesktopProgram::openWindow() {

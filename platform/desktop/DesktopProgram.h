@@ -57,6 +57,8 @@ public:
     bool saveScreenshot(const std::string& path) override;
 
 private:
+    // A message box in a window, one log line headless.
+    void tellAlreadyRunning(const std::string& folder) const;
     bool openWindow();
     void updateFrameSize();
     // Turns a portrait window to landscape while a sideways game is on, and back after it.

@@ -116,8 +116,8 @@ TEST_F(ProgramTest, ASecondCopyOnTheSameSavedGameSaysSoAndLeavesItUntouched) {
     const ProgramRun second = runProgram("--headless --lang en --frames 3 --data-dir " + file("data"));
     ::close(first);
     EXPECT_EQ(second.status, 1) << second.output;
-    EXPECT_NE(second.output.find("message box \"Tobble\": Tobble is already running on this saved game (" +
-                                 file("data") + "/). Close the other copy and try again."),
+    EXPECT_NE(second.output.find("Tobble is already running on this saved game: " + file("data") +
+                                 "/ Close the other copy and try again."),
               std::string::npos)
         << second.output;
     EXPECT_EQ(std::distance(fs::directory_iterator(file("data")), fs::directory_iterator()), 1)
