@@ -13,6 +13,7 @@
 #include "engine/data/SettingsStore.h"
 #include "game/app/SavedState.h"
 #include "game/app/UserDefaults.h"
+#include "game/logic/CharacterData.h"
 #include "game/logic/Coins.h"
 #include "game/logic/Goods.h"
 #include "game/logic/LevelData.h"
@@ -386,6 +387,16 @@ void Player::crack(const EggProgress& progress, int experience, const Wearable& 
         if (auto where = locateIn(prize.type, record)) step.setFlag(*where, catalogue::KEY_IS_LOCKED, false);
     }
     step.commit();
+}
+
+int Player::collectDailyReward() {
+    savedstate::Batch batch;
+    const int reward = CharacterData::consumeDailyReward(batch);
+    Coins* coins = Coins::shared();
+    coins->increase(reward);
+    batch.set(savedstate::COIN_AMOUNT, coins->getCoinAmount());
+    batch.commit();
+    return reward;
 }
 
 void Player::acknowledgeLevel() {

@@ -78,6 +78,9 @@ public:
     void crack(const EggProgress& progress, int experience, const Wearable& prize);
     void crack(const EggProgress& progress) { crack(progress, 0, Wearable{}); }
 
+    // Today's daily reward into the wallet, written together with its record; the coins paid.
+    int collectDailyReward();
+
     // The level reached since the last one acknowledged pays its coins (a level lost pays nothing)
     // and becomes the acknowledged one.
     void acknowledgeLevel();
