@@ -104,12 +104,14 @@ bool isSavedFileName(const std::string& file) {
     return file == Goods::FILE_NAME || file == EggProgress::FILE_NAME || catalogue::isCatalogueFileName(file);
 }
 
-// The file's dictionary as it is on disk; an empty one when there is none.
+// The file's dictionary as it is on disk, else an empty one; null for a catalogue, which is only
+// ever changed whole: one that went away or broke is made from the package again.
 engine::Dictionary* readDocument(const std::string& file) {
     const std::string path = pathInWritableFolder(file);
     engine::Dictionary* stored =
         engine::FileUtils::shared().isFileExist(path) ? engine::plist::dictionaryFromFile(path) : nullptr;
-    return stored ? stored : engine::Dictionary::create();
+    if (stored || catalogue::isCatalogueFileName(file)) return stored;
+    return engine::Dictionary::create();
 }
 
 int priceOfRecord(const engine::Dictionary* record) {
@@ -233,12 +235,13 @@ void Player::recover() {
         const engine::Array* keys = entry ? entry->arrayForKey(kJournalPath) : nullptr;
         const std::string file = entry ? entry->stringForKey(kJournalFile) : "";
         if (!keys || !isSavedFileName(file)) continue;
-        // A catalogue's stored copy that went away is made from the package again, whole.
-        const bool catalogueGone = catalogue::isCatalogueFileName(file) &&
-                                   !engine::FileUtils::shared().isFileExist(pathInWritableFolder(file));
-        if (catalogueGone) continue;
         auto& root = documents[file];
         if (!root) root = readDocument(file);
+        if (!root) {
+            engine::logWarning("saved game: %s cannot be read; the unfinished step leaves it", file.c_str());
+            documents.erase(file);
+            continue;
+        }
         std::vector<std::string> path;
         for (const engine::Value& key : *keys) path.push_back(key.asString());
         setAt(root.get(), path, entry->stringForKey(kJournalValue));
