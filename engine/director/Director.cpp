@@ -142,7 +142,10 @@ void Director::drawFrame(float dt) {
         actionManager_.update(dt);
     }
     if (nextScene_) setNextScene();
-    if (renderer_ && runningScene_) renderer_->renderScene(*runningScene_, frameGeometry());
+    if (renderer_ && runningScene_) {
+        renderer_->renderScene(*runningScene_, frameGeometry(),
+                               paintsFrames_ ? Renderer::Pixels::Painted : Renderer::Pixels::Untouched);
+    }
     AutoreleasePool::shared().drain();
     if (releasesUnusedPictures_) {
         // What the scene that left alone showed (another room's sheets and walls) need not stay
@@ -164,6 +167,8 @@ void Director::handleTouches(TouchPhase phase, const std::vector<FrameTouch>& to
                                    [&](const Retained<Touch>& t) { return t->id() == frameTouch.id; });
         if (phase == TouchPhase::Began) {
             if (active != activeTouches_.end()) continue;  // a finger cannot land twice
+            // The border beside a window's frame is no part of the phone's screen.
+            if (!placement_.showsFrame(frameTouch.pixel)) continue;
             Touch* touch = new Touch(frameTouch.id, location);
             activeTouches_.emplace_back(touch);
             touch->release();

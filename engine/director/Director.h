@@ -98,6 +98,9 @@ public:
     // running scene is drawn when a renderer is set, and the autorelease pool is drained.
     void drawFrame(float dt);
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
+    // Off while nobody will read the frames drawn (a headless program's between its screenshots):
+    // they are drawn in full but leave the pixels untouched, which saves the painting.
+    void setPaintsFrames(bool paints) { paintsFrames_ = paints; }
     Renderer* renderer() const { return renderer_; }
 
     // --- input from the platform
@@ -144,6 +147,7 @@ private:
     bool ended_ = false;
     bool releasesUnusedPictures_ = false;
     Renderer* renderer_ = nullptr;
+    bool paintsFrames_ = true;
 
     std::vector<Retained<Touch>> activeTouches_;
 };

@@ -45,6 +45,10 @@ Vec2 FramePlacement::surfacePointToFrame(Vec2 surfacePixel) const {
     return {fromBottom.x, frame_.height - fromBottom.y};
 }
 
+bool FramePlacement::showsFrame(Vec2 surfacePixel) const {
+    return area_.containsPoint({surfacePixel.x, surface_.height - surfacePixel.y});
+}
+
 Vec2 FramePlacement::framePointToSurface(Vec2 framePixel) const {
     const Vec2 onSurface = frameToSurface().apply({framePixel.x, frame_.height - framePixel.y});
     return {onSurface.x, surface_.height - onSurface.y};

@@ -50,6 +50,8 @@ public:
     // Input: surface pixels to frame pixels and back, from the top-left corner. Points on the
     // border map to points outside the frame.
     Vec2 surfacePointToFrame(Vec2 surfacePixel) const;
+    // Whether a surface pixel (from the top-left corner) shows the frame rather than the border.
+    bool showsFrame(Vec2 surfacePixel) const;
     Vec2 framePointToSurface(Vec2 framePixel) const;
 
 private:

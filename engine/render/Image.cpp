@@ -2,96 +2,13 @@
 
 #include <png.h>
 
-#include <csetjmp>
-#include <cstring>
-
 #include "engine/core/Log.h"
 #include "engine/data/FileUtils.h"
 
 namespace engine {
 namespace {
 
-struct PngSource {
-    const unsigned char* bytes;
-    std::size_t size;
-    std::size_t offset;
-};
-
-struct PngErrors {
-    char message[200] = "unknown error";
-    std::jmp_buf jump;
-};
-
-void readFromMemory(png_structp png, png_bytep out, png_size_t count) {
-    auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
-    if (count > source->size - source->offset) png_error(png, "file ends early");
-    std::memcpy(out, source->bytes + source->offset, count);
-    source->offset += count;
-}
-
-[[noreturn]] void onPngError(png_structp png, png_const_charp message) {
-    auto* errors = static_cast<PngErrors*>(png_get_error_ptr(png));
-    std::snprintf(errors->message, sizeof errors->message, "%s", message);
-    std::longjmp(errors->jump, 1);
-}
-
-void onPngWarning(png_structp, png_const_charp) {}
-
 std::size_t gLiveBytes = 0;
-
-// What a successful decode yields.
-struct Decoded {
-    int width = 0;
-    int height = 0;
-    bool hasAlpha = false;
-};
-
-// Decodes into `pixels`, always 8-bit RGBA. Nothing here but plain data lives across the
-// jump out of libpng, so a failing file unwinds cleanly; the buffers belong to the caller.
-bool decodeRgba(PngSource& source, PngErrors& errors, std::vector<std::uint8_t>& pixels,
-                std::vector<png_bytep>& rows, Decoded& decoded) {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &errors, onPngError, onPngWarning);
-    if (!png) return false;
-    png_infop info = png_create_info_struct(png);
-    if (!info) {
-        png_destroy_read_struct(&png, nullptr, nullptr);
-        return false;
-    }
-    if (setjmp(errors.jump)) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        return false;
-    }
-    png_set_read_fn(png, &source, readFromMemory);
-    png_set_user_limits(png, Image::kMaxSide, Image::kMaxSide);
-    png_read_info(png, info);
-
-    const png_byte colorType = png_get_color_type(png, info);
-    const bool transparentColor = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
-    decoded.hasAlpha = (colorType & PNG_COLOR_MASK_ALPHA) != 0 || transparentColor;
-    if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
-    if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
-    if (png_get_bit_depth(png, info) < 8) png_set_expand(png);
-    if (transparentColor) png_set_tRNS_to_alpha(png);
-    png_set_scale_16(png);
-    if ((colorType & PNG_COLOR_MASK_ALPHA) == 0 && !transparentColor)
-        png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
-    png_set_interlace_handling(png);
-    png_read_update_info(png, info);
-
-    decoded.width = static_cast<int>(png_get_image_width(png, info));
-    decoded.height = static_cast<int>(png_get_image_height(png, info));
-    if (png_get_rowbytes(png, info) != static_cast<std::size_t>(decoded.width) * 4) {
-        png_error(png, "unexpected pixel layout");
-    }
-    pixels.resize(static_cast<std::size_t>(decoded.width) * decoded.height * 4);
-    rows.resize(static_cast<std::size_t>(decoded.height));
-    for (int y = 0; y < decoded.height; ++y)
-        rows[y] = pixels.data() + static_cast<std::size_t>(y) * decoded.width * 4;
-    png_read_image(png, rows.data());
-    png_read_end(png, nullptr);
-    png_destroy_read_struct(&png, &info, nullptr);
-    return true;
-}
 
 void premultiply(std::vector<std::uint8_t>& rgba) {
     for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
@@ -118,17 +35,34 @@ Image* Image::createFromPng(std::string_view bytes, const std::string& origin) {
         logWarning("picture %s: not a PNG file", origin.c_str());
         return nullptr;
     }
-    PngSource source{reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), 0};
-    PngErrors errors;
-    std::vector<std::uint8_t> pixels;
-    std::vector<png_bytep> rows;
-    Decoded decoded;
-    if (!decodeRgba(source, errors, pixels, rows, decoded)) {
-        logWarning("picture %s: broken PNG (%s)", origin.c_str(), errors.message);
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+        logWarning("picture %s: broken PNG (%s)", origin.c_str(), png.message);
+        png_image_free(&png);
         return nullptr;
     }
+    // A hostile header cannot ask for gigabytes: the size is checked before anything is decoded.
+    const auto mostSide = static_cast<png_uint_32>(kMaxSide);
+    if (png.width == 0 || png.height == 0 || png.width > mostSide || png.height > mostSide) {
+        logWarning("picture %s: broken PNG (%ux%u is too large)", origin.c_str(), png.width, png.height);
+        png_image_free(&png);
+        return nullptr;
+    }
+    // The file's alpha channel or transparent colour, before the format becomes RGBA.
+    const bool hasAlpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    png.format = PNG_FORMAT_RGBA;
+    // A 16-bit picture is encoded as an 8-bit one is (libpng would take it for linear light).
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) {
+        logWarning("picture %s: broken PNG (%s)", origin.c_str(), png.message);
+        png_image_free(&png);
+        return nullptr;
+    }
+    const int width = static_cast<int>(png.width), height = static_cast<int>(png.height);
     premultiply(pixels);
-    return createWithPixels(decoded.width, decoded.height, std::move(pixels), decoded.hasAlpha);
+    return createWithPixels(width, height, std::move(pixels), hasAlpha);
 }
 
 Image* Image::createWithPixels(int width, int height, std::vector<std::uint8_t> rgba, bool hasAlpha) {

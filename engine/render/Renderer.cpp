@@ -99,7 +99,7 @@ void Renderer::abandonContext() {
     if (gContextId == contextId_) gContextId = 0;
 }
 
-void Renderer::renderScene(Node& scene, const FrameGeometry& geometry) {
+void Renderer::renderScene(Node& scene, const FrameGeometry& geometry, Pixels pixels) {
     const Size surface = geometry.surface;
     const Rect area = geometry.frameArea;
     const AffineTransform& toSurface = geometry.designToSurface;
@@ -120,7 +120,14 @@ void Renderer::renderScene(Node& scene, const FrameGeometry& geometry) {
     segmentStart_ = 0;
 
     glViewport(0, 0, static_cast<GLsizei>(surface.width), static_cast<GLsizei>(surface.height));
-    glDisable(GL_SCISSOR_TEST);
+    // An unpainted frame clips everything away, its clears included.
+    const bool painted = pixels == Pixels::Painted;
+    if (painted) {
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 0, 0);
+    }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_STENCIL_TEST);
@@ -128,7 +135,7 @@ void Renderer::renderScene(Node& scene, const FrameGeometry& geometry) {
     glStencilMask(0xFF);
     glClearStencil(0);
     const bool hasBorder = area != Rect{0, 0, surface.width, surface.height};
-    if (hasBorder) {
+    if (hasBorder && painted) {
         glClearColor(kBorder.r / 255.0f, kBorder.g / 255.0f, kBorder.b / 255.0f, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         // Nothing the scene draws reaches the border, as nothing reaches past a phone's screen.

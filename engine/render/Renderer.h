@@ -74,8 +74,11 @@ public:
     // context number are rebuilt in the next context instead of being deleted in it.
     void abandonContext();
 
-    // Clears the frame to black, draws the tree and sends everything out.
-    void renderScene(Node& scene, const FrameGeometry& geometry);
+    // Clears the frame to black, draws the tree and sends everything out. A frame that nobody
+    // reads (a headless program's between its screenshots) may leave the pixels untouched: every
+    // call still goes to the GL, which clips all of it away, so the frame costs no painting.
+    enum class Pixels { Painted, Untouched };
+    void renderScene(Node& scene, const FrameGeometry& geometry, Pixels pixels = Pixels::Painted);
     // Counts of the last frame that renderScene drew.
     const RenderStats& stats() const { return lastStats_; }
     // Benchmarks turn this on to see how much of the frame is painted over; it costs a clip per

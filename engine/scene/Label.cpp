@@ -12,8 +12,6 @@
 namespace engine {
 namespace {
 
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
 // Pen positions of one line's glyphs, kerning included, and the width its ink and advances cover.
 struct LineMetrics {
     std::vector<int> penBefore;
@@ -59,43 +57,6 @@ std::string describeMissing(const std::u32string& missing) {
 }
 
 }  // namespace
-
-std::u32string decodeUtf8(std::string_view text) {
-    std::u32string out;
-    out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead < 0x80) {
-            out.push_back(lead);
-            ++i;
-            continue;
-        }
-        std::size_t length = 0;
-        char32_t value = 0, smallest = 0;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2, value = lead & 0x1F, smallest = 0x80;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3, value = lead & 0x0F, smallest = 0x800;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4, value = lead & 0x07, smallest = 0x10000;
-        }
-        bool valid = length > 0 && i + length <= text.size();
-        for (std::size_t k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            valid = isContinuation(next);
-            value = (value << 6) | (next & 0x3F);
-        }
-        valid = valid && value >= smallest && value <= 0x10FFFF && !(value >= 0xD800 && value <= 0xDFFF);
-        if (valid) {
-            out.push_back(value);
-            i += length;
-        } else {
-            ++i;  // skip the bad byte alone, so that a good character right after it survives
-        }
-    }
-    return out;
-}
 
 TextLayout layOutText(const BitmapFont& font, std::u32string_view text, float wrapWidth,
                       TextAlignment alignment) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/core/Utf8.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/BitmapFont.h"
 #include "engine/scene/Node.h"
@@ -12,10 +13,6 @@
 namespace engine {
 
 enum class TextAlignment { Left, Center, Right };
-
-// The characters of UTF-8 text; bytes that do not form a valid character (stray continuation
-// bytes, truncated or overlong sequences, surrogates, values past U+10FFFF) are skipped.
-std::u32string decodeUtf8(std::string_view text);
 
 // A glyph placed in a text block: `quad` is where it is drawn, origin at the block's bottom-left
 // corner, y up; `glyph` says which part of which page it shows.

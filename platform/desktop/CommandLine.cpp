@@ -67,6 +67,8 @@ ParsedOptions parseCommandLine(int argc, const char* const* argv) {
         };
         if (flag == "--help" || flag == "-h") {
             options.help = true;
+        } else if (flag == "--version") {
+            options.version = true;
         } else if (flag == "--headless") {
             options.headless = true;
         } else if (flag == "--stand-in-panels") {
@@ -119,7 +121,7 @@ ParsedOptions parseCommandLine(int argc, const char* const* argv) {
         }
     }
     if (!fitGiven) options.fit = options.headless ? Fit::Phone : Fit::Window;
-    if (parsed.ok() && !options.help) {
+    if (parsed.ok() && !options.help && !options.version) {
         const bool headlessOnly =
             options.frames >= 0 || !options.scriptPath.empty() || !options.screenshotPath.empty();
         if (headlessOnly && !options.headless) {
@@ -133,13 +135,20 @@ ParsedOptions parseCommandLine(int argc, const char* const* argv) {
     return parsed;
 }
 
+std::string versionText(const std::string& programName) { return programName + " " + TOBBLE_VERSION + "\n"; }
+
 std::string helpText(const std::string& programName) {
     return "Usage: " + programName + R"( [OPTIONS]
 
 Runs Tobble, the virtual-pet game, in a 540x960 window: the mouse is one finger, Esc or
 Backspace is the phone's back key, S (or a quick back-and-forth of the mouse with the button
 held) shakes the phone, F11 toggles full screen and F12 saves a screenshot (tobble-TIME.png in
-the current folder).
+the current folder). A window wider than a phone shows the whole game at its full height with
+a quiet border at the sides, and a portrait window turns to landscape for the games played
+sideways (Basketball, Fruit Cutter, Minesweeper). The game is told the density of a phone
+whose screen is the frame (its short side 2.6 inches wide, so 540x960 is about 208 dpi),
+headless and windowed alike, so that what is measured in inches keeps a phone's proportions.
+A window that loses the focus keeps playing; a minimised or hidden one is in the background.
 
 Options:
   --headless          run with no window and no sound, each frame 1/30 s, as fast as possible
@@ -164,13 +173,17 @@ Options:
   --clock SECONDS     headless: the game's clock starts at SECONDS since 1970 and runs with the
                       frames (30 to a second) instead of the system's, so that the pet's needs
                       age the same in every run
+  --version           show the program's version
   --help              show this text
 
 A headless run needs --frames or --script.
 
-Script lines (X and Y in design points of the 540x960 screen, from its bottom-left corner;
-"#" starts a comment, blank lines are skipped):
+Script lines:
+X and Y are design points of the 540x960 screen, from its bottom-left corner, on every screen,
+fitted to the frame as the rooms are; "#" starts a comment, blank lines are skipped.
   tap X Y                    press and release a frame later
+  tap-px X Y                 the same at pixel X Y of the picture (as a screenshot shows it,
+                             from its top-left corner)
   drag X1 Y1 X2 Y2 SECONDS   press, move there over SECONDS, release
   down X Y [FINGER]          press finger FINGER (0 to 9, default 0)
   move X Y [FINGER]          move a pressed finger

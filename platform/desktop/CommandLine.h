@@ -13,6 +13,7 @@ enum class Fit { Phone, Window };
 // What the command line asks the program to do.
 struct Options {
     bool help = false;
+    bool version = false;
     bool headless = false;
     // The command line makes it Window with a window, unless --fit says otherwise.
     Fit fit = Fit::Phone;
@@ -48,6 +49,8 @@ struct ParsedOptions {
 
 ParsedOptions parseCommandLine(int argc, const char* const* argv);
 
+// What --version prints: the program's name and the game's version.
+std::string versionText(const std::string& programName);
 // What --help prints.
 std::string helpText(const std::string& programName);
 

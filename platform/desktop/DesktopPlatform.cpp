@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/director/Director.h"
 
 namespace desktop {
 
@@ -27,6 +29,11 @@ std::string languageFromLocale(const char* lcAll, const char* lcMessages, const 
 
 std::string languageFromEnvironment() {
     return languageFromLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+}
+
+float DesktopPlatform::dotsPerInch() const {
+    const engine::Size frame = engine::Director::shared().frameSize();
+    return std::min(frame.width, frame.height) / kPhoneWidthInches;
 }
 
 void DesktopPlatform::showMessageBox(const std::string& message, const std::string& title) {

@@ -15,6 +15,7 @@
 #include "engine/data/FileUtils.h"
 #include "engine/director/Director.h"
 #include "engine/render/FrameCapture.h"
+#include "engine/render/Image.h"
 #include "game/main/GameLibrary.h"
 
 namespace desktop {
@@ -74,6 +75,10 @@ bool DesktopProgram::start() {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    // The window's class is the desktop file's id, so that a desktop puts the window under the
+    // game's launcher, name and icon (a user's own setting stays).
+    setenv("SDL_VIDEO_X11_WMCLASS", kApplicationId, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", kApplicationId, 0);
     // Touches and the mouse stay apart: each finger is reported once.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -97,24 +102,16 @@ bool DesktopProgram::start() {
         return false;
     }
     startCounter_ = SDL_GetPerformanceCounter();
-    if (!openWindow()) return false;
-
-    float dotsPerInch = kFallbackDotsPerInch;
-    if (!options_.headless) {
-        float diagonal = 0;
-        if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &diagonal, nullptr, nullptr) == 0 &&
-            diagonal > 0) {
-            dotsPerInch = diagonal;
-        }
-    }
-    platform_ = std::make_unique<DesktopPlatform>(
-        options_.language.empty() ? languageFromEnvironment() : options_.language, dotsPerInch);
-    platform_->setWindow(options_.headless ? nullptr : window_);
-    engine::setPlatform(platform_.get());
-
+    // Before the window, whose icon is in the package.
     const std::string packageDir =
         options_.packageDir.empty() ? installedPackageFolder() : options_.packageDir;
     if (!packageDir.empty()) files.setPackageRoot(packageDir);
+    if (!openWindow()) return false;
+
+    platform_ = std::make_unique<DesktopPlatform>(options_.language.empty() ? languageFromEnvironment()
+                                                                            : options_.language);
+    platform_->setWindow(options_.headless ? nullptr : window_);
+    engine::setPlatform(platform_.get());
 
     if (!options_.headless) {
         audio_ = SdlMixerAudioEngine::open();
@@ -138,8 +135,16 @@ bool DesktopProgram::start() {
         return false;
     }
     host_->showStandInPanels(options_.standInPanels);
-    // Headless runs have no desktop to post on: their notifications go to the log.
-    if (!options_.headless) host_->postNotificationsToTheDesktop();
+    // Headless runs have no desktop to post on or browse with: their notifications and web
+    // addresses go to the log.
+    if (!options_.headless) {
+        host_->postNotificationsToTheDesktop();
+        host_->openAddressesWith([](const std::string& url) {
+            if (SDL_OpenURL(url.c_str()) == 0) return true;
+            engine::logWarning("cannot open %s in the browser: %s", url.c_str(), SDL_GetError());
+            return false;
+        });
+    }
     host_->start();
 
     if (options_.seeded) {
@@ -179,7 +184,8 @@ bool DesktopProgram::openWindow() {
     int width = options_.width, height = options_.height;
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (!options_.headless) {
-        flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        // Shown once it has its icon, so that a desktop never sees it without one.
+        flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
         // A smaller display gets a smaller window of the same shape, leaving room for its frame.
         SDL_Rect usable;
         if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
@@ -194,6 +200,10 @@ bool DesktopProgram::openWindow() {
         engine::logError("cannot open the window: %s", SDL_GetError());
         return false;
     }
+    if (!options_.headless) {
+        setWindowIcon();
+        SDL_ShowWindow(window_);
+    }
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         engine::logError("cannot get an OpenGL ES 2.0 context: %s", SDL_GetError());
@@ -203,6 +213,53 @@ bool DesktopProgram::openWindow() {
     // Frames are paced by the animation interval; vertical sync only avoids tearing.
     SDL_GL_SetSwapInterval(options_.headless ? 0 : 1);
     return true;
+}
+
+void DesktopProgram::setWindowIcon() {
+    engine::Retained<engine::Image> icon = engine::Image::createFromFile(kWindowIcon);
+    if (!icon) return;
+    int side = icon->width();
+    std::vector<std::uint8_t> pixels = icon->pixels();
+    if (icon->height() != side) {
+        engine::logWarning("no window icon: %s is not square", kWindowIcon);
+        return;
+    }
+    // X servers refuse a property as large as a 256-pixel icon: halved (a box filter over the
+    // premultiplied pixels) down to 128.
+    while (side > kMostIconSide && side % 2 == 0) {
+        const int half = side / 2;
+        std::vector<std::uint8_t> smaller(static_cast<std::size_t>(half) * half * 4);
+        for (int y = 0; y < half; ++y) {
+            for (int x = 0; x < half; ++x) {
+                for (int channel = 0; channel < 4; ++channel) {
+                    auto at = [&](int dx, int dy) {
+                        return pixels[(static_cast<std::size_t>(2 * y + dy) * side + 2 * x + dx) * 4 +
+                                      channel];
+                    };
+                    smaller[(static_cast<std::size_t>(y) * half + x) * 4 + channel] =
+                        static_cast<std::uint8_t>((at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1) + 2) / 4);
+                }
+            }
+        }
+        pixels = std::move(smaller);
+        side = half;
+    }
+    // SDL takes straight alpha; the engine's pictures carry it multiplied in.
+    for (std::size_t at = 0; at + 3 < pixels.size(); at += 4) {
+        const int alpha = pixels[at + 3];
+        for (std::size_t channel = 0; channel < 3 && alpha > 0; ++channel) {
+            pixels[at + channel] =
+                static_cast<std::uint8_t>(std::min(255, pixels[at + channel] * 255 / alpha));
+        }
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), side, side, 32, side * 4, SDL_PIXELFORMAT_ABGR8888);
+    if (!surface) {
+        engine::logWarning("no window icon: %s", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
 }
 
 void DesktopProgram::updateFrameSize() {
@@ -231,6 +288,7 @@ double DesktopProgram::secondsSinceStart() const {
 
 void DesktopProgram::drawFrame(float dt) {
     shake_.feed(director(), secondsSinceStart());
+    director().setPaintsFrames(!options_.headless || !screenshotPath_.empty());
     director().drawFrame(dt);
     followSideways();
     if (!screenshotPath_.empty()) {
@@ -433,18 +491,27 @@ void DesktopProgram::handleKey(const SDL_KeyboardEvent& key) {
     }
 }
 
-void DesktopProgram::handleWindowEvent(const SDL_WindowEvent& window) {
-    switch (window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: updateFrameSize(); break;
+LifecycleChange lifecycleChangeFor(Uint8 windowEvent, Uint32 windowFlags) {
+    switch (windowEvent) {
+        // Only a window out of sight is the background: a visible one keeps playing while another
+        // window has the focus, as a phone's game does under a notification shade.
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:
-        case SDL_WINDOWEVENT_FOCUS_LOST: enterBackground(); break;
+        case SDL_WINDOWEVENT_HIDDEN: return LifecycleChange::Background;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) enterForeground();
-            break;
-        default: break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            return windowFlags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN) ? LifecycleChange::None
+                                                                            : LifecycleChange::Foreground;
+        default: return LifecycleChange::None;
+    }
+}
+
+void DesktopProgram::handleWindowEvent(const SDL_WindowEvent& window) {
+    if (window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateFrameSize();
+    switch (lifecycleChangeFor(window.event, SDL_GetWindowFlags(window_))) {
+        case LifecycleChange::Background: enterBackground(); break;
+        case LifecycleChange::Foreground: enterForeground(); break;
+        case LifecycleChange::None: break;
     }
 }
 

@@ -20,6 +20,12 @@
 
 namespace desktop {
 
+enum class LifecycleChange { None, Background, Foreground };
+// What a window event means for the game, given the window's flags after it: a minimised or
+// hidden window is the background, its coming back into sight the foreground; the focus alone
+// changes nothing.
+LifecycleChange lifecycleChangeFor(Uint8 windowEvent, Uint32 windowFlags);
+
 // Everything around the game on the desktop: SDL, the window with its OpenGL ES 2.0 context,
 // the renderer, sound, the platform services, the host services, the game's application object
 // and its lifecycle.
@@ -28,7 +34,11 @@ namespace desktop {
 // One at a time per process.
 class DesktopProgram : public ScriptHost {
 public:
-    static constexpr int kFallbackDotsPerInch = 160;
+    // The desktop file's id, which the window's class matches.
+    static constexpr const char* kApplicationId = "com.pexund.Tobble";
+    // The window's icon in the package: the application icon, drawn from the same source.
+    static constexpr const char* kWindowIcon = "host/WindowIcon.png";
+    static constexpr int kMostIconSide = 128;
     // The widest frame that window fitting shows: the phone's 540 x 960.
     static constexpr float kPhoneShape = 9.0f / 16;
 
@@ -60,6 +70,7 @@ private:
     // A message box in a window, one log line headless.
     void tellAlreadyRunning(const std::string& folder) const;
     bool openWindow();
+    void setWindowIcon();
     void updateFrameSize();
     // Turns a portrait window to landscape while a sideways game is on, and back after it.
     void followSideways();

@@ -30,6 +30,7 @@ struct Syntax {
 
 constexpr Syntax kSyntax[] = {
     {"tap", Kind::Tap, 2, false, "tap X Y"},
+    {"tap-px", Kind::TapPixels, 2, false, "tap-px X Y"},
     {"drag", Kind::Drag, 5, false, "drag X1 Y1 X2 Y2 SECONDS"},
     {"down", Kind::Down, 2, true, "down X Y [FINGER]"},
     {"move", Kind::Move, 2, true, "move X Y [FINGER]"},
@@ -123,6 +124,7 @@ std::string parseLine(std::string_view line, ScriptCommand& command) {
             command.seconds = numbers[4];
             [[fallthrough]];
         case Kind::Tap:
+        case Kind::TapPixels:
         case Kind::Down:
         case Kind::Move:
         case Kind::Up: command.point = {numbers[0], numbers[1]}; break;
@@ -205,8 +207,40 @@ void ScriptPlayer::step(int frames) {
     }
 }
 
+namespace {
+
+// The rooms' fitting of the 540 x 960 screen onto a frame: it fills the frame and crops the longer
+// side evenly; frame pixels per screen point.
+float screenScale(engine::Size frame, engine::Size screen) {
+    return std::max(frame.width / screen.width, frame.height / screen.height);
+}
+
+}  // namespace
+
+engine::Vec2 ScriptPlayer::screenPointToSurface(engine::Vec2 point, const engine::Director& director) {
+    if (director.designResolutionSize() == kScreen) return director.designToSurface(point);
+    const engine::Size frame = director.frameSize();
+    const float scale = screenScale(frame, kScreen);
+    const engine::Vec2 framePixel{frame.width / 2 + (point.x - kScreen.width / 2) * scale,
+                                  frame.height / 2 - (point.y - kScreen.height / 2) * scale};
+    return director.framePlacement().framePointToSurface(framePixel);
+}
+
+engine::Vec2 ScriptPlayer::surfaceToScreenPoint(engine::Vec2 pixel, const engine::Director& director) {
+    if (director.designResolutionSize() == kScreen) return director.surfaceToDesign(pixel);
+    const engine::Size frame = director.frameSize();
+    const float scale = screenScale(frame, kScreen);
+    const engine::Vec2 framePixel = director.framePlacement().surfacePointToFrame(pixel);
+    return {(framePixel.x - frame.width / 2) / scale + kScreen.width / 2,
+            (frame.height / 2 - framePixel.y) / scale + kScreen.height / 2};
+}
+
 void ScriptPlayer::touch(engine::TouchPhase phase, engine::Vec2 point, int finger) {
-    director_.handleTouches(phase, {engine::FrameTouch{finger, director_.designToSurface(point)}});
+    touchPixel(phase, screenPointToSurface(point, director_), finger);
+}
+
+void ScriptPlayer::touchPixel(engine::TouchPhase phase, engine::Vec2 pixel, int finger) {
+    director_.handleTouches(phase, {engine::FrameTouch{finger, pixel}});
 }
 
 bool ScriptPlayer::play(const std::vector<ScriptCommand>& commands) {
@@ -222,6 +256,12 @@ bool ScriptPlayer::play(const ScriptCommand& command) {
             touch(TouchPhase::Began, command.point, command.finger);
             step();
             touch(TouchPhase::Ended, command.point, command.finger);
+            step();
+            break;
+        case Kind::TapPixels:
+            touchPixel(TouchPhase::Began, command.point, command.finger);
+            step();
+            touchPixel(TouchPhase::Ended, command.point, command.finger);
             step();
             break;
         case Kind::Drag: {

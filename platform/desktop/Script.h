@@ -14,12 +14,28 @@ class Director;
 
 namespace desktop {
 
-// One line of an input script. Points are design points from the bottom-left corner.
+// One line of an input script. Points are design points of the 540 x 960 screen from its
+// bottom-left corner, on every screen (also those that lay themselves out in the frame's pixels);
+// tap-px takes pixels of the picture the program shows, from its top-left corner, as a screenshot
+// shows them.
 struct ScriptCommand {
-    enum class Kind { Tap, Drag, Down, Move, Up, Wait, Back, Shake, Background, Foreground, Screenshot };
+    enum class Kind {
+        Tap,
+        TapPixels,
+        Drag,
+        Down,
+        Move,
+        Up,
+        Wait,
+        Back,
+        Shake,
+        Background,
+        Foreground,
+        Screenshot
+    };
 
     Kind kind = Kind::Wait;
-    engine::Vec2 point;  // tap, down, move, up; where a drag starts
+    engine::Vec2 point;  // tap, tap-px, down, move, up; where a drag starts
     engine::Vec2 to;     // where a drag ends
     int finger = 0;
     float seconds = 0;  // wait, drag
@@ -34,7 +50,7 @@ struct ParsedScript {
     bool ok() const { return error.empty(); }
 };
 
-// Lines: tap X Y | drag X1 Y1 X2 Y2 SECONDS | down X Y [FINGER] | move X Y [FINGER] |
+// Lines: tap X Y | tap-px X Y | drag X1 Y1 X2 Y2 SECONDS | down X Y [FINGER] | move X Y [FINGER] |
 // up X Y [FINGER] | wait SECONDS | back | shake | background | foreground | screenshot FILE.
 // "#" starts a comment; blank lines are skipped. `name` is the file name used in messages.
 ParsedScript parseScript(std::string_view text, const std::string& name);
@@ -65,9 +81,18 @@ public:
     bool play(const ScriptCommand& command);
 
     static int framesFor(float seconds);
+    // Where a point of the 540 x 960 screen lies on the surface: through the director's design when
+    // that is the screen, else as the rooms fit it, so that a screen of another design size takes
+    // the tap where a mouse click on the same spot lands.
+    static engine::Vec2 screenPointToSurface(engine::Vec2 point, const engine::Director& director);
+    // The other way: the point of the 540 x 960 screen that a surface pixel shows.
+    static engine::Vec2 surfaceToScreenPoint(engine::Vec2 pixel, const engine::Director& director);
 
 private:
+    static constexpr engine::Size kScreen{540, 960};
+
     void touch(engine::TouchPhase phase, engine::Vec2 point, int finger);
+    void touchPixel(engine::TouchPhase phase, engine::Vec2 pixel, int finger);
     void step(int frames = 1);
 
     ScriptHost& host_;

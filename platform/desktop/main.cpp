@@ -1,10 +1,20 @@
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "platform/desktop/CommandLine.h"
 #include "platform/desktop/DesktopProgram.h"
 #include "platform/desktop/Script.h"
+
+namespace {
+
+bool isSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const std::string program = std::filesystem::path(argc > 0 ? argv[0] : "tobble").filename().string();
@@ -18,6 +28,18 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::fputs(desktop::helpText(program).c_str(), stdout);
         return 0;
+    }
+    if (options.version) {
+        std::fputs(desktop::versionText(program).c_str(), stdout);
+        return 0;
+    }
+    // SDL would fall back to drawing offscreen: a window nobody can see.
+    if (!options.headless && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("SDL_VIDEODRIVER")) {
+        std::fprintf(stderr,
+                     "%s: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set); "
+                     "run it from a desktop session, or with --headless\n",
+                     program.c_str());
+        return 1;
     }
     std::error_code error;
     if (!options.packageDir.empty() && !std::filesystem::is_directory(options.packageDir, error)) {

@@ -162,8 +162,12 @@ void DesktopHost::addHandlers() {
                       [this](auto pixels, int width, int height) { sharePicture(pixels, width, height); });
     addTextHandler("shareText", [this](const std::string& text) { shareText(text); });
 
-    addTextHandler("openURL", [](const std::string& url) {
-        engine::logInfo("open %s: no browser on the desktop host", url.c_str());
+    addTextHandler("openURL", [this](const std::string& url) {
+        if (!addressOpener_) {
+            engine::logInfo("open %s: not opened, no browser for this run", url.c_str());
+        } else if (addressOpener_(url)) {
+            engine::logInfo("opened %s in the browser", url.c_str());
+        }
     });
     registry_.add({kHostClass, "appInstalledOrNot", "(Ljava/lang/String;)Z"},
                   [](HostRegistry::Arguments arguments) {
@@ -172,7 +176,8 @@ void DesktopHost::addHandlers() {
                       return false;
                   });
 
-    addVoidHandler("showOfferWall", [this] { showStandIn("HostPanel_OfferWall", "HostPanel_OfferWallText"); });
+    addVoidHandler("showOfferWall",
+                   [this] { showStandIn("HostPanel_OfferWall", "HostPanel_OfferWallText"); });
     addVoidHandler("showVideoInterstitial",
                    [this] { showStandIn("HostPanel_Interstitial", "HostPanel_InterstitialText"); });
     addVoidHandler("showVideoAd", [this] { showRewardedVideo(); });
@@ -265,8 +270,9 @@ bool DesktopHost::isPanelUp(const std::string& asked) const {
 
 void DesktopHost::showStandIn(const char* titleText, const char* bodyText) {
     if (!standInPanelsShown_) {
-        engine::logInfo("%s asked for: a desktop game shows no advertising (--stand-in-panels shows a stand-in)",
-                        titleText);
+        engine::logInfo(
+            "%s asked for: a desktop game shows no advertising (--stand-in-panels shows a stand-in)",
+            titleText);
         return;
     }
     if (isPanelUp(titleText)) return;
@@ -295,8 +301,12 @@ void DesktopHost::confirmFile(const char* headingText, const fs::path& file) {
 
 void DesktopHost::postNotificationsToTheDesktop() {
     notifications_ = std::make_unique<DesktopNotifications>();
-    updaterService_->setNotificationPoster(
-        [this](const std::string& title, const std::string& body) { notifications_->post(title, body); });
+    updaterService_->setNotificationPoster([this](const NeedNotifier::Notice& notice) {
+        // A sick pet is the one need that asks to be seen at once.
+        notifications_->post(notice.title, notice.body,
+                             notice.need == NeedNotifier::kHealth ? DesktopNotifications::Urgency::Critical
+                                                                  : DesktopNotifications::Urgency::Normal);
+    });
 }
 
 void DesktopHost::showRewardedVideo() {
@@ -313,8 +323,9 @@ void DesktopHost::showRewardedVideo() {
 void DesktopHost::offerPurchase(const std::string& method, bridge::CoinPack pack) {
     if (isPanelUp(method)) return;
     // The pack's price and picture as the coin list shows them.
-    const auto row = std::find_if(std::begin(shop::ShopCoinsListLayer::PACKS), std::end(shop::ShopCoinsListLayer::PACKS),
-                                  [pack](const shop::CoinPackRow& each) { return each.pack == pack; });
+    const auto row =
+        std::find_if(std::begin(shop::ShopCoinsListLayer::PACKS), std::end(shop::ShopCoinsListLayer::PACKS),
+                     [pack](const shop::CoinPackRow& each) { return each.pack == pack; });
     StorePanel::Offer offer{method, "", bridge::coinsOf(pack), 0};
     if (row != std::end(shop::ShopCoinsListLayer::PACKS)) {
         offer.picture = shop::CoinsItem::ImagePath + row->picture;

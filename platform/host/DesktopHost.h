@@ -23,9 +23,10 @@ namespace host {
 // What the phone's host activity does for the game, done on the desktop: every host method the
 // game calls has a handler here. Vibration and analytics go to the log (analytics also as JSON
 // lines in the data folder); screenshots for the gallery become PNG files in the pictures folder;
-// shared pictures and texts become files in the share folder; web addresses and the installed-app
-// check are logged and answer false; the rewarded video plays a short stand-in and then credits
-// its coins; a coin pack opens the store's purchase panel, whose buy button confirms the purchase
+// shared pictures and texts become files in the share folder; web addresses open in the desktop's
+// browser through the opener the program gives (logged only without one, as headless runs are);
+// the installed-app check is logged and answers false; the rewarded video plays a short stand-in and then
+// credits its coins; a coin pack opens the store's purchase panel, whose buy button confirms the purchase
 // through the pack's native entry and whose cancel credits nothing; a desktop game shows no
 // advertising, so the offer wall and the video advertisement are only logged unless the stand-in
 // panels are switched on; a saved or shared photo gets a short note saying where it went; the
@@ -62,6 +63,9 @@ public:
     void showStandInPanels(bool shown) { standInPanelsShown_ = shown; }
     // The updater service's notifications go to the desktop's notification service (else the log).
     void postNotificationsToTheDesktop();
+    // Opens a web address in the desktop's browser; false (with the reason logged) when it could not.
+    using AddressOpener = std::function<bool(const std::string& url)>;
+    void openAddressesWith(AddressOpener opener) { addressOpener_ = std::move(opener); }
 
     HostRegistry& registry() { return registry_; }
     UpdaterService& updaterService() { return *updaterService_; }
@@ -101,6 +105,7 @@ private:
     bool standInPanelsShown_ = false;
     engine::Retained<ConfirmationToast> confirmation_;
     std::unique_ptr<DesktopNotifications> notifications_;
+    AddressOpener addressOpener_;
     std::map<std::string, std::int64_t> timedEventStarts_;
     bool started_ = false;
 };

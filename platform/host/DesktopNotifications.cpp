@@ -20,7 +20,7 @@ bool DesktopNotifications::hasSessionBus() {
     return runtime && *runtime && std::filesystem::exists(std::filesystem::path(runtime) / "bus", error);
 }
 
-void DesktopNotifications::post(const std::string& title, const std::string& body) {
+void DesktopNotifications::post(const std::string& title, const std::string& body, Urgency urgency) {
     if (!hasSessionBus()) {
         engine::logInfo("notification (no session bus to post it on): %s: %s", title.c_str(), body.c_str());
         return;
@@ -28,6 +28,11 @@ void DesktopNotifications::post(const std::string& title, const std::string& bod
     if (!initialised_) initialised_ = notify_init(kApplicationName);
     NotifyNotification* notification =
         initialised_ ? notify_notification_new(title.c_str(), body.c_str(), kIconName) : nullptr;
+    if (notification) {
+        notify_notification_set_hint(notification, "desktop-entry", g_variant_new_string(kDesktopEntry));
+        notify_notification_set_urgency(
+            notification, urgency == Urgency::Critical ? NOTIFY_URGENCY_CRITICAL : NOTIFY_URGENCY_NORMAL);
+    }
     GError* error = nullptr;
     if (notification && notify_notification_show(notification, &error)) {
         engine::logInfo("notification posted: %s: %s", title.c_str(), body.c_str());

@@ -15,6 +15,7 @@ class NeedNotifier {
 public:
     // Fun, satiety, health and energy, in the game's meter order.
     static constexpr int kNeeds = 4;
+    static constexpr int kHealth = 2;
     using Needs = std::array<double, kNeeds>;
     // Below this a need makes the pet look sad.
     static constexpr double kSadBelow = 51;
@@ -22,8 +23,8 @@ public:
     // One bit per need already told, fun the lowest.
     static constexpr const char* kToldNeedsKey = "UPDATER_SERVICE_TOLD_NEEDS";
     static constexpr const char* kTitleText = "Notification_Title";
-    static constexpr std::array<const char*, kNeeds> kNeedTexts = {"Notification_Fun", "Notification_Satiety",
-                                                                   "Notification_Health", "Notification_Energy"};
+    static constexpr std::array<const char*, kNeeds> kNeedTexts = {
+        "Notification_Fun", "Notification_Satiety", "Notification_Health", "Notification_Energy"};
 
     struct Notice {
         int need = 0;

@@ -127,7 +127,7 @@ void UpdaterService::wakeIfDue() {
 
 void UpdaterService::post(const NeedNotifier::Notice& notice) {
     if (poster_) {
-        poster_(notice.title, notice.body);
+        poster_(notice);
     } else {
         engine::logInfo("notification: %s: %s", notice.title.c_str(), notice.body.c_str());
     }

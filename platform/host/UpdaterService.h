@@ -41,7 +41,7 @@ public:
     void setGameHidden(bool hidden) { gameHidden_ = hidden; }
     bool isGameHidden() const { return gameHidden_; }
 
-    using NotificationPoster = std::function<void(const std::string& title, const std::string& body)>;
+    using NotificationPoster = std::function<void(const NeedNotifier::Notice& notice)>;
     // Where the notifications go; the log until one is set.
     void setNotificationPoster(NotificationPoster poster) { poster_ = std::move(poster); }
 

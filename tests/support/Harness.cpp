@@ -22,7 +22,12 @@ Harness::~Harness() {
 }
 
 void Harness::step(int frames) {
-    for (int i = 0; i < frames; ++i) director().drawFrame(kFrameTime);
+    // Each frame is cleared and drawn anew, so only the last one can be read: those before it go
+    // through everything but the painting.
+    for (int i = 0; i < frames; ++i) {
+        director().setPaintsFrames(i == frames - 1);
+        director().drawFrame(kFrameTime);
+    }
 }
 
 void Harness::wait(float seconds) { step(static_cast<int>(std::ceil(seconds / kFrameTime - 1e-4f))); }

@@ -22,6 +22,7 @@ public:
 
     engine::Director& director() { return engine::Director::shared(); }
 
+    // Only the last of the frames is painted: the others leave the pixels alone.
     void step(int frames = 1);
     // Steps whole frames until at least `seconds` have passed.
     void wait(float seconds);

@@ -7,12 +7,15 @@
 
 #include "engine/director/Director.h"
 #include "platform/desktop/Script.h"
+#include "tests/support/program/ScriptCommands.h"
 
 namespace testing_support {
 
 // Drives a program in-process like a script does and writes down what it played, so that the run
-// can be kept as a script and replayed by the program with the same seed. Points are rounded to
-// what the written line says, so that the replay touches exactly where this run did.
+// can be kept as a script and replayed by the program with the same seed. Points are taken in the
+// running screen's design, as tests pick them from live nodes, and played and written as the
+// script's points of the 540 x 960 screen, rounded to what the written line says, so that the
+// replay touches exactly where this run did.
 class ScriptRecorder {
 public:
     using Kind = desktop::ScriptCommand::Kind;
@@ -22,14 +25,14 @@ public:
     void tap(engine::Vec2 point) {
         desktop::ScriptCommand command;
         command.kind = Kind::Tap;
-        command.point = written(point);
+        command.point = point;
         play(command);
     }
     void drag(engine::Vec2 from, engine::Vec2 to, float seconds) {
         desktop::ScriptCommand command;
         command.kind = Kind::Drag;
-        command.point = written(from);
-        command.to = written(to);
+        command.point = from;
+        command.to = to;
         command.seconds = seconds;
         play(command);
     }
@@ -52,8 +55,11 @@ public:
         player_.play(command);
         ++pendingFrames_;
     }
-    void play(const desktop::ScriptCommand& command) {
+    void play(desktop::ScriptCommand command) {
         writePendingFrames();
+        command = inScreenPoints(command);
+        command.point = written(command.point);
+        command.to = written(command.to);
         player_.play(command);
         lines_.push_back(line(command));
     }

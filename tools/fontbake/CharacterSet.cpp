@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "engine/core/Utf8.h"
+
 namespace fontbake {
 namespace {
 
@@ -24,41 +26,6 @@ bool isPrintable(char32_t c) {
 void sortUnique(std::vector<char32_t>& codes) {
     std::sort(codes.begin(), codes.end());
     codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
-}
-
-// Decodes one UTF-8 sequence at `pos`; returns false (and skips a byte) when it is invalid.
-bool decodeOne(const std::string& text, std::size_t& pos, char32_t& out) {
-    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
-    const std::uint8_t lead = byte(pos);
-    int extra = 0;
-    char32_t code = 0;
-    if (lead < 0x80) {
-        code = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        code = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        code = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        code = lead & 0x07;
-    } else {
-        ++pos;
-        return false;
-    }
-    for (int i = 1; i <= extra; ++i) {
-        if (pos + i >= text.size() || (byte(pos + i) & 0xC0) != 0x80) {
-            ++pos;
-            return false;
-        }
-        code = (code << 6) | (byte(pos + i) & 0x3F);
-    }
-    static const char32_t smallest[] = {0, 0x80, 0x800, 0x10000};
-    pos += extra + 1;
-    if (code < smallest[extra]) return false;  // overlong form
-    out = code;
-    return true;
 }
 
 // "&#1025;" or "&#x401;" at `pos`.
@@ -95,9 +62,13 @@ std::vector<char32_t> charactersOfText(const std::string& utf8) {
     std::size_t pos = 0;
     while (pos < utf8.size()) {
         char32_t code = 0;
-        if (decodeReference(utf8, pos, code) || decodeOne(utf8, pos, code)) {
+        if (decodeReference(utf8, pos, code)) {
             if (isPrintable(code)) out.push_back(code);
+            continue;
         }
+        const engine::Utf8Character character = engine::readUtf8Character(std::string_view(utf8).substr(pos));
+        pos += character.length;
+        if (character.code && isPrintable(*character.code)) out.push_back(*character.code);
     }
     sortUnique(out);
     return out;

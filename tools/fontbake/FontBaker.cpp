@@ -4,8 +4,6 @@
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
 #include FT_STROKER_H
-#include FT_TRUETYPE_TABLES_H
-#include FT_TRUETYPE_TAGS_H
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +15,7 @@
 #include "engine/core/Log.h"
 #include "tools/fontbake/AtlasPacker.h"
 #include "tools/fontbake/CharacterSet.h"
-#include "tools/fontbake/GposKerning.h"
+#include "tools/fontbake/PairKerning.h"
 
 namespace fontbake {
 namespace {
@@ -153,14 +151,6 @@ GlyphImage compose(const FontRole& role, char32_t code, const Coverage& fill, co
     return image;
 }
 
-std::vector<std::uint8_t> sfntTable(FT_Face face, FT_ULong tag) {
-    FT_ULong length = 0;
-    if (FT_Load_Sfnt_Table(face, tag, 0, nullptr, &length) != 0 || length == 0) return {};
-    std::vector<std::uint8_t> bytes(length);
-    if (FT_Load_Sfnt_Table(face, tag, 0, bytes.data(), &length) != 0) return {};
-    return bytes;
-}
-
 enum class Script { Common, Latin, Cyrillic };
 
 Script scriptOf(char32_t c) {
@@ -179,31 +169,20 @@ bool mayMeet(char32_t first, char32_t second) {
     return a == b || a == Script::Common || b == Script::Common;
 }
 
-std::vector<BitmapKerning> kerningsOf(FT_Face face, const std::vector<std::pair<char32_t, FT_UInt>>& glyphs,
+std::vector<BitmapKerning> kerningsOf(const std::string& fontPath, FT_Face face,
+                                      const std::vector<std::pair<char32_t, FT_UInt>>& glyphs,
                                       int pixelSize) {
-    std::map<std::uint16_t, std::vector<char32_t>> codesOfGlyph;
-    std::vector<std::uint16_t> ids;
-    for (const auto& [code, index] : glyphs) {
-        if (index > 0xFFFF) continue;
-        const auto id = static_cast<std::uint16_t>(index);
-        if (codesOfGlyph[id].empty()) ids.push_back(id);
-        codesOfGlyph[id].push_back(code);
-    }
-    const std::map<GlyphPair, int> units = readPairKerning(sfntTable(face, TTAG_GPOS), ids);
+    std::ifstream file(fontPath, std::ios::binary);
+    const std::string fontFile((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::vector<char32_t> characters;
+    for (const auto& [code, index] : glyphs) characters.push_back(code);
+    const std::map<CharacterPair, int> units = pairKerning(fontFile, characters, mayMeet);
     std::vector<BitmapKerning> out;
     const double scale = static_cast<double>(pixelSize) / std::max<FT_UShort>(1, face->units_per_EM);
     for (const auto& [pair, amount] : units) {
         const int pixels = static_cast<int>(std::lround(amount * scale));
-        if (pixels == 0) continue;
-        for (char32_t first : codesOfGlyph[pair.first]) {
-            for (char32_t second : codesOfGlyph[pair.second]) {
-                if (mayMeet(first, second)) out.push_back({first, second, pixels});
-            }
-        }
+        if (pixels != 0) out.push_back({pair.first, pair.second, pixels});
     }
-    std::sort(out.begin(), out.end(), [](const BitmapKerning& a, const BitmapKerning& b) {
-        return a.first != b.first ? a.first < b.first : a.second < b.second;
-    });
     return out;
 }
 
@@ -305,7 +284,7 @@ std::optional<BakedFont> bakeFont(const FontRole& role, const std::vector<char32
         font.glyphs.push_back({image.code, blank ? 0 : at.x, blank ? 0 : at.y, image.width, image.height,
                                image.left, blank ? 0 : font.base - image.top, image.advance});
     }
-    font.kernings = kerningsOf(face.get(), glyphIndices, role.pixelSize);
+    font.kernings = kerningsOf(role.face, face.get(), glyphIndices, role.pixelSize);
     return baked;
 }
 

@@ -66,7 +66,10 @@ protected:
         EXPECT_TRUE(play(command)) << what;
         EXPECT_GT(fs::file_size(file), 10000u) << what;
     }
-    bool play(const desktop::ScriptCommand& command) { return player_->play(command); }
+    // Points picked from the live game, in its design.
+    bool play(const desktop::ScriptCommand& command) {
+        return player_->play(testing_support::inScreenPoints(command));
+    }
     engine::Vec2 entryPoint(const std::string& title) {
         for (const auto& entry : MainmenuLayer::shared()->gameIcons()) {
             if (entry->title() == title) return {entry->getPositionX(), entry->getPositionY()};

@@ -87,6 +87,20 @@ TEST(FramePlacement, LandscapeWindowShowsTheWholeRoomAndTheMouseFindsItsSpot) {
     EXPECT_NEAR(middle.x, 270, 0.5);
     EXPECT_NEAR(middle.y, 480, 0.5);
     EXPECT_LT(director.surfaceToDesign({100, 350}).x, 0);
+    // A press on the border is no touch of the phone's screen; one on the frame is.
+    struct Counter : engine::MultiTouchDelegate {
+        int began = 0;
+        void touchesBegan(const engine::TouchList& touches) override {
+            began += static_cast<int>(touches.size());
+        }
+    } counter;
+    director.touchDispatcher().addMultiTouchDelegate(&counter, 0);
+    director.handleTouches(engine::TouchPhase::Began, {{1, {100, 350}}});
+    EXPECT_EQ(counter.began, 0);
+    director.handleTouches(engine::TouchPhase::Began, {{2, {450, 350}}});
+    EXPECT_EQ(counter.began, 1);
+    director.handleTouches(engine::TouchPhase::Ended, {{2, {450, 350}}});
+    director.touchDispatcher().removeDelegate(&counter);
     // Drawing maps the design area onto the frame's part of the window.
     const engine::FrameGeometry geometry = director.frameGeometry();
     const Vec2 topRight = geometry.designToSurface.apply({540, 960});

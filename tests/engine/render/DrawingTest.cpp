@@ -57,6 +57,30 @@ INSTANTIATE_TEST_SUITE_P(BothPolicies, Placement,
                                          Framing{{1200, 800}, ResolutionPolicy::NoBorder},
                                          Framing{{1200, 800}, ResolutionPolicy::ShowAll}));
 
+// A frame nobody reads still goes through the tree and out to the GL, but the pixels stay as the
+// last painted frame left them, the clear included; the next painted frame shows everything again.
+TEST_F(RenderTest, UnpaintedFramesSendEverythingAndLeaveThePixels) {
+    open();
+    scene().addChild(background(kRed));
+    drawFrame();
+    ASSERT_TRUE(colorNear(pixelAt({270, 480}), kRed));
+
+    scene().addChild(spriteAt("red.png", {270, 480}, 6.25f));
+    scene().addChild(background(kBlue));
+    engine::Director& director = engine::Director::shared();
+    director.setPaintsFrames(false);
+    director.drawFrame(testing_support::Harness::kFrameTime);
+    const engine::RenderStats unpainted = stats();
+    EXPECT_TRUE(colorNear(pixelAt({270, 480}), kRed));
+
+    director.setPaintsFrames(true);
+    director.drawFrame(testing_support::Harness::kFrameTime);
+    EXPECT_TRUE(colorNear(pixelAt({270, 480}), kBlue));
+    EXPECT_EQ(unpainted.quads, stats().quads);
+    EXPECT_EQ(unpainted.drawCalls, stats().drawCalls);
+    EXPECT_GT(unpainted.drawCalls, 0);
+}
+
 TEST_F(RenderTest, ShowAllLeavesBlackBarsBesideTheDesignArea) {
     open({1200, 800}, ResolutionPolicy::ShowAll);
     scene().addChild(background(kWhite));

@@ -17,8 +17,8 @@ desktop::ParsedOptions parse(std::initializer_list<const char*> arguments) {
 TEST(CommandLine, ReadsEveryOption) {
     const desktop::ParsedOptions parsed =
         parse({"--headless", "--size", "1080x1920", "--frames=60", "--script", "a b.txt", "--screenshot",
-               "s.png", "--data-dir", "/tmp/d", "--package=/tmp/p", "--lang", "ru", "--seed", "42",
-               "--clock", "1800000000"});
+               "s.png", "--data-dir", "/tmp/d", "--package=/tmp/p", "--lang", "ru", "--seed", "42", "--clock",
+               "1800000000"});
     ASSERT_TRUE(parsed.ok()) << parsed.error;
     const desktop::Options& o = parsed.options;
     EXPECT_TRUE(o.headless);
@@ -48,6 +48,12 @@ TEST(CommandLine, DefaultsToTheWindowAtTheDesignSize) {
     EXPECT_FALSE(parsed.options.clocked);
     EXPECT_TRUE(parse({"--headless", "--script", "s.txt"}).ok());
     EXPECT_TRUE(parse({"--help", "--frames", "3"}).options.help);
+    EXPECT_TRUE(parse({"--version"}).options.version);
+    // A window fits like a window, a headless run like a phone, unless --fit says otherwise.
+    EXPECT_EQ(parsed.options.fit, desktop::Fit::Window);
+    EXPECT_EQ(parse({"--headless", "--frames", "1"}).options.fit, desktop::Fit::Phone);
+    EXPECT_EQ(parse({"--headless", "--frames", "1", "--fit", "window"}).options.fit, desktop::Fit::Window);
+    EXPECT_EQ(parse({"--fit=phone"}).options.fit, desktop::Fit::Phone);
 }
 
 TEST(CommandLine, ExplainsWhatIsWrong) {
@@ -69,10 +75,13 @@ TEST(CommandLine, ExplainsWhatIsWrong) {
         {{"--size", "540x9000"}, "--size wants WIDTHxHEIGHT"},
         {{"--size", "540x960x2"}, "--size wants WIDTHxHEIGHT"},
         {{"--lang", "de"}, "--lang wants en or ru, not \"de\""},
+        {{"--fit", "stretch"}, "--fit wants phone or window, not \"stretch\""},
         {{"--seed", "-3"}, "--seed wants a whole number from 0, not \"-3\""},
         {{"--seed", "x"}, "--seed wants a whole number from 0, not \"x\""},
-        {{"--headless", "--frames", "1", "--clock", "-1"}, "--clock wants whole seconds since 1970, not \"-1\""},
-        {{"--headless", "--frames", "1", "--clock", "noon"}, "--clock wants whole seconds since 1970, not \"noon\""},
+        {{"--headless", "--frames", "1", "--clock", "-1"},
+         "--clock wants whole seconds since 1970, not \"-1\""},
+        {{"--headless", "--frames", "1", "--clock", "noon"},
+         "--clock wants whole seconds since 1970, not \"noon\""},
         {{"--clock", "1800000000"}, "--clock works only with --headless"},
         {{"--data-dir="}, "--data-dir needs a value"},
         {{"--headless=yes", "--frames", "1"}, "--headless takes no value"},

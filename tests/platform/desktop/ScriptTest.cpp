@@ -28,6 +28,7 @@ TEST(ScriptParser, ReadsEveryCommand) {
     const GoodLine lines[] = {
         {"tap 10 20", Kind::Tap, {10, 20}, {}, 0, 0, ""},
         {"  tap\t-5.5   1e2  ", Kind::Tap, {-5.5f, 100}, {}, 0, 0, ""},
+        {"tap-px 5 6", Kind::TapPixels, {5, 6}, {}, 0, 0, ""},
         {"drag 1 2 3 4 0.5", Kind::Drag, {1, 2}, {3, 4}, 0, 0.5f, ""},
         {"down 7 8", Kind::Down, {7, 8}, {}, 0, 0, ""},
         {"down 7 8 3", Kind::Down, {7, 8}, {}, 3, 0, ""},
@@ -73,7 +74,7 @@ TEST(ScriptParser, NamesTheFileTheLineAndTheProblem) {
     };
     const BadLine lines[] = {
         {"jump 1 2",
-         "unknown command \"jump\" (known: tap, drag, down, move, up, wait, back, shake, background, "
+         "unknown command \"jump\" (known: tap, tap-px, drag, down, move, up, wait, back, shake, background, "
          "foreground, screenshot)"},
         {"Tap 1 2", "unknown command \"Tap\""},
         {"tap 1", "expected \"tap X Y\""},
@@ -107,9 +108,10 @@ TEST(ScriptParser, NamesTheFileTheLineAndTheProblem) {
 
 TEST(ScriptParser, ReportsTheFirstBadLineOnly) {
     const ParsedScript parsed = desktop::parseScript("wait 1\nfly\nswim\n", "s.txt");
-    EXPECT_EQ(parsed.error,
-              "script s.txt:2: unknown command \"fly\" (known: tap, drag, down, move, up, wait, back, "
-              "shake, background, foreground, screenshot)");
+    EXPECT_EQ(
+        parsed.error,
+        "script s.txt:2: unknown command \"fly\" (known: tap, tap-px, drag, down, move, up, wait, back, "
+        "shake, background, foreground, screenshot)");
 }
 
 TEST(ScriptParser, RefusesAFileItCannotRead) {
@@ -217,6 +219,48 @@ TEST_F(ScriptPlayerTest, AFailedScreenshotIsReportedAndTheRestStillRuns) {
     host_.screenshotsSucceed = false;
     EXPECT_EQ(play("screenshot a.png\nback"), (Events{"screenshot a.png", "frame"}));
     EXPECT_FALSE(played_);
+}
+
+struct SpotCase {
+    const char* what;
+    engine::Size surface;
+    bool windowFitting;
+    bool sideways;
+};
+
+// The mini-game menu and the eggs lay themselves out in the frame's pixels: a script's point of
+// the 540 x 960 screen still lands where a click on that spot of the picture lands.
+TEST_F(ScriptPlayerTest, ScreenPointsAndPixelsHitTheSameSpotOnScreensOfTheirOwnDesign) {
+    const SpotCase cases[] = {
+        {"tall phone", {1080, 2400}, false, false},
+        {"tablet", {768, 1024}, false, false},
+        {"landscape window", {900, 700}, true, false},
+        {"sideways game turned in a landscape window", {960, 540}, true, true},
+    };
+    engine::Director& director = harness_.director();
+    for (const SpotCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        director.setWidestFrameShape(c.windowFitting ? 9.0f / 16 : 0);
+        director.setSideways(c.sideways);
+        director.setSurfaceSize(c.surface);
+        // The rooms' screen: where its point (135, 720) shows in the picture.
+        director.setDesignResolutionSize({540, 960}, engine::ResolutionPolicy::NoBorder);
+        const engine::Vec2 spot = director.designToSurface({135, 720});
+        // A screen laid out in pixels, as the mini-game menu is.
+        director.setDesignResolutionSize(director.frameSize(), engine::ResolutionPolicy::ShowAll);
+        const engine::Vec2 wanted = director.surfaceToDesign(spot);
+        char pixels[64];
+        std::snprintf(pixels, sizeof pixels, "tap-px %.3f %.3f", spot.x, spot.y);
+        host_.events.clear();
+        const Events byPoint = play("tap 135 720");
+        host_.events.clear();
+        const Events byPixel = play(pixels);
+        char touched[80];
+        std::snprintf(touched, sizeof touched, "began 0 %.0f %.0f", wanted.x, wanted.y);
+        ASSERT_FALSE(byPoint.empty());
+        EXPECT_EQ(byPoint.front(), touched);
+        EXPECT_EQ(byPoint, byPixel);
+    }
 }
 
 }  // namespace

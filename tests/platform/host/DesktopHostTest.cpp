@@ -197,6 +197,25 @@ TEST_F(DesktopHostTest, WebAddressesAndTheInstalledCheckAreLoggedAndAnswerFalse)
     EXPECT_TRUE(log.contains("300 ms"));
 }
 
+TEST_F(DesktopHostTest, TheDownloadEntryOpensTheStorePageInTheBrowserItIsGiven) {
+    std::vector<std::string> opened;
+    bool opens = true;
+    desktopHost->openAddressesWith([&](const std::string& url) {
+        opened.push_back(url);
+        return opens;
+    });
+    testing_support::LogCapture log;
+    OpenURLsClass().OpenURLForPackage("com.pexund.Xel");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_NE(opened[0].find("/store/apps/details?id=com.pexund.Xel"), std::string::npos) << opened[0];
+    EXPECT_TRUE(log.contains("opened " + opened[0] + " in the browser"));
+    // A browser that does not start is not reported as opened.
+    opens = false;
+    openURL("https://example.org/tobble");
+    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_FALSE(log.contains("opened https://example.org/tobble"));
+}
+
 // The analytics lines of one kind, by name.
 std::vector<std::string> analyticsNames(const fs::path& file, const std::string& kind) {
     std::istringstream lines(readText(file));
@@ -239,9 +258,10 @@ TEST_F(DesktopHostTest, ACoinPackOpensTheStorePanelAndOnlyItsBuyButtonCreditsThe
             << "a bought pack is in the saved game at once";
         engine::SettingsStore::shared().removeKey(logic::Coins::SETTINGS_KEY_COIN_AMOUNT);
     }
-    EXPECT_EQ(analyticsNames(folders.data / DesktopHost::kAnalyticsFile, "purchase"),
-              (std::vector<std::string>{"buyDollar1 offered", "buyDollar1 bought", "buyDollar5 offered",
-                                        "buyDollar5 cancelled", "buyDollar25 offered", "buyDollar25 bought"}));
+    EXPECT_EQ(
+        analyticsNames(folders.data / DesktopHost::kAnalyticsFile, "purchase"),
+        (std::vector<std::string>{"buyDollar1 offered", "buyDollar1 bought", "buyDollar5 offered",
+                                  "buyDollar5 cancelled", "buyDollar25 offered", "buyDollar25 bought"}));
 }
 
 TEST_F(DesktopHostTest, TheStorePanelsButtonsAreTouchedThroughItAndTheGameBelowGetsNone) {

@@ -41,6 +41,9 @@ class FakeNotificationService {
 public:
     struct Shown {
         std::string application, icon, summary, body;
+        // The hints: the desktop entry ("" without one) and the urgency (-1 without one).
+        std::string desktopEntry;
+        int urgency = -1;
     };
 
     explicit FakeNotificationService(const std::string& address) {
@@ -60,9 +63,9 @@ public:
         g_dbus_connection_register_object(connection_, "/org/freedesktop/Notifications", info_->interfaces[0],
                                           &vtable, this, nullptr, nullptr);
         GVariant* reply = g_dbus_connection_call_sync(
-            connection_, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "RequestName",
-            g_variant_new("(su)", "org.freedesktop.Notifications", 0u), nullptr, G_DBUS_CALL_FLAGS_NONE, -1,
-            nullptr, &error);
+            connection_, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+            "RequestName", g_variant_new("(su)", "org.freedesktop.Notifications", 0u), nullptr,
+            G_DBUS_CALL_FLAGS_NONE, -1, nullptr, &error);
         if (reply) g_variant_unref(reply);
         if (error) {
             problem_ = error->message;
@@ -94,15 +97,23 @@ private:
             g_variant_get_child(parameters, 2, "&s", &icon);
             g_variant_get_child(parameters, 3, "&s", &summary);
             g_variant_get_child(parameters, 4, "&s", &body);
+            Shown shown{application, icon, summary, body, "", -1};
+            GVariant* hints = g_variant_get_child_value(parameters, 6);
+            const gchar* entry = nullptr;
+            if (g_variant_lookup(hints, "desktop-entry", "&s", &entry)) shown.desktopEntry = entry;
+            guchar urgency = 0;
+            if (g_variant_lookup(hints, "urgency", "y", &urgency)) shown.urgency = urgency;
+            g_variant_unref(hints);
             {
                 std::lock_guard lock(self->mutex_);
-                self->shown_.push_back({application, icon, summary, body});
+                self->shown_.push_back(shown);
             }
             g_dbus_method_invocation_return_value(invocation, g_variant_new("(u)", 1u));
         } else if (name == "GetCapabilities") {
             g_dbus_method_invocation_return_value(invocation, g_variant_new_parsed("(['body'],)"));
         } else if (name == "GetServerInformation") {
-            g_dbus_method_invocation_return_value(invocation, g_variant_new("(ssss)", "fake", "tobble", "1", "1.2"));
+            g_dbus_method_invocation_return_value(invocation,
+                                                  g_variant_new("(ssss)", "fake", "tobble", "1", "1.2"));
         } else {
             g_dbus_method_invocation_return_value(invocation, nullptr);
         }
@@ -122,8 +133,8 @@ protected:
         folder_ = fs::temp_directory_path() / ("tobble-bus-" + std::to_string(getpid()));
         fs::create_directories(folder_);
         address_ = "unix:path=" + (folder_ / "bus").string();
-        const auto started = testing_support::runCommand("dbus-daemon --session --fork --print-pid=1 --address=" +
-                                                         address_);
+        const auto started =
+            testing_support::runCommand("dbus-daemon --session --fork --print-pid=1 --address=" + address_);
         daemon_ = std::atoi(started.output.c_str());
         // Up to ten seconds for the socket: a loaded machine may be slow to start the daemon.
         for (int tries = 0; tries < 500 && !fs::exists(folder_ / "bus"); ++tries) {
@@ -177,18 +188,25 @@ TEST_F(DesktopNotificationsTest, ANotificationReachesTheDesktopsServiceOnTheSess
     {
         DesktopNotifications notifications;
         notifications.post("Тоббл", "Тоббл устал. Уложи его спать!");
+        notifications.post("Tobble", "Tobble is sick.", DesktopNotifications::Urgency::Critical);
     }
     const std::vector<FakeNotificationService::Shown> shown = service_->shown();
-    ASSERT_EQ(shown.size(), 1u) << "logged instead: " << log.contains("notification");
+    ASSERT_EQ(shown.size(), 2u) << "logged instead: " << log.contains("notification");
     EXPECT_EQ(shown[0].application, "Tobble");
     EXPECT_EQ(shown[0].icon, "com.pexund.Tobble");
     EXPECT_EQ(shown[0].summary, "Тоббл");
     EXPECT_EQ(shown[0].body, "Тоббл устал. Уложи его спать!");
+    // Grouped under the game's desktop entry; a sick pet is critical (2), the rest normal (1).
+    EXPECT_EQ(shown[0].desktopEntry, "com.pexund.Tobble");
+    EXPECT_EQ(shown[0].urgency, 1);
+    EXPECT_EQ(shown[1].desktopEntry, "com.pexund.Tobble");
+    EXPECT_EQ(shown[1].urgency, 2);
     EXPECT_EQ(log.problemCount(), 0u);
 }
 
 TEST(DesktopNotificationsWithoutABus, TheNotificationGoesToTheLog) {
-    const std::string bus = std::getenv("DBUS_SESSION_BUS_ADDRESS") ? std::getenv("DBUS_SESSION_BUS_ADDRESS") : "";
+    const std::string bus =
+        std::getenv("DBUS_SESSION_BUS_ADDRESS") ? std::getenv("DBUS_SESSION_BUS_ADDRESS") : "";
     const std::string runtime = std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
     setenv("XDG_RUNTIME_DIR", "/nonexistent", 1);

@@ -29,8 +29,9 @@ protected:
         localization::LocalizationManager::shared()->initWithLanguageType(LanguageType::ENGLISH);
         store.setInteger(UpdaterService::kLastUpdateTimeKey, static_cast<int>(kStart));
         setMeters(100, 100, 100, 100);
-        service->setNotificationPoster(
-            [this](const std::string& title, const std::string& body) { posted.push_back(title + ": " + body); });
+        service->setNotificationPoster([this](const host::NeedNotifier::Notice& notice) {
+            posted.push_back(notice.title + ": " + notice.body);
+        });
         service->setGameHidden(true);
         service->start();
     }
@@ -78,8 +79,8 @@ TEST_F(NeedNotificationTest, EachNeedIsToldInTheGamesLanguage) {
     setMeters(100, 52, 52, 52);
     passHidden(kHour);
     EXPECT_EQ(posted, (std::vector<std::string>{"Тоббл: Тоббл проголодался. Пора перекусить!",
-                                                 "Тоббл: Тобблу нездоровится. Зелье поможет!",
-                                                 "Тоббл: Тоббл устал. Уложи его спать!"}));
+                                                "Тоббл: Тобблу нездоровится. Зелье поможет!",
+                                                "Тоббл: Тоббл устал. Уложи его спать!"}));
 }
 
 TEST_F(NeedNotificationTest, NothingIsToldWhileTheGameIsShownOrWithNotificationsSwitchedOff) {

@@ -21,10 +21,10 @@
 #include "game/app/LayerNavigationController.h"
 #include "game/app/PlatformBridge.h"
 #include "game/photo/Screenshot.h"
-#include "platform/host/ConfirmationToast.h"
 #include "game/ui/VisualObject.h"
 #include "platform/desktop/DesktopProgram.h"
 #include "platform/desktop/Script.h"
+#include "platform/host/ConfirmationToast.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -157,8 +157,9 @@ TEST_F(PhotoPathTest, SavedPhotoReachesTheGalleryUprightAndTheRoomComesBack) {
 TEST_F(PhotoPathTest, SharedPhotoIsWrittenAndLoggedAtTheFramesSize) {
     testing_support::LogCapture log;
     start(360, 640);
-    // The photo screen works in frame pixels: share sits at half its width.
-    play("tap 48 912\nwait 1.8\ntap 180 49\nwait 0.2\n");
+    // The photo screen works in frame pixels, the script in points of the 540 x 960 screen: share
+    // sits at half the width, 49 of the frame's 640 pixels up (73.5 points).
+    play("tap 48 912\nwait 1.8\ntap 270 73.5\nwait 0.2\n");
     const std::vector<fs::path> shared = pngsIn(folder / "data" / "Share");
     ASSERT_EQ(shared.size(), 1u);
     expectRoomUpright(shared[0], 360, 640);

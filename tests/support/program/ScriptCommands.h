@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "engine/director/Director.h"
 #include "platform/desktop/Script.h"
 
 namespace testing_support {
@@ -10,6 +11,18 @@ inline desktop::ScriptCommand tapCommand(engine::Vec2 point) {
     desktop::ScriptCommand command;
     command.kind = desktop::ScriptCommand::Kind::Tap;
     command.point = point;
+    return command;
+}
+
+// A command whose points were picked from the running screen's design (a live node's place), as
+// a script says them: in points of the 540 x 960 screen.
+inline desktop::ScriptCommand inScreenPoints(desktop::ScriptCommand command) {
+    const engine::Director& director = engine::Director::shared();
+    auto screenPoint = [&](engine::Vec2 designPoint) {
+        return desktop::ScriptPlayer::surfaceToScreenPoint(director.designToSurface(designPoint), director);
+    };
+    command.point = screenPoint(command.point);
+    command.to = screenPoint(command.to);
     return command;
 }
 

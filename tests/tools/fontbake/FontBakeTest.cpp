@@ -15,7 +15,7 @@
 #include "tools/fontbake/CharacterSet.h"
 #include "tools/fontbake/FontBaker.h"
 #include "tools/fontbake/FontRole.h"
-#include "tools/fontbake/GposKerning.h"
+#include "tools/fontbake/PairKerning.h"
 
 namespace {
 
@@ -92,8 +92,8 @@ std::pair<int, int> pngSize(const fs::path& path) {
     return {be32(16), be32(20)};
 }
 
-std::vector<std::uint8_t> gposOf(const std::string& fontFile) {
-    const std::string font = readFile(fontFile);
+// Where the GPOS table lies in the font file: its offset and length, or {0, 0}.
+std::pair<std::size_t, std::size_t> gposIn(const std::string& font) {
     const auto u16 = [&](std::size_t at) {
         return static_cast<std::uint16_t>(static_cast<std::uint8_t>(font[at]) << 8 |
                                           static_cast<std::uint8_t>(font[at + 1]));
@@ -101,12 +101,9 @@ std::vector<std::uint8_t> gposOf(const std::string& fontFile) {
     const auto u32 = [&](std::size_t at) { return std::uint32_t{u16(at)} << 16 | u16(at + 2); };
     for (std::uint16_t i = 0; i < u16(4); ++i) {
         const std::size_t record = 12 + i * 16;
-        if (font.compare(record, 4, "GPOS") == 0) {
-            const std::uint32_t offset = u32(record + 8), length = u32(record + 12);
-            return {font.begin() + offset, font.begin() + offset + length};
-        }
+        if (font.compare(record, 4, "GPOS") == 0) return {u32(record + 8), u32(record + 12)};
     }
-    return {};
+    return {0, 0};
 }
 
 class TempDir {
@@ -292,18 +289,31 @@ TEST(AtlasPacker, PlacesRectanglesApartInsideTheSmallestPage) {
     EXPECT_FALSE(fontbake::packAtlas({{300, 10}}, 2, 256));
 }
 
-TEST(GposKerning, DamagedTablesGiveAtMostWhatTheWholeTableGives) {
-    const std::vector<std::uint8_t> gpos = gposOf(kFace);
-    ASSERT_FALSE(gpos.empty());
-    const std::vector<std::uint16_t> glyphs = {1, 2, 3, 10, 20, 30, 36, 40, 57, 80};
-    const auto whole = fontbake::readPairKerning(gpos, glyphs);
-    for (std::size_t length : {std::size_t{0}, std::size_t{9}, gpos.size() / 3, gpos.size() - 1}) {
-        const std::vector<std::uint8_t> cut(gpos.begin(), gpos.begin() + static_cast<std::ptrdiff_t>(length));
-        EXPECT_LE(fontbake::readPairKerning(cut, glyphs).size(), whole.size()) << length;
+TEST(PairKerning, DamagedFontsGiveAtMostWhatTheWholeFontGives) {
+    const std::string font = readFile(kFace);
+    const auto [gposAt, gposLength] = gposIn(font);
+    ASSERT_GT(gposLength, 0u);
+    const std::vector<char32_t> characters = {'A', 'T', 'V', 'Y',  'a',  'e',  'o', 'v',
+                                              'y', '.', ',', U'Г', U'Т', U'а', U'о'};
+    const auto all = [](char32_t, char32_t) { return true; };
+    const auto whole = fontbake::pairKerning(font, characters, all);
+    // Comfortaa kerns its T and its Cyrillic Te before round letters, closer together.
+    ASSERT_TRUE(whole.count({'T', 'o'}));
+    EXPECT_LT(whole.at({'T', 'o'}), 0);
+    ASSERT_TRUE(whole.count({U'Т', U'о'}));
+    EXPECT_LT(whole.at({U'Т', U'о'}), 0);
+    // Only the pairs asked for.
+    const auto latinOnly =
+        fontbake::pairKerning(font, characters, [](char32_t a, char32_t b) { return a < 0x80 && b < 0x80; });
+    EXPECT_FALSE(latinOnly.count({U'Т', U'о'}));
+    EXPECT_TRUE(latinOnly.count({'T', 'o'}));
+    for (std::size_t length : {std::size_t{0}, std::size_t{9}, font.size() / 3, gposAt + gposLength / 2}) {
+        EXPECT_LE(fontbake::pairKerning(font.substr(0, length), characters, all).size(), whole.size())
+            << length;
     }
-    std::vector<std::uint8_t> scrambled = gpos;
-    for (std::size_t i = 10; i < scrambled.size(); i += 7) scrambled[i] ^= 0x5A;
-    fontbake::readPairKerning(scrambled, glyphs);  // must not read outside the table
+    std::string scrambled = font;
+    for (std::size_t i = gposAt + 10; i < gposAt + gposLength; i += 7) scrambled[i] ^= 0x5A;
+    fontbake::pairKerning(scrambled, characters, all);  // must not read outside the table
 }
 
 }  // namespace
