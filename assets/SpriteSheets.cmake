@@ -5,7 +5,7 @@
 # Included by CMakeLists.txt with `package_outputs` set; appends the sheets' outputs to it.
 #
 # Left out: the full-screen walls and backgrounds (one opaque picture each, drawn alone), font
-# pages (but those of the room bars' labels), nine-patch pictures, animation strips, particles and the large pop-up pictures.
+# pages (but those of the room bars' labels and of a food list's rows), nine-patch pictures, animation strips, particles and the large pop-up pictures.
 
 set(sheet_index_text "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n")
 
@@ -61,12 +61,15 @@ endfunction()
 
 add_sprite_sheet(hud "^hud/" "^informationcloud/[^/]+$" "^levelup/blink/" "^locations/" "^other/(ButOrange|PictShopCoin)\\.png$"
                  "^tutorial/arrow/" "^shop/shared/(ButGrey|PictBack|PictClose|PictCoinsPlus)" "^shop/shopMain/"
-                 WHOLE "^fonts/(level|Money|FoodAmount)\\.png$")
+                 WHOLE "^fonts/(level|Money)\\.png$")
 add_sprite_sheet(character "^character/" "^dirtybody/")
 # Clothes apart from the pet: a pet wearing them draws in a few calls more, but an undressed one
 # does not hold them all in memory.
 add_sprite_sheet(cloth "^shop/cloth/")
-add_sprite_sheet(goods "^shop/temp_goods/[A-Z][a-zA-Z]+\\.png$")
+# The goods with everything a food list's row draws, its font pages too: a list of rows is one
+# draw call.
+add_sprite_sheet(goods "^shop/temp_goods/[A-Z][a-zA-Z0-9]+\\.png$" "^shop/shopList/BackAmount\\.png$"
+                 WHOLE "^fonts/FoodAmount\\.png$" "^shop/temp_goods/(FoodTitle|FoodDescription|WhiteOk|LockedLevel)\\.png$")
 foreach(room bathroom bedroom kitchen livingRoom)
   add_sprite_sheet(${room} "^shop/interior/furniture/${room}/[A-JL-VX-Z][^/]*$")
 endforeach()

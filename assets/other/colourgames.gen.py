@@ -47,16 +47,22 @@ def nature():
 
 
 def change_color():
-    """A warm playroom with painted stripes and a round rug in the middle."""
+    """A warm playroom with painted stripes; the round rug the board stands on is a picture of its own."""
     paint = Paint()
     body = rect(0, 0, W, H, paint.vertical('#ffd9a8', '#ffb3c7'))
     for i in range(9):
         body += rect(i * 64, 0, 32, H, '#ffffff', extra='opacity="0.18"')
-    body += ellipse(270, 760, 250, 330, paint.lit('#ff8fb1', 0.3, 0.2), ink('#ff8fb1'), 5)
-    body += ellipse(270, 760, 220, 300, 'none', '#ffffff', 4, 'stroke-dasharray="14 12" opacity="0.7"')
     for x, y, s in scatter(9, 18):
         body += circle(x % W, y % H, 8 + s % 12, '#ffffff', None, 0, 'opacity="0.25"')
     return svg(W, H, body, paint.text())
+
+
+def change_color_rug():
+    """The round rug under the board, placed by the game around it on every screen."""
+    paint = Paint()
+    body = ellipse(255, 335, 250, 330, paint.lit('#ff8fb1', 0.3, 0.2), ink('#ff8fb1'), 5)
+    body += ellipse(255, 335, 220, 300, 'none', '#ffffff', 4, 'stroke-dasharray="14 12" opacity="0.7"')
+    return svg(510, 670, body, paint.text())
 
 
 def bubble_back():
@@ -78,6 +84,7 @@ def bubble_back():
 FILES = {
     'BackNature.svg': nature,
     'ChangeColorBackground.svg': change_color,
+    'ChangeColorRug.svg': change_color_rug,
     'BoubleBack.svg': bubble_back,
 }
 

@@ -147,13 +147,6 @@ def coins_button():
     return svg(156, 76, body, paint.text())
 
 
-def coins_plus():
-    paint = Paint()
-    body = circle(26, 26, 20, paint.lit('#ffd23f'), '#8a5a00', 3)
-    body += path('M 26 16 V 36 M 16 26 H 36', 'none', '#8a5a00', 5)
-    return svg(52, 52, body, paint.text())
-
-
 def xel():
     """The sister application's mascot: a round purple star-eared creature waving."""
     paint = Paint()
@@ -183,7 +176,6 @@ FILES = {
     'BackLocked.svg': panel,
     'ButShopFreeCoins.svg': pill_button,
     'ButGreenForCoins.svg': coins_button,
-    'PictCoinsPlus.svg': coins_plus,
     'Xel.svg': xel,
 }
 

@@ -453,10 +453,11 @@ def lamp(p, kind, lit, theme):
 def bathroom_wall(p, theme, kind):
     t = THEMES[theme]
     parts = wallpaper(p, theme, kind)
-    # A mirror and a towel rail.
-    parts.append(path(rounded_rect_path(200, 160, 140, 180, 70), p.lit('#ffffff', 0.2, 0.15), '#6a8aa0', 4))
-    parts.append(path(rounded_rect_path(212, 172, 116, 156, 58), p.vertical('#d8f2ff', '#9ad4f0'), '#6a8aa0', 2))
-    parts.append(shine_arc('M236,200 L262,180 M236,226 L288,184', 5, 0.8))
+    # A mirror and a towel rail. The mirror hangs low enough to stay clear of the top bar on a 4:3
+    # screen, which shows the wall only from 120 points down.
+    parts.append(path(rounded_rect_path(200, 230, 140, 180, 70), p.lit('#ffffff', 0.2, 0.15), '#6a8aa0', 4))
+    parts.append(path(rounded_rect_path(212, 242, 116, 156, 58), p.vertical('#d8f2ff', '#9ad4f0'), '#6a8aa0', 2))
+    parts.append(shine_arc('M236,270 L262,250 M236,296 L288,254', 5, 0.8))
     parts.append(rect(60, 420, 120, 10, p.lit('#c8d0dc'), '#4a5262', 2, 5))
     towel = t['accent']
     parts.append(path('M74,424 H166 V520 C150,530 90,530 74,520 Z', p.lit(towel, 0.35, 0.2), ink(towel), 3))
@@ -700,11 +701,38 @@ def items():
     return catalogue
 
 
+# The items' names in Russian, shown in the room shops when the device speaks Russian.
+RUSSIAN_NAMES = {
+    'lr_wall_sunny': 'Солнечные полоски', 'lr_wall_leaves': 'Мятные листья', 'lr_wall_stars': 'Звёздная ночь',
+    'lr_floor_oak': 'Дубовый пол', 'lr_floor_rug': 'Круглый коврик', 'lr_floor_carpet': 'Бархатный ковёр',
+    'lr_couch_red': 'Красный диван', 'lr_couch_teal': 'Бирюзовый диван', 'lr_couch_royal': 'Королевский диван',
+    'lr_painting_hills': 'Солнечные холмы', 'lr_painting_portrait': 'Портрет питомца',
+    'lr_painting_night': 'Холмы под луной',
+    'lr_tv_retro': 'Старый телевизор', 'lr_tv_flat': 'Плоский экран', 'lr_tv_arcade': 'Игровой автомат',
+    'kn_wall_cosy': 'Уютная кухня', 'kn_wall_fresh': 'Мятная кухня', 'kn_wall_starry': 'Звёздная кухня',
+    'kn_fridge_white': 'Белый холодильник', 'kn_fridge_retro': 'Ретро-холодильник',
+    'kn_fridge_chrome': 'Хромированный холодильник',
+    'kn_flower_daisy': 'Ромашка', 'kn_flower_cactus': 'Кактус', 'kn_flower_sunflower': 'Подсолнух',
+    'br_wall_sky': 'Небесная', 'br_wall_fresh': 'Мятные сны', 'br_wall_starry': 'Звёздные сны',
+    'br_bed_wood': 'Деревянная кровать', 'br_bed_heart': 'Кровать-сердце', 'br_bed_royal': 'Королевская кровать',
+    'br_blanket_patchwork': 'Лоскутное одеяло', 'br_blanket_stripes': 'Полосатое одеяло',
+    'br_blanket_stars': 'Звёздное одеяло',
+    'br_closet_wood': 'Деревянный шкаф', 'br_closet_white': 'Шкаф с сердечками', 'br_closet_stars': 'Звёздный шкаф',
+    'br_lamp_mushroom': 'Лампа-гриб', 'br_lamp_classic': 'Лампа для чтения', 'br_lamp_moon': 'Лампа-луна',
+    'ba_wall_blue': 'Голубая плитка', 'ba_wall_fresh': 'Мятная плитка', 'ba_wall_starry': 'Звёздная плитка',
+    'ba_toilet_white': 'Белый унитаз', 'ba_toilet_mint': 'Мятный унитаз', 'ba_toilet_golden': 'Золотой трон',
+    'ba_aid_box': 'Аптечка', 'ba_aid_mint': 'Мятный шкафчик', 'ba_aid_heart': 'Шкафчик-сердце',
+    'ba_shower_chrome': 'Хромированный душ', 'ba_shower_duck': 'Душ-утёнок', 'ba_shower_flower': 'Душ-цветок',
+    'ba_soap_bar': 'Кусок мыла', 'ba_soap_duck': 'Мыло-утёнок', 'ba_soap_heart': 'Мыло-сердце',
+}
+
+
 def catalogue_plist(type_name, entries):
     records = {}
     for entry in entries:
         records[entry['key']] = {
             'Name': entry['name'],
+            'RussianName': RUSSIAN_NAMES[entry['key']],
             'Price': str(entry['price']),
             'IsLocked': 'false' if entry['default'] else 'true',
             'IsEnabled': 'false',
@@ -715,7 +743,7 @@ def catalogue_plist(type_name, entries):
             'Patterns': [{'PatternPicturePath': 'shop/' + file, 'TagToReplace': str(tag)}
                          for tag, file, _ in entry['pictures']],
         }
-    return plist({'Version': '1', 'ItemType': type_name, 'ItemDictionary': records})
+    return plist({'Version': '2', 'ItemType': type_name, 'ItemDictionary': records})
 
 
 CATALOGUE_FILES = {

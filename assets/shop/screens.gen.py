@@ -135,16 +135,13 @@ def divider():
 
 
 def coin(p, cx, cy, r):
+    """The game's coin, as the rooms' coins button and the prices draw it: gold with a star."""
     return (circle(cx, cy + r * 0.12, r, '#b86a00')
             + circle(cx, cy, r, p.lit('#ffc928', 0.6, 0.25), '#8a4b00', max(1.6, r * 0.12))
             + circle(cx, cy, r * 0.68, 'none', '#d98a00', max(1.2, r * 0.1))
+            + path(star_path(cx, cy + r * 0.04, r * 0.5, r * 0.22), '#ffe36a', '#b86a00', max(1, r * 0.08))
             + shine_arc('M%g,%g A%g,%g 0 0 1 %g,%g' % (cx - r * 0.6, cy - r * 0.1, r * 0.62, r * 0.62, cx - r * 0.05,
                                                           cy - r * 0.62), max(1.5, r * 0.14), 0.8))
-
-
-def shop_coin():
-    p = Paint()
-    return svg(40, 40, coin(p, 20, 19, 16), p.text())
 
 
 def buy_button():
@@ -155,11 +152,12 @@ def buy_button():
 def locked_button():
     p = Paint()
     steel = '#9aa8bd'
-    shackle = path('M22,30 V20 A13,13 0 0 1 48,20 V30', 'none', '#5a6478', 6)
-    body = (rect(2, 30, 106, 32, '#2f3440', radius=16, extra='opacity="0.25"')
-            + shackle + path('M22,30 V20 A13,13 0 0 1 48,20 V30', 'none', lighter(steel, 0.3), 2.4)
-            + rect(2, 26, 106, 34, p.vertical('#d7deea', '#7d8aa3', steel), '#474e5c', 3, 17)
-            + rect(12, 29, 86, 9, '#ffffff', radius=4.5, extra='opacity="0.4"'))
+    # A grey pill with a small padlock at its left end; its middle stays free for the level.
+    body = (rect(2, 4, 106, 60, '#2f3440', radius=29, extra='opacity="0.25"')
+            + rect(2, 2, 106, 58, p.vertical('#d7deea', '#7d8aa3', steel), '#474e5c', 3, 29)
+            + rect(12, 6, 86, 16, '#ffffff', radius=8, extra='opacity="0.4"')
+            + path('M10,31 V25 A5,5 0 0 1 20,25 V31', 'none', '#474e5c', 3)
+            + rect(6, 30, 18, 15, p.lit(steel, 0.5), '#474e5c', 2.2, 3.5))
     return svg(110, 64, body, p.text())
 
 
@@ -237,7 +235,8 @@ def bag(p):
             + path('M38,40 C40,30 70,30 72,40', p.lit(cloth), ink(cloth), 3)
             + path('M34,42 Q55,50 76,42', 'none', '#7a4a1a', 4)
             + coin(p, 46, 22, 11) + coin(p, 64, 20, 11)
-            + label(55, 80, 26, '$', '#ffe36a', '#8a4b00', 1.6) + shine(36, 60, 5, 11, 20))
+            + path(star_path(55, 72, 12, 5.5), '#ffe36a', '#8a4b00', 1.6)
+            + shine(36, 60, 5, 11, 20))
 
 
 def chest(p):
@@ -253,10 +252,11 @@ def bonus(percent):
     def make():
         p = Paint()
         ribbon = '#ff4b6e'
-        # Drawn in the right part of its box: the coin amount's end reaches into the left part.
-        body = (path('M26,10 H94 L87,25 L94,40 H26 L32,25 Z', p.lit(ribbon, 0.4), ink(ribbon), 2.6)
-                + label(61, 32, 17, '+%d%%' % percent, '#ffffff', '#8a1030', 2.4))
-        return svg(100, 50, body, p.text())
+        # Drawn in the right half of its box: the row centres the box where the coin amount's end
+        # reaches into its left half.
+        body = (path('M64,10 H132 L125,25 L132,40 H64 L70,25 Z', p.lit(ribbon, 0.4), ink(ribbon), 2.6)
+                + label(99, 32, 17, '+%d%%' % percent, '#ffffff', '#8a1030', 2.4))
+        return svg(140, 50, body, p.text())
     return make
 
 
@@ -278,7 +278,6 @@ def files():
         'temp_goods/ShopDivider.svg': divider,
         'temp_goods/ButGreenBuy1.svg': buy_button,
         'temp_goods/PictLocked.svg': locked_button,
-        'temp_goods/PictShopCoin.svg': shop_coin,
         'temp_goods/PictShopFun.svg': meter_icon(fun_icon),
         'temp_goods/PictShopHunger.svg': meter_icon(hunger_icon),
         'temp_goods/PictShopHealth.svg': meter_icon(health_icon),

@@ -664,6 +664,25 @@ def catalogue():
     }
 
 
+# The items' names in Russian, shown in the wardrobe when the device speaks Russian.
+RUSSIAN_NAMES = {
+    'body_swim_ring': 'Надувной круг', 'body_tutu': 'Пачка', 'body_hero': 'Плащ героя',
+    'body_fairy': 'Крылья феи',
+    'scarf_knitted': 'Вязаный шарф', 'scarf_striped': 'Полосатый шарф', 'scarf_bandana': 'Бандана',
+    'scarf_garland': 'Цветочный венок',
+    'glasses_round': 'Круглые очки', 'glasses_shades': 'Тёмные очки', 'glasses_heart': 'Очки-сердечки',
+    'glasses_goggles': 'Лыжная маска', 'glasses_star': 'Очки-звёзды',
+    'hat_bear': 'Шапка-мишка', 'hat_cat': 'Шапка-кошка', 'hat_bunny': 'Шапка-зайка',
+    'hat_viking': 'Шлем викинга', 'hat_reindeer': 'Шапка-олень',
+    'eyes_bright': 'Ясные глаза', 'eyes_cat': 'Кошачьи глаза', 'eyes_heart': 'Глаза-сердечки',
+    'eyes_star': 'Глаза-звёзды', 'eyes_sparkle': 'Сияющие глаза',
+    'boots_sneakers': 'Кеды', 'boots_rain': 'Резиновые сапоги', 'boots_cowboy': 'Ковбойские сапоги',
+    'boots_snow': 'Зимние сапоги', 'boots_skates': 'Роликовые коньки',
+    'gloves_mittens': 'Варежки', 'gloves_boxing': 'Боксёрские перчатки', 'gloves_star': 'Перчатки-звёзды',
+    'gloves_dotty': 'Перчатки в горошек',
+}
+
+
 def colour_entries(colours, sprites, owned_first):
     return {key: {'Price': str(price), 'IsLocked': 'false' if owned_first and i == 0 else 'true', 'IsEnabled': 'false',
                   'ColorArray': [{'ColorHexadecimal': hexadecimal, 'PuppetSpriteName': sprite} for sprite in sprites]}
@@ -677,6 +696,7 @@ def catalogue_plist(type_name, items):
         owned = index == 0
         records[item.key] = {
             'Name': item.name,
+            'RussianName': RUSSIAN_NAMES[item.key],
             'Price': str(item.price),
             'IsLocked': 'false' if owned else 'true',
             'IsEnabled': 'false',
@@ -688,7 +708,7 @@ def catalogue_plist(type_name, items):
             'BaseColorDictionary': colour_entries(item.base, base_sprites, owned),
             'PatternColorDictionary': colour_entries(item.pattern, pattern_sprites, owned),
         }
-    return plist({'Version': '2', 'ItemType': type_name, 'ItemDictionary': records})
+    return plist({'Version': '3', 'ItemType': type_name, 'ItemDictionary': records})
 
 
 def files():

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -97,6 +98,26 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// Whether the regular file at `path` holds exactly `bytes`: its size tells most changes apart
+// without reading it.
+bool holdsExactly(const std::string& path, std::string_view bytes) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat status;
+    bool same = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+                static_cast<std::size_t>(status.st_size) == bytes.size();
+    char buffer[65536];
+    while (same && !bytes.empty()) {
+        ssize_t count = ::read(fd, buffer, std::min(sizeof buffer, bytes.size()));
+        if (count < 0 && errno == EINTR) continue;
+        same = count > 0 && bytes.substr(0, static_cast<std::size_t>(count)) ==
+                                std::string_view(buffer, static_cast<std::size_t>(count));
+        if (same) bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+    ::close(fd);
+    return same;
+}
+
 }  // namespace
 
 FileUtils& FileUtils::shared() {
@@ -175,8 +196,12 @@ bool FileUtils::writeFileAtomically(const std::string& path, std::string_view by
         logError("cannot write \"%s\": not an absolute file path", path.c_str());
         return false;
     }
+    // A file that already holds these bytes reached the disk when it was written: writing it
+    // again would only cost the syncs.
+    if (holdsExactly(path, bytes)) return true;
     std::string folder = slash == 0 ? "/" : path.substr(0, slash);
-    std::string pattern = path.substr(0, slash + 1) + "." + path.substr(slash + 1) + kTemporaryInfix + "XXXXXX";
+    std::string pattern =
+        path.substr(0, slash + 1) + "." + path.substr(slash + 1) + kTemporaryInfix + "XXXXXX";
     std::vector<char> temporary(pattern.begin(), pattern.end());
     temporary.push_back('\0');
 
@@ -193,8 +218,9 @@ bool FileUtils::writeFileAtomically(const std::string& path, std::string_view by
     } else {
         if (!writeAll(fd, bytes)) {
             fail("write");
-        } else if (::fsync(fd) != 0) {
-            fail("sync");
+        } else {
+            ++tally_.syncs;
+            if (::fsync(fd) != 0) fail("sync");
         }
         if (::close(fd) != 0) fail("close");
         if (!failedStep && ::rename(temporary.data(), path.c_str()) != 0) fail("rename");
@@ -206,7 +232,10 @@ bool FileUtils::writeFileAtomically(const std::string& path, std::string_view by
     }
 
     // The rename itself reaches the disk only with the folder.
+    ++tally_.files;
+    tally_.bytes += static_cast<long>(bytes.size());
     int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) ++tally_.syncs;
     if (folderFd < 0 || ::fsync(folderFd) != 0) {
         logWarning("cannot sync folder %s after writing %s: %s", folder.c_str(), path.c_str(),
                    std::strerror(errno));
@@ -219,7 +248,8 @@ int FileUtils::removeStaleTemporaryFiles(const std::string& folder, int minimumA
     const auto cutoff = fs::file_time_type::clock::now() - std::chrono::seconds(minimumAgeSeconds);
     int removed = 0;
     std::error_code error;
-    for (auto it = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, error);
+    for (auto it =
+             fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, error);
          !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
         if (!isTemporaryFileName(it->path().filename().string())) continue;
         std::error_code fileError;

@@ -34,8 +34,17 @@ public:
 
     // Replaces the file at an absolute path in one step: the bytes go to a temporary file in the
     // same folder, reach the disk, and only then take the file's name. On failure (logged) the
-    // old file is untouched and no temporary file is left.
+    // old file is untouched and no temporary file is left. A file that holds these bytes already is
+    // left as it is.
     bool writeFileAtomically(const std::string& path, std::string_view bytes);
+
+    // What the atomic writes of this process have done so far, for benchmarks to tell apart.
+    struct WriteTally {
+        long files = 0;
+        long bytes = 0;
+        long syncs = 0;
+    };
+    const WriteTally& writeTally() const { return tally_; }
 
     // Removes, in `folder` and below, the temporary files of atomic writes that never finished
     // (the process was killed) and are older than `minimumAgeSeconds`: younger ones may belong to
@@ -53,6 +62,7 @@ private:
     std::string packageRoot_;
     std::string writablePath_;
     bool writablePathReady_ = false;
+    WriteTally tally_;
 };
 
 }  // namespace engine

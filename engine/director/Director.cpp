@@ -6,7 +6,6 @@
 #include "engine/director/Transition.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -148,11 +147,10 @@ void Director::drawFrame(float dt) {
     }
     AutoreleasePool::shared().drain();
     if (releasesUnusedPictures_) {
-        // What the scene that left alone showed (another room's sheets and walls) need not stay
-        // in texture memory; whatever shows it again loads it again.
+        // What the scene that left alone showed (another room's sheets and walls) stays while the
+        // texture budget allows, so that going back to it costs nothing.
         releasesUnusedPictures_ = false;
-        SpriteFrameCache::shared().removeUnusedSpriteFrames();
-        TextureCache::shared().removeUnusedTextures();
+        SpriteFrameCache::shared().trimTexturesToBudget();
     }
     ++frameCount_;
 }

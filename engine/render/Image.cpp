@@ -31,38 +31,54 @@ Image* Image::createFromFile(const std::string& path) {
 }
 
 Image* Image::createFromPng(std::string_view bytes, const std::string& origin) {
+    return createFromDecoded(decodePng(bytes), origin);
+}
+
+Image::Decoded Image::decodePng(std::string_view bytes) {
+    Decoded decoded;
     if (bytes.size() < 8 || png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) != 0) {
-        logWarning("picture %s: not a PNG file", origin.c_str());
-        return nullptr;
+        decoded.error = "not a PNG file";
+        return decoded;
     }
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
-        logWarning("picture %s: broken PNG (%s)", origin.c_str(), png.message);
+        decoded.error = std::string("broken PNG (") + png.message + ")";
         png_image_free(&png);
-        return nullptr;
+        return decoded;
     }
     // A hostile header cannot ask for gigabytes: the size is checked before anything is decoded.
     const auto mostSide = static_cast<png_uint_32>(kMaxSide);
     if (png.width == 0 || png.height == 0 || png.width > mostSide || png.height > mostSide) {
-        logWarning("picture %s: broken PNG (%ux%u is too large)", origin.c_str(), png.width, png.height);
+        decoded.error =
+            "broken PNG (" + std::to_string(png.width) + "x" + std::to_string(png.height) + " is too large)";
         png_image_free(&png);
-        return nullptr;
+        return decoded;
     }
     // The file's alpha channel or transparent colour, before the format becomes RGBA.
-    const bool hasAlpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    decoded.hasAlpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
     png.format = PNG_FORMAT_RGBA;
     // A 16-bit picture is encoded as an 8-bit one is (libpng would take it for linear light).
     png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
-    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(png));
-    if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) {
-        logWarning("picture %s: broken PNG (%s)", origin.c_str(), png.message);
+    decoded.rgba.resize(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, decoded.rgba.data(), 0, nullptr)) {
+        decoded.error = std::string("broken PNG (") + png.message + ")";
+        decoded.rgba.clear();
         png_image_free(&png);
+        return decoded;
+    }
+    decoded.width = static_cast<int>(png.width);
+    decoded.height = static_cast<int>(png.height);
+    premultiply(decoded.rgba);
+    return decoded;
+}
+
+Image* Image::createFromDecoded(Decoded decoded, const std::string& origin) {
+    if (!decoded.error.empty()) {
+        logWarning("picture %s: %s", origin.c_str(), decoded.error.c_str());
         return nullptr;
     }
-    const int width = static_cast<int>(png.width), height = static_cast<int>(png.height);
-    premultiply(pixels);
-    return createWithPixels(width, height, std::move(pixels), hasAlpha);
+    return createWithPixels(decoded.width, decoded.height, std::move(decoded.rgba), decoded.hasAlpha);
 }
 
 Image* Image::createWithPixels(int width, int height, std::vector<std::uint8_t> rgba, bool hasAlpha) {

@@ -22,6 +22,19 @@ public:
     static Image* createFromFile(const std::string& path);
     // `origin` names the bytes in the warning.
     static Image* createFromPng(std::string_view bytes, const std::string& origin);
+
+    // A PNG's pixels, as an image holds them, decoded without touching any engine object: any
+    // thread may decode. `error` says why there are none.
+    struct Decoded {
+        int width = 0;
+        int height = 0;
+        bool hasAlpha = false;
+        std::vector<std::uint8_t> rgba;
+        std::string error;
+    };
+    static Decoded decodePng(std::string_view bytes);
+    // The image of decoded pixels; null, with one warning naming `origin`, when they are none.
+    static Image* createFromDecoded(Decoded decoded, const std::string& origin);
     // Pixels already premultiplied, width × height × 4 bytes; null when the sizes disagree.
     static Image* createWithPixels(int width, int height, std::vector<std::uint8_t> rgba,
                                    bool hasAlpha = true);

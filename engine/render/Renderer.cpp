@@ -482,10 +482,47 @@ void Renderer::beginClipMask(float alphaThreshold) {
 
 void Renderer::endClipMask(bool inverted) {
     if (clips_.empty() || clips_.back().maskDone) return;
+    Clip& clip = clips_.back();
+    // A scroll view's upright rectangle clips for free with the scissor, where a stencil mask
+    // would fill its whole area once more each frame.
+    if (clip.effective && !inverted) clip.scissor = loneRectangleOfMask();
+    if (clip.scissor) {
+        batches_.clear();
+        vertices_.clear();
+        indices_.clear();
+        segmentStart_ = 0;
+    }
     flush();
-    clips_.back().maskDone = true;
-    clips_.back().inverted = inverted;
+    clip.maskDone = true;
+    clip.inverted = inverted;
     applyStencilState();
+}
+
+std::optional<std::array<int, 4>> Renderer::loneRectangleOfMask() const {
+    if (batches_.size() != 1 || vertices_.size() != 4 || indices_.size() != 6) return std::nullopt;
+    const Batch& batch = batches_.front();
+    if (batch.texture || batch.program != colorProgram_) return std::nullopt;
+    std::array<Vec2, 4> corners;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 p = vertices_[i].position;
+        corners[i] = {
+            (projection_[0] * p.x + projection_[4] * p.y + projection_[12] + 1) * surfaceSize_.width / 2,
+            (projection_[1] * p.x + projection_[5] * p.y + projection_[13] + 1) * surfaceSize_.height / 2};
+    }
+    const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    // Upright: every corner on two of the box's sides.
+    constexpr float kSlack = 0.01f;
+    auto onEdge = [&](float value, float low, float high) {
+        return std::abs(value - low) < kSlack || std::abs(value - high) < kSlack;
+    };
+    for (const Vec2& corner : corners) {
+        if (!onEdge(corner.x, left, right) || !onEdge(corner.y, bottom, top)) return std::nullopt;
+    }
+    // The pixels whose centres lie inside, as the stencil would take them.
+    const int x0 = static_cast<int>(std::lround(left)), x1 = static_cast<int>(std::lround(right));
+    const int y0 = static_cast<int>(std::lround(bottom)), y1 = static_cast<int>(std::lround(top));
+    return std::array<int, 4>{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
 void Renderer::endClip() {
@@ -496,7 +533,29 @@ void Renderer::endClip() {
 }
 
 void Renderer::applyStencilState() {
-    if (clips_.empty()) {
+    // The scissor is what all clips by rectangle leave.
+    std::optional<std::array<int, 4>> scissor;
+    for (const Clip& clip : clips_) {
+        if (!clip.scissor) continue;
+        const std::array<int, 4>& box = *clip.scissor;
+        if (!scissor) {
+            scissor = box;
+            continue;
+        }
+        const int x0 = std::max((*scissor)[0], box[0]), y0 = std::max((*scissor)[1], box[1]);
+        const int x1 = std::min((*scissor)[0] + (*scissor)[2], box[0] + box[2]);
+        const int y1 = std::min((*scissor)[1] + (*scissor)[3], box[1] + box[3]);
+        scissor = std::array<int, 4>{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
+    if (scissor) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor((*scissor)[0], (*scissor)[1], (*scissor)[2], (*scissor)[3]);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    const bool stencilled =
+        std::any_of(clips_.begin(), clips_.end(), [](const Clip& clip) { return !clip.scissor; });
+    if (!stencilled) {
         glDisable(GL_STENCIL_TEST);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         return;
@@ -511,6 +570,7 @@ void Renderer::applyStencilState() {
     }
     GLuint tested = 0, wanted = 0;
     for (const Clip& clip : clips_) {
+        if (clip.scissor) continue;
         tested |= clip.bit;
         if (!clip.inverted) wanted |= clip.bit;
     }

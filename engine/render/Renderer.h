@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -170,8 +171,13 @@ private:
         bool inverted = false;
         float alphaThreshold = 1;
         std::uint8_t bit = 0;  // its stencil bit; 0 when not effective
+        // A mask of one upright rectangle clips by the scissor instead, in surface pixels
+        // (x, y, width, height from the bottom-left corner); its stencil bit is then unused.
+        std::optional<std::array<int, 4>> scissor;
     };
 
+    // The surface pixels of a mask made of nothing but one solid, upright rectangle.
+    std::optional<std::array<int, 4>> loneRectangleOfMask() const;
     // The first clip whose mask is still being drawn, or null.
     const Clip* maskBeingWritten() const;
     void lookUpBuiltInPrograms();

@@ -186,6 +186,23 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
     std::erase_if(frames_, [](const auto& entry) { return entry.second.frame->referenceCount() == 1; });
 }
 
+void SpriteFrameCache::trimTexturesToBudget() {
+    TextureCache& textures = TextureCache::shared();
+    std::unordered_map<const Texture2D*, std::uint32_t> idleFrames;
+    for (const auto& [name, entry] : frames_) {
+        if (entry.frame->referenceCount() == 1 && entry.frame->texture())
+            ++idleFrames[entry.frame->texture()];
+    }
+    textures.trimToBudget([&](const Texture2D& texture) {
+        auto found = idleFrames.find(&texture);
+        return found == idleFrames.end() ? 0u : found->second;
+    });
+    std::erase_if(frames_, [&](const auto& entry) {
+        const SpriteFrame& frame = *entry.second.frame;
+        return frame.referenceCount() == 1 && !(frame.texture() && textures.holds(*frame.texture()));
+    });
+}
+
 void SpriteFrameCache::removeAllSpriteFrames() { frames_.clear(); }
 
 }  // namespace engine

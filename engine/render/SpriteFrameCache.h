@@ -71,6 +71,9 @@ public:
     void removeSpriteFramesFromFile(const std::string& plistPath);
     // Drops the frames that only the cache holds.
     void removeUnusedSpriteFrames();
+    // Lets the texture cache keep to its budget: the frames nothing shows stay with their
+    // sheet while the texture cache keeps the sheet's texture, and go with it.
+    void trimTexturesToBudget();
     void removeAllSpriteFrames();
     std::size_t count() const { return frames_.size(); }
 

@@ -9,10 +9,13 @@ namespace engine {
 namespace {
 
 std::size_t gUploadedBytes = 0;
+std::size_t gBytesUploadedSoFar = 0;
+std::uint64_t gUses = 0;
 
 }  // namespace
 
 std::size_t Texture2D::uploadedBytes() { return gUploadedBytes; }
+std::size_t Texture2D::bytesUploadedSoFar() { return gBytesUploadedSoFar; }
 
 Texture2D* Texture2D::create(Image* image) { return createAutoreleased<Texture2D>(image, std::string()); }
 
@@ -33,14 +36,14 @@ bool Texture2D::init(Image* image, const std::string& sourcePath) {
 Texture2D::~Texture2D() {
     if (name_ == 0) return;
     if (nameContext_ == Renderer::contextId()) glDeleteTextures(1, &name_);
-    gUploadedBytes -= static_cast<std::size_t>(width_) * height_ * 4;
+    gUploadedBytes -= byteSize();
 }
 
 void Texture2D::reload(Image* image) {
     if (!image) return;
     if (name_ != 0) {
         if (nameContext_ == Renderer::contextId()) glDeleteTextures(1, &name_);
-        gUploadedBytes -= static_cast<std::size_t>(width_) * height_ * 4;
+        gUploadedBytes -= byteSize();
     }
     image_ = image;
     name_ = 0;
@@ -48,15 +51,17 @@ void Texture2D::reload(Image* image) {
 }
 
 std::uint32_t Texture2D::glName() {
+    lastUse_ = ++gUses;
     const std::uint64_t context = Renderer::contextId();
     if (context == 0) return 0;
     if (nameContext_ == context) return name_;
     // A name from an earlier context died with it.
-    if (name_ != 0) gUploadedBytes -= static_cast<std::size_t>(width_) * height_ * 4;
+    if (name_ != 0) gUploadedBytes -= byteSize();
     name_ = 0;
     nameContext_ = context;
     if (!upload()) return 0;
-    gUploadedBytes += static_cast<std::size_t>(width_) * height_ * 4;
+    gUploadedBytes += byteSize();
+    gBytesUploadedSoFar += byteSize();
     return name_;
 }
 

@@ -38,11 +38,17 @@ public:
     void reload(Image* image);
 
     // The GL texture in the current context, made on first use; 0 when there is no context or the
-    // picture file can no longer be decoded.
+    // picture file can no longer be decoded. Each call counts as a use.
     std::uint32_t glName();
+    // Orders the textures by their last use: a later use has a larger number.
+    std::uint64_t lastUse() const { return lastUse_; }
+    // What its GL texture takes (or would take), 4 bytes a pixel.
+    std::size_t byteSize() const { return static_cast<std::size_t>(width_) * height_ * 4; }
 
     // What the GL textures of all live textures take, 4 bytes a pixel.
     static std::size_t uploadedBytes();
+    // Everything uploaded into GL since the process started, for benchmarks to tell apart.
+    static std::size_t bytesUploadedSoFar();
 
 private:
     bool upload();
@@ -54,6 +60,7 @@ private:
     bool hasAlpha_ = false;
     std::uint32_t name_ = 0;
     std::uint64_t nameContext_ = 0;
+    std::uint64_t lastUse_ = 0;
 };
 
 }  // namespace engine

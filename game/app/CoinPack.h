@@ -2,7 +2,7 @@
 
 namespace bridge {
 
-// The coin packs of the store, by their price in dollars.
+// The coin packs of the store, by their price in dollars, and the coins of a rewarded video.
 enum class CoinPack { Dollar1, Dollar3, Dollar5, Dollar12, Dollar25 };
 
 // 2000, 6900, 12500, 33600 and 82500 coins.
@@ -16,5 +16,8 @@ constexpr int coinsOf(CoinPack pack) {
     }
     return 0;
 }
+
+// What the host pays for a rewarded video watched to the end; the free-coins screen names it.
+inline constexpr int REWARDED_VIDEO_COINS = 50;
 
 }  // namespace bridge

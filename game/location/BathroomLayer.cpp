@@ -22,6 +22,7 @@ using logic::animation::AnimationPlayer;
 using logic::indicator::IndicatorMonitor;
 
 bool BathroomLayer::sCharacterWasShowered = false;
+std::string BathroomLayer::sPotionAskedFor;
 
 namespace {
 
@@ -50,7 +51,7 @@ BathroomLayer::~BathroomLayer() = default;
 bool BathroomLayer::init() {
     sCharacterWasShowered = false;
     if (!LocationLayer::init()) return false;
-    initElements(LAYOUT_FILE, {4002, 4006, 4004, 4005, 4001, 4003},
+    initElements(LAYOUT_FILE, {4002, 4006, 4004, 4005, 4001, TAG_FLOOR},
                  {"INTERIOR_BA_AID", "INTERIOR_BA_SHOWER", "INTERIOR_BA_SOAP", "INTERIOR_BA_TOILET",
                   "INTERIOR_BA_WALL"});
     location::ConsumablePager::Places at = stockPlaces(
@@ -68,6 +69,9 @@ bool BathroomLayer::init() {
     const engine::Size window = engine::Director::shared().winSize();
     const float lift = liftAboveStock(0.3f * window.height, at.item.y);
     placeCharacter({0.5f * window.width, lift + 0.3f * window.height});
+    // The floor and its bath mat rise with the pet, which stands on the mat.
+    if (engine::Node* floor = getChildByTag(TAG_FLOOR))
+        floor->setPosition(floor->position() + engine::Vec2{0, lift});
     // On the pet's left: the shower head hangs on its right, and the cloud must not cover it. The
     // cloud comes first: the tutorial's caption keeps off it.
     initInformationCloud({CLOUD_X, lift + CLOUD_Y}, false, {getChildByTag(TAG_TOILET), shower(), soap()});
@@ -91,6 +95,8 @@ void BathroomLayer::onRoomEntry() {
     LocationLayer::onRoomEntry();
     pager->clear();
     pager->build();
+    if (!sPotionAskedFor.empty()) pager->turnTo(sPotionAskedFor);
+    sPotionAskedFor.clear();
     // Until the tutorial is done the player gives only its gift.
     if (!isTutorialCompleted()) pager->hideArrows();
     showOrHideCharacterOnEntry();

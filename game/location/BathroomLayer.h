@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Geometry.h"
 #include "engine/scene/MenuItem.h"
@@ -25,6 +26,7 @@ class BathroomLayer : public LocationLayer {
 public:
     static constexpr int TAG_SOAP = 4004;
     static constexpr int TAG_SHOWER = 4006;
+    static constexpr int TAG_FLOOR = 4003;
     static constexpr int TAG_WATER = 1239;
     static constexpr int TAG_SPRITE_POTION = location::ConsumablePager::TAG_ITEM;
     static constexpr int TAG_BUTTON_POTION_PAGER_RIGHT = 10011;
@@ -55,6 +57,9 @@ public:
     // Set when the pet is soaped and after a spray longer than the drying time; when no water
     // runs any more it makes the pet shake itself dry. Cleared by every new bathroom.
     static bool sCharacterWasShowered;
+    // The picture of the potion the player was sent here for; the next entry turns the potions to
+    // it and forgets it.
+    static std::string sPotionAskedFor;
 
     static BathroomLayer* create();
     BathroomLayer();

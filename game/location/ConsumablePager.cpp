@@ -58,6 +58,24 @@ void ConsumablePager::build() {
     showItem();
 }
 
+void ConsumablePager::turnTo(const std::string& picture) {
+    for (int index = 0; index < rotator_->containerSize(); ++index) {
+        const VisibleElements* record = rotator_->getConsumableData(index);
+        if (!record || !record->picturePath.ends_with(picture)) continue;
+        rotator_->setToIndex(index);
+        if (!leftArrow_) leftArrow_ = createArrow(true);
+        if (!rightArrow_) rightArrow_ = createArrow(false);
+        updateArrows();
+        if (rotator_->consumableCount() >= 1) {
+            showItem();
+        } else {
+            room_->removeChildByTag(TAG_ITEM);
+            showBuyButton();
+        }
+        return;
+    }
+}
+
 void ConsumablePager::clear() {
     for (engine::Menu** arrow : {&leftArrow_, &rightArrow_}) {
         if (*arrow) (*arrow)->removeFromParent();

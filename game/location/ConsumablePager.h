@@ -54,6 +54,9 @@ public:
 
     // Shows the first item with a stock, or the buy button when there is none.
     void build();
+    // Turns to the item whose picture path ends with `picture`, or in its place to the buy button
+    // while it has no stock, the arrows leading to the items with a stock; nothing when none has it.
+    void turnTo(const std::string& picture);
     // Takes the arrows and the item off the room.
     void clear();
     void pageLeft();

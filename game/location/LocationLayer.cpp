@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/action/Action.h"
 #include "engine/action/IntervalActions.h"
@@ -211,17 +212,18 @@ engine::Node* LocationLayer::addTutorialCaption(const std::string& textKey, floa
     const engine::Rect visible = location::visibleArea();
     caption->setPosition(visible.midX(), visible.minY() + heightFraction * visible.size.height);
     addChild(caption, zOrder, tag);
-    // A caption over the wish cloud would hide the wish (which may come up later): it stands above
-    // the cloud, or below it where there is no room above.
-    if (const location::InformationCloud* cloud = getInformationCloud()) {
-        const engine::Rect wish = location::inset(location::screenBox(cloud->getMenuItemSprite()), -MARGIN);
-        const engine::Rect box = location::screenBox(caption);
-        if (location::overlap(box, wish)) {
-            const bool roomAbove = wish.maxY() + box.size.height < visible.maxY() - kTopBarReach;
-            const float dy = roomAbove ? wish.maxY() - box.minY() : wish.minY() - box.maxY();
-            caption->setPosition(caption->position() + engine::Vec2{0, dy});
-        }
-    }
+    // The caption keeps off the pet's face and the wish cloud (whose wish may come up later), as
+    // near its own height as the room between the stock row and the top bar allows.
+    std::vector<engine::Rect> keepClear;
+    if (characterNode && characterNode->isVisible())
+        keepClear.push_back(location::inset(location::screenBox(characterNode), -MARGIN));
+    if (const location::InformationCloud* cloud = getInformationCloud())
+        keepClear.push_back(location::inset(location::screenBox(cloud->getMenuItemSprite()), -MARGIN));
+    const float low = (stockRow ? stockRow->maxY() : visible.minY()) + MARGIN;
+    const float high = visible.maxY() - kTopBarReach;
+    const engine::Rect box = location::screenBox(caption);
+    caption->setPosition(caption->position() +
+                         engine::Vec2{0, location::clearHeight(box, low, high, keepClear) - box.midY()});
     keepOnScreen(caption, caption);
     return caption;
 }
@@ -230,9 +232,15 @@ engine::Node* LocationLayer::createCaption(const std::string& textKey) {
     const std::string text = localization::LocalizationManager::shared()->getLocalizedString(textKey);
     engine::Label* label = engine::Label::create(text, CAPTION_FONT, 0, engine::TextAlignment::Center);
     if (!label) return nullptr;
-    // Wrapped to the screen where a line would run off it (long phones, longer Russian lines).
+    // Wrapped to the screen where a line would run off it (long phones, longer Russian lines), as
+    // one paragraph: the text's own line ends would leave a word alone on a line.
     const float widest = location::visibleArea().size.width - 2 * (MARGIN + kCaptionPadding);
-    if (label->contentSize().width > widest) label->setWidth(widest);
+    if (label->contentSize().width > widest) {
+        std::string paragraph = text;
+        std::replace(paragraph.begin(), paragraph.end(), '\n', ' ');
+        label->setString(paragraph);
+        label->setWidth(widest);
+    }
     engine::Scale9Sprite* backing =
         engine::Scale9Sprite::create(utility::fullPathForFilename(CAPTION_BACKING));
     if (!backing) return label;
@@ -642,10 +650,8 @@ std::optional<engine::Rect> LocationLayer::touchArea(const engine::Node* node) c
         const engine::Size tv = picture ? picture->contentSize() : engine::Size{};
         return engine::Rect{at.x - tv.width / 2, at.y - tv.height / 2, tv.width, tv.height};
     }
-    if (tag == TAG_FLOWER) {
-        const engine::Rect box = contentBox(node);
-        return engine::Rect{box.origin, {box.size.width, box.size.height / 2}};
-    }
+    // The whole flower, the daisy as well as its pot.
+    if (tag == TAG_FLOWER) return contentBox(node);
     if (tag == TAG_TOILET && dynamic_cast<const engine::Sprite*>(node)) {
         return engine::Rect{at.x - size.width / 2, at.y - size.height / 2, size.width, size.height};
     }
@@ -679,6 +685,13 @@ void LocationLayer::characterTapHandler() {
 // --- back key
 
 void LocationLayer::keyBackClicked() {
+    // On a phone back closes what is open before it leaves the game.
+    for (engine::Node* child : children()) {
+        if (auto* popUp = dynamic_cast<location::CelebrationElement*>(child)) {
+            popUp->onOkButtonClick(nullptr);
+            return;
+        }
+    }
     logic::savePetState();
     engine::Director::shared().end();
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/app/LayerNavigationController.h"
 #include "game/app/LocalizationManager.h"
+#include "game/location/BathroomLayer.h"
 #include "game/utility/UI.h"
 #include "game/utility/Util.h"
 
@@ -15,7 +16,8 @@ using utility::UI;
 
 namespace {
 
-const layer::ScreenRegistration kRegistration(LayerType::LOW_ENERGY, [] { return LowEnergyLayer::create(true); });
+const layer::ScreenRegistration kRegistration(LayerType::LOW_ENERGY,
+                                              [] { return LowEnergyLayer::create(true); });
 
 engine::Menu* menuWith(engine::MenuItem* item) {
     engine::Menu* menu = engine::Menu::create({item});
@@ -71,8 +73,8 @@ void LowEnergyLayer::addBackButton(engine::Node* node, engine::MenuCallback call
 void LowEnergyLayer::addCures() {
     const engine::Director& director = engine::Director::shared();
     const std::string text = localization::LocalizationManager::shared()->getLocalizedString(TEXT);
-    engine::Label* label =
-        engine::Label::create(text, utility::fullPathForFilename(TEXT_FONT), 0, engine::TextAlignment::Center);
+    engine::Label* label = engine::Label::create(text, utility::fullPathForFilename(TEXT_FONT), 0,
+                                                 engine::TextAlignment::Center);
     if (!label) return;
     label->setPosition(director.winSize().width / 2,
                        director.visibleOrigin().y + director.visibleSize().height - TEXT_DROP);
@@ -95,7 +97,13 @@ void LowEnergyLayer::addCures() {
     }
 }
 
-void LowEnergyLayer::onPotionClick(engine::MenuItem* /*sender*/) { leaveForRoom(this, LayerType::BATHROOM); }
+void LowEnergyLayer::onPotionClick(engine::MenuItem* /*sender*/) {
+    // The pet is sent for this potion: it waits in the bathroom, not in the bedroom its tiredness
+    // would keep it in, and the bathroom offers that potion first (to buy, while none is in stock).
+    LocationLayer::mustHideCharacter = false;
+    BathroomLayer::sPotionAskedFor = POTION_PICTURE;
+    leaveForRoom(this, LayerType::BATHROOM);
+}
 
 void LowEnergyLayer::onPillowClick(engine::MenuItem* /*sender*/) { leaveForRoom(this, LayerType::BEDROOM); }
 

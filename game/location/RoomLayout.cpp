@@ -1,6 +1,9 @@
 #include "game/location/RoomLayout.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
 
 #include "engine/director/Director.h"
 #include "engine/scene/Node.h"
@@ -43,6 +46,32 @@ engine::Vec2 shiftClearOf(const engine::Rect& box, const engine::Rect& obstacle)
 
 bool overlap(const engine::Rect& a, const engine::Rect& b) {
     return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+
+float clearHeight(const engine::Rect& box, float low, float high, std::span<const engine::Rect> obstacles) {
+    const float own = box.midY(), half = box.size.height / 2;
+    // With no place off them all, the last obstacles are given up first.
+    for (std::size_t kept = obstacles.size(); kept > 0; --kept) {
+        const std::span<const engine::Rect> avoided = obstacles.first(kept);
+        std::vector<float> places{own};
+        for (const engine::Rect& obstacle : avoided) {
+            places.push_back(obstacle.maxY() + half);
+            places.push_back(obstacle.minY() - half);
+        }
+        const auto isFree = [&](float y) {
+            if (y - half < low || y + half > high) return false;
+            engine::Rect moved = box;
+            moved.origin.y = y - half;
+            return std::none_of(avoided.begin(), avoided.end(),
+                                [&](const engine::Rect& obstacle) { return overlap(moved, obstacle); });
+        };
+        std::optional<float> best;
+        for (float y : places) {
+            if (isFree(y) && (!best || std::abs(y - own) < std::abs(*best - own))) best = y;
+        }
+        if (best) return *best;
+    }
+    return own;
 }
 
 }  // namespace location

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/core/Geometry.h"
 
 namespace engine {
@@ -27,5 +29,9 @@ engine::Vec2 shiftInto(const engine::Rect& box, const engine::Rect& area);
 engine::Vec2 shiftClearOf(const engine::Rect& box, const engine::Rect& obstacle);
 // Whether two boxes share more than their edges.
 bool overlap(const engine::Rect& a, const engine::Rect& b);
+// Where to centre `box` vertically so that it lies between `low` and `high` and off every obstacle:
+// the place nearest its own among its own, just above and just below each obstacle. Where none is
+// free the obstacles count in their order, the last given up first; its own when none is free.
+float clearHeight(const engine::Rect& box, float low, float high, std::span<const engine::Rect> obstacles);
 
 }  // namespace location

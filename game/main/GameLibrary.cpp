@@ -7,6 +7,7 @@
 #include "engine/data/SettingsStore.h"
 #include "engine/director/Director.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "game/app/LocalizationManager.h"
 #include "game/app/RoomEntry.h"
 #include "game/app/SavedState.h"
@@ -26,7 +27,27 @@ namespace {
 
 float volumeFor(bool switchedOn) { return switchedOn ? GameApplication::SWITCHED_ON_VOLUME : 0.0f; }
 
+// The sheets a room's first frame draws from, besides those of every room.
+struct RoomSheet {
+    layer::LayerType room;
+    const char* sheet;
+};
+constexpr RoomSheet kRoomSheets[] = {{layer::LayerType::BATHROOM, "sheets/bathroom.png"},
+                                     {layer::LayerType::BEDROOM, "sheets/bedroom.png"},
+                                     {layer::LayerType::KITCHEN, "sheets/kitchen.png"},
+                                     {layer::LayerType::LIVING_ROOM, "sheets/livingRoom.png"}};
+constexpr const char* kEveryRoomsSheets[] = {"sheets/hud.png", "sheets/character.png"};
+
 }  // namespace
+
+void GameApplication::applicationWillLaunch() {
+    engine::TextureCache& textures = engine::TextureCache::shared();
+    const layer::LayerType room = MainScene::firstRoom();
+    for (const RoomSheet& entry : kRoomSheets) {
+        if (entry.room == room) textures.decodeAhead(entry.sheet);
+    }
+    for (const char* sheet : kEveryRoomsSheets) textures.decodeAhead(sheet);
+}
 
 bool GameApplication::applicationDidFinishLaunching() {
     engine::Director& director = engine::Director::shared();
@@ -39,7 +60,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     localization::LocalizationManager::shared()->initWithLanguageType(localization::deviceLanguage());
     engine::SettingsStore::shared().setFlushFailureHandler([](const std::string&) {
         const localization::LocalizationManager* texts = localization::LocalizationManager::shared();
-        engine::messageBox(texts->getLocalizedString(SAVE_FAILED_TEXT), texts->getLocalizedString(SAVE_FAILED_TITLE));
+        engine::messageBox(texts->getLocalizedString(SAVE_FAILED_TEXT),
+                           texts->getLocalizedString(SAVE_FAILED_TITLE));
     });
 
     logic::indicator::IndicatorMonitor::shared()->startMonitoring();

@@ -22,6 +22,8 @@ public:
     // Effects and music play at this volume when switched on, else silently.
     static constexpr float SWITCHED_ON_VOLUME = 0.75f;
 
+    // Starts decoding the sheets of the first room on other threads.
+    void applicationWillLaunch() override;
     // Design resolution, frame rate, the pet-state singletons, the texts in the device's language,
     // the saved sound switches, then the first scene (MainScene); false when that scene fails.
     bool applicationDidFinishLaunching() override;

@@ -11,6 +11,8 @@
 namespace {
 
 constexpr float kCoinsPerPoint = 0.2f;
+// The rug's box in parts of the play area: on the design screen it stands as drawn with the room.
+constexpr float kRugWidth = 0.95f, kRugHeight = 0.95f;
 constexpr int kCoinZ = 300;
 
 // The menu entry: a 2 × 2 board whose creatures switch colour one after another.
@@ -61,6 +63,7 @@ ChangeColor* ChangeColor::create() { return engine::createAutoreleased<ChangeCol
 bool ChangeColor::init() {
     if (!MiniGame::init()) return false;
     ReplaceBackground(BACKGROUND);
+    placeRug();
     setTouchEnabled(true);
     CreateBloppoObjects(MOST_ROWS, MOST_COLUMNS, false);
     grid()->forEach([this](Bloppo& bloppo) { bloppo.SetScale(grid()->bloppoScale()); });
@@ -69,6 +72,17 @@ bool ChangeColor::init() {
     if (coin) coin->setZOrder(kCoinZ);
     description = localization::LocalizationManager::shared()->getLocalizedString("Minigame_description_1");
     return true;
+}
+
+void ChangeColor::placeRug() {
+    // Around the board, which is centred under the strip: whole on every screen, clear of the strip.
+    VisualObject<engine::Sprite>* rug =
+        VisualObject<engine::Sprite>::Sprite(nullptr, utility::fullPathForFilename(RUG));
+    if (!rug) return;
+    addChild(rug, -1);
+    const engine::Size area = PlayArea();
+    rug->FitToRectangle({area.width / 2, area.height / 2}, area.width * kRugWidth, area.height * kRugHeight,
+                        false);
 }
 
 void ChangeColor::SetDefault() {

@@ -19,6 +19,7 @@ public:
     static constexpr float TIME_LIMIT = 15.0f;
     static constexpr float SECONDS_BACK_PER_POINT = 0.2f;
     static constexpr const char* BACKGROUND = "other/ChangeColorBackground.png";
+    static constexpr const char* RUG = "other/ChangeColorRug.png";
     static constexpr const char* TAP_SOUND = "sound/tap sound 1.0.mp3";
     // Three families of five shades; the two colours of a board come from different families.
     static const std::array<std::array<engine::Color3B, SHADES>, FAMILIES>& ColourTable();
@@ -43,6 +44,7 @@ public:
     int secondAtStart() const { return secondAtStart_; }
 
 private:
+    void placeRug();
     // Counts the creatures of the board showing each colour.
     void RecountBoard();
     void showBoard();

@@ -25,6 +25,16 @@ void show(Node& node, bool visible) {
     if (node) node->setVisible(visible);
 }
 
+// The title's row inside the panel's frame: across the panel, or beside the game's icon on the
+// start panel (the icon fills the panel's upper left corner).
+struct TitleBox {
+    float x, width;
+};
+constexpr TitleBox kTitleAcross{0.5f, 0.84f};
+constexpr TitleBox kTitleBesideIcon{0.6f, 0.6f};
+constexpr float kTitleY = 0.865f;
+constexpr float kTitleHeight = 0.12f;
+
 }  // namespace
 
 CommonLayer* CommonLayer::SharedLayer() {
@@ -78,7 +88,8 @@ bool CommonLayer::init() {
         return item;
     };
     settingsButton = panelItem("hud/ButSettings.png", &CommonLayer::SettingsHandler, 0.4f, 0.25f, 0.3f, 0.2f);
-    shareButton = panelItem("hud/Share.png", &CommonLayer::ShareHandler, 0.6f, 0.25f, 0.3f, 0.2f);
+    // Beside the settings button's place, in the middle while that button stays hidden (always).
+    shareButton = panelItem("hud/Share.png", &CommonLayer::ShareHandler, 0.5f, 0.25f, 0.3f, 0.2f);
     playButton =
         panelItem("other/ButShopFreeCoins.png", &CommonLayer::PlayHandler, 0.5f, -0.13f, 0.5f, 0.35f);
     if (settingsButton && shareButton && playButton) {
@@ -111,13 +122,15 @@ bool CommonLayer::init() {
     if (coinIcon) coinIcon->setAnchorPoint({1, 0.5f});
 
     const float line = LABEL_HEIGHT * 1.3f;
-    titleLabel = panelLabel("Big game label", 0.5f, 0.9f, 1.0f, LABEL_HEIGHT, {0.5f, 0.5f});
+    titleLabel =
+        panelLabel("Big game label", kTitleAcross.x, kTitleY, kTitleAcross.width, kTitleHeight, {0.5f, 0.5f});
     descriptionLabel = panelLabel("Description", 0.6f, 0.7f, 0.2f, 0.25f, {0.5f, 0.5f});
     bestLabel = panelLabel(localized("Minigame_4") + ": 1234", 0.5f, 0.45f, 1.0f, LABEL_HEIGHT, {0.5f, 0.5f});
     pauseScoreCaption = panelLabel(localized("Minigame_8") + ":", 0.29f, 0.7f, 0.3f, line, {1, 0.5f});
     MiniGame::KeepRightAlignedFrom(pauseScoreCaption.get(), panel->contentSize().width * 0.06f);
     pauseScoreLabel = panelLabel("1234", 0.31f, 0.7f, 0.5f, line, {0, 0.5f});
     resultLabel = panelLabel(localized("Minigame_9") + ": 1234", 0.5f, 0.7f, 0.5f, line, {0.5f, 0.5f});
+    coinsWonCaption = panelLabel(localized("Minigame_13"), 0.5f, 0.7f, 0.5f, line, {0.5f, 0.5f});
     pauseCoinsLabel = panelLabel("1234567890", 0.31f, 0.7f - line, 0.5f, line, {0, 0.5f});
     gameOverCoinsLabel = panelLabel("1234567890", 0.51f, 0.5f, 0.5f, line, {0, 0.5f});
 
@@ -139,7 +152,7 @@ void CommonLayer::DisableAll() {
     show(coinIcon, false);
     for (auto* label :
          {descriptionLabel.get(), bestLabel.get(), pauseScoreCaption.get(), pauseScoreLabel.get(),
-          resultLabel.get(), pauseCoinsLabel.get(), gameOverCoinsLabel.get()}) {
+          resultLabel.get(), coinsWonCaption.get(), pauseCoinsLabel.get(), gameOverCoinsLabel.get()}) {
         if (label) label->setVisible(false);
     }
     if (icon_) icon_->setVisible(false);
@@ -169,6 +182,7 @@ void CommonLayer::SetDecription() {
     if (panelMenu) panelMenu->setEnabled(true);
     show(descriptionLabel, true);
     if (icon_) icon_->setVisible(true);
+    fitTitle(icon_ != nullptr);
     show(bestLabel, showsScore);
 }
 
@@ -207,6 +221,7 @@ void CommonLayer::SetGameOver() {
     show(playButton, true);
     if (panelMenu) panelMenu->setEnabled(true);
     show(resultLabel, showsScore);
+    show(coinsWonCaption, !showsScore);
 }
 
 void CommonLayer::SetLandscapeOrientation(bool landscape) {
@@ -236,7 +251,13 @@ void CommonLayer::SetLandscapeOrientation(bool landscape) {
 void CommonLayer::ShowTitle(const std::string& text) {
     if (!titleLabel || !panel) return;
     titleLabel->setString(text);
-    titleLabel->RelateToParent(panel.get(), 0.5f, 0.9f, 1.0f, LABEL_HEIGHT, false);
+    fitTitle(false);
+}
+
+void CommonLayer::fitTitle(bool besideIcon) {
+    if (!titleLabel || !panel) return;
+    const TitleBox box = besideIcon ? kTitleBesideIcon : kTitleAcross;
+    titleLabel->RelateToParent(panel.get(), box.x, kTitleY, box.width, kTitleHeight, false);
 }
 
 void CommonLayer::showPlayText(const std::string& text) {

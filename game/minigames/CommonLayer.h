@@ -61,8 +61,9 @@ public:
 
     using Label = VisualObject<engine::Label>;
     using Item = VisualObject<engine::MenuItemImage>;
+    // `coinsWonCaption` stands in the result line's place for a game without a score.
     engine::Retained<Label> titleLabel, descriptionLabel, bestLabel, pauseScoreCaption, pauseScoreLabel,
-        resultLabel, pauseCoinsLabel, gameOverCoinsLabel, playLabel;
+        resultLabel, coinsWonCaption, pauseCoinsLabel, gameOverCoinsLabel, playLabel;
     engine::Retained<Item> backButton, closeButton, settingsButton, shareButton, playButton, pauseShareButton,
         continueButton, restartButton;
     engine::Retained<VisualObject<engine::Sprite>> panel;
@@ -70,6 +71,8 @@ public:
 private:
     void send(int message);
     void showPlayText(const std::string& text);
+    // The title fitted into its row: beside the game's icon on the start panel, else across.
+    void fitTitle(bool besideIcon);
     Label* panelLabel(const std::string& text, float x, float y, float w, float h, engine::Vec2 anchor);
 
     engine::Size visibleSize_;

@@ -12,6 +12,9 @@ namespace {
 
 constexpr const char* kBreakSound = "sound/Tresk3.mp3";
 constexpr float kTurnPerStep = 10;
+// The halves' moves are counted in parts of the egg's height, so that they open alike on every
+// screen: this many parts make the egg's height.
+constexpr float kEggHeightInMoves = 750;
 constexpr float kSpreadPerStep = 50;
 constexpr float kDropPerStep = 20;
 constexpr float kDropFromAngle = 80;
@@ -93,6 +96,7 @@ void Egg::crash() {
     engine::AudioEngine::shared().playEffect(utility::fullPathForFilename(kBreakSound));
     leftStart_ = leftPos_ = leftHalf_ ? leftHalf_->position() : engine::Vec2{};
     rightStart_ = rightPos_ = rightHalf_ ? rightHalf_->position() : engine::Vec2{};
+    moveUnit_ = leftHalf_ ? leftHalf_->contentSize().height * leftHalf_->scaleY() / kEggHeightInMoves : 1;
     angle_ = 0;
     opening_ = true;
     swingSpeed_ = 1;
@@ -105,13 +109,13 @@ bool Egg::update(float t) {
     angle_ += t * swingSpeed_ * kTurnPerStep;
     if (leftHalf_) leftHalf_->setRotation(-angle_);
     if (rightHalf_) rightHalf_->setRotation(angle_);
-    const float spread = t * swingSpeed_ * kSpreadPerStep;
+    const float spread = t * swingSpeed_ * kSpreadPerStep * moveUnit_;
     leftPos_.x -= spread;
     rightPos_.x += spread;
     if (leftHalf_) leftHalf_->setPosition(leftPos_);
     if (rightHalf_) rightHalf_->setPosition(rightPos_);
     if (angle_ > kDropFromAngle) {
-        const float drop = t * swingSpeed_ * kDropPerStep;
+        const float drop = t * swingSpeed_ * kDropPerStep * moveUnit_;
         leftPos_.y -= drop;
         rightPos_.y -= drop;
     }

@@ -59,6 +59,8 @@ private:
     bool opening_ = false;
     engine::Vec2 leftStart_, rightStart_;
     engine::Vec2 leftPos_, rightPos_;
+    // The length of one move of the opening on the screen.
+    float moveUnit_ = 1;
     float angle_ = 0;
     float swingSpeed_ = 1;
     float swingStep_ = 8;

@@ -1,5 +1,6 @@
 #include "game/minigames/EggsGame.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -27,6 +28,15 @@ constexpr int kCharacterZ = 10;
 constexpr int kMenuZ = 1000;
 // The rooms' design size, which the screen gives back on leaving.
 constexpr engine::Size kRoomDesign{540, 960};
+// The egg's box, in parts of the visible size: narrow enough that its halves, lying open on either
+// side of the prize, stay on the screen.
+constexpr float kEggX = 0.5f, kEggY = 0.4f, kEggWidth = 0.32f, kEggHeight = 0.6f;
+
+// How many pixels one point of the rooms' design covers here: the rooms' no-border scale.
+float roomScale() {
+    const engine::Size visible = engine::Director::shared().visibleSize();
+    return std::max(visible.width / kRoomDesign.width, visible.height / kRoomDesign.height);
+}
 
 std::string localized(const char* key) {
     return localization::LocalizationManager::shared()->getLocalizedString(key);
@@ -77,12 +87,17 @@ bool EggsGame::init() {
     };
     background_ = picture(backgrounds_[static_cast<std::size_t>(RangeRand(0, 4))], 0);
     if (!background_) return false;
-    background_->RelateToScreen(0.5f, 0.5f, 1, 1, true);
+    // The table covers the screen as the rooms do, cut at the long sides rather than stretched.
+    const engine::Size visible = engine::Director::shared().visibleSize();
+    const engine::Size table = background_->contentSize();
+    if (table.width > 0 && table.height > 0)
+        background_->setScale(std::max(visible.width / table.width, visible.height / table.height));
+    background_->setPosition(visible.width / 2, visible.height / 2);
     lockPanel = picture("other/BackLocked.png", kPanelZ);
-    if (lockPanel) lockPanel->FitToObject(background_.get(), 1, false);
+    if (lockPanel) lockPanel->RelateToScreen(0.5f, 0.5f, 1, 1, false);
     congratulationSign = picture("CongratulationSign/CongratulationSign_0.png", kPanelZ);
     if (congratulationSign) {
-        congratulationSign->RelateToObject(background_.get(), 0.5f, 0.8f, 0.6f, 1, false);
+        congratulationSign->RelateToScreen(0.5f, 0.8f, 0.6f, 1, false);
         congratulationSign->setVisible(false);
         const engine::Size size = Picture::GetRealSize(congratulationSign.get());
         const engine::Vec2 at = congratulationSign->position();
@@ -136,7 +151,7 @@ bool EggsGame::init() {
     okItem = Item::MenuItem(utility::fullPathForFilename("other/ButShopFreeCoins.png"),
                             [this](engine::MenuItem* sender) { OKHandler(sender); });
     if (okItem) {
-        okItem->RelateToObject(background_.get(), 0.3f, 0.2f, 0.3f, 1, false);
+        okItem->RelateToScreen(0.3f, 0.2f, 0.3f, 1, false);
         okItem->setVisible(false);
     }
     putOnItem = Item::MenuItem(utility::fullPathForFilename("other/ButShopFreeCoins.png"),
@@ -212,7 +227,7 @@ void EggsGame::showCount(int count) {
 void EggsGame::createEgg() {
     const int design = CurrentEgg < 0 || CurrentEgg >= DESIGNS ? 0 : CurrentEgg;
     egg_ = std::make_unique<Egg>(eggFiles_[static_cast<std::size_t>(design)], this);
-    egg_->relateToScreen(0.5f, 0.4f, 1, 0.6f);
+    egg_->relateToScreen(kEggX, kEggY, kEggWidth, kEggHeight);
     egg_->hideCracks();
     tapsPerStage_ = static_cast<float>(static_cast<unsigned>(CurrentMaxCount) / STAGES);
     tapStep_ = 1;
@@ -301,8 +316,8 @@ void EggsGame::initCharacter() {
     utility::Util::showBareCharacter(characterNode_.get());
     const engine::Size visible = engine::Director::shared().visibleSize();
     characterNode_->setPosition(visible.width / 2, visible.height / 2);
-    // The pet's file is drawn for the rooms' width; this screen runs at the frame's own size.
-    characterNode_->setScale(visible.width / kRoomDesign.width);
+    // The pet's file is drawn for the rooms' points; this screen runs at the frame's own pixels.
+    characterNode_->setScale(roomScale());
     animationPlayer_->setPuppetNode(characterNode_.get());
     animationPlayer_->playIdleAnimation();
 }

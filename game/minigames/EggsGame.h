@@ -75,6 +75,7 @@ public:
     bool locked() const { return locked_; }
     double playSeconds() const { return playSeconds_; }
     Puppet::PuppetNode* characterNode() const { return characterNode_.get(); }
+    engine::Sprite* background() const { return background_.get(); }
     const EggPrize& prize() const { return prize_; }
     using Label = VisualObject<engine::Label>;
     using Item = VisualObject<engine::MenuItemImage>;

@@ -372,7 +372,8 @@ void MainmenuLayer::MessageFromCommon(int message, int state) {
             if (!game) return;
             sendFlurryEvent("ShareGameResultButton");
             std::string text;
-            if (state == CommonLayer::PAUSED) {
+            // A game that keeps no score has none to boast of: it invites as the pause does.
+            if (state == CommonLayer::PAUSED || (display && !display->showsScore)) {
                 text = localized("Minigame_share_4") + " " + game->name + " " + localized("Minigame_share_5");
             } else {
                 text = localized("Minigame_share_1") + " " + game->name + " " +
@@ -443,10 +444,8 @@ void MainmenuLayer::MessageFromGame(int message) {
     game->playTime = 0;
     SaveResults();
     SaveHighScore();
-    if (VisualObject<engine::Label>* hint = game->hintLabel()) {
-        hint->setString(localized("Minigame_11"));
-        hint->setVisible(game->showContinueHint);
-    }
+    game->ShowHint(localized("Minigame_11"));
+    if (VisualObject<engine::Label>* hint = game->hintLabel()) hint->setVisible(game->showContinueHint);
     if (display) {
         if (display->pauseScoreLabel) display->pauseScoreLabel->setString(formatted("%d", game->score));
         if (display->pauseCoinsLabel) display->pauseCoinsLabel->setString(formatted("%d", game->coins));

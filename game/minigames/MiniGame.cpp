@@ -79,10 +79,8 @@ bool MiniGame::init() {
     setKeypadEnabled(true);
 
     hintLabel_ = VisualObject<engine::Label>::BMLabel(nullptr, localized("Minigame_10"), HINT_FONT);
-    if (hintLabel_) {
-        addChild(hintLabel_.get(), HINT_Z);
-        fitHint();
-    }
+    if (hintLabel_) addChild(hintLabel_.get(), HINT_Z);
+    ShowHint(localized("Minigame_10"));
     music.clear();
     landscape = false;
     showContinueHint = true;
@@ -90,7 +88,9 @@ bool MiniGame::init() {
     return true;
 }
 
-void MiniGame::fitHint() {
+void MiniGame::ShowHint(const std::string& text) {
+    if (!hintLabel_) return;
+    hintLabel_->setString(text);
     hintLabel_->RelateToScreen(0.5f, 0.5f, 0.8f, 0.1f, false);
     hintLabel_->setVisible(true);
 }
@@ -111,10 +111,7 @@ void MiniGame::SetDefault() {
     if (coin) coin->Hide();
     setTouchEnabled(true);
     playTime = 0;
-    if (hintLabel_) {
-        hintLabel_->setString(localized("Minigame_10"));
-        fitHint();
-    }
+    ShowHint(localized("Minigame_10"));
 }
 
 void MiniGame::startUpdates() { scheduleUpdate(); }
@@ -197,9 +194,13 @@ std::unique_ptr<Bloppo> MiniGame::CreateSpareBloppo(engine::Node* home) {
     return spareBatches_.back()->MakeBloppo();
 }
 
-engine::ClippingNode* MiniGame::CreateBloppoObjects(int rows, int columns, bool clip) {
+engine::Size MiniGame::PlayArea() const {
     const float barHeight = topBar ? VisualObject<engine::Sprite>::GetRealSize(topBar.get()).height : 0;
-    const engine::Size area{visibleSize.width, visibleSize.height - barHeight};
+    return {visibleSize.width, visibleSize.height - barHeight};
+}
+
+engine::ClippingNode* MiniGame::CreateBloppoObjects(int rows, int columns, bool clip) {
+    const engine::Size area = PlayArea();
     grid_ =
         std::make_unique<BloppoGrid>(engine::Vec2{area.width / 2, area.height / 2}, area, rows, columns, dpi,
                                      BloppoGrid::GamePalette(), BloppoGrid::GAME_EMPTIED_COLOUR, gameRandom);

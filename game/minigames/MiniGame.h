@@ -62,6 +62,8 @@ public:
     // bottom-left corner, behind everything. Its scale, 1 when the picture is missing.
     float ReplaceBackground(const std::string& picture);
 
+    // The area under the strip, from the bottom-left corner, where the games are played.
+    engine::Size PlayArea() const;
     // The grid of `rows` × `columns` creatures over the area under the strip; the clipping node
     // holding them when `clip`, else null.
     engine::ClippingNode* CreateBloppoObjects(int rows, int columns, bool clip);
@@ -88,6 +90,8 @@ public:
     float expDivider = DEFAULT_EXP_DIVIDER;
     bool showContinueHint = true;
     VisualObject<engine::Label>* hintLabel() const { return hintLabel_.get(); }
+    // The hint with `text`, fitted anew into its box: a longer text at the old scale would run off.
+    void ShowHint(const std::string& text);
 
     float elapsed = 0;
     int remaining = 0;
@@ -126,8 +130,6 @@ protected:
     std::unique_ptr<Coin> coin;
 
 private:
-    void fitHint();
-
     std::unique_ptr<BloppoGrid> grid_;
     std::vector<std::unique_ptr<BloppoBatches>> spareBatches_;
 };

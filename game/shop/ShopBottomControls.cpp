@@ -53,6 +53,13 @@ bool russian() { return localization::deviceLanguage() == localization::Language
 
 engine::Sprite* picture(const std::string& path) { return engine::Sprite::create(utility::fullPathForFilename(path)); }
 
+void onEachPicture(engine::MenuItemSprite* item, const std::function<void(engine::Node* face)>& add) {
+    if (!item) return;
+    for (engine::Node* face : {item->normalImage(), item->selectedImage(), item->disabledImage()}) {
+        if (face) add(face);
+    }
+}
+
 engine::MenuItemSprite* button(const std::string& path, engine::MenuCallback callback) {
     engine::Sprite* normal = picture(path);
     if (!normal) return nullptr;
@@ -143,25 +150,25 @@ engine::Menu* build(engine::Node* screen, engine::Node* layout, Handlers handler
     const float actionX = rightCentre - kOffToggleGap;
 
     engine::MenuItemSprite* buy = button(kBuyPicture, std::move(handlers.buy));
-    if (buy) {
-        const engine::Size size = buy->contentSize();
+    onEachPicture(buy, [](engine::Node* face) {
+        const engine::Size size = face->contentSize();
         if (engine::Sprite* coin = picture(kCoinPicture)) {
             coin->setPosition(size.width * 0.22f, size.height / 2);
-            buy->normalImage()->addChild(coin);
+            face->addChild(coin);
         }
         if (engine::Label* price = engine::Label::create("0", utility::fullPathForFilename(kPriceFont))) {
             price->setPosition(size.width * 0.62f, size.height / 2);
-            buy->normalImage()->addChild(price, 1, PRICE_LABEL_TAG);
+            face->addChild(price, 1, PRICE_LABEL_TAG);
         }
-    }
+    });
     place(buy, actionX, BUY_BUTTON_TAG);
     engine::MenuItemSprite* locked = button(kLockedPicture, std::move(handlers.levelLocked));
-    if (locked) {
+    onEachPicture(locked, [](engine::Node* face) {
         if (engine::Label* level = engine::Label::create("0", utility::fullPathForFilename(kLevelFont))) {
-            level->setPosition(locked->contentSize().width * 0.6f, locked->contentSize().height / 2);
-            locked->normalImage()->addChild(level, 1, LEVEL_LABEL_TAG);
+            level->setPosition(face->contentSize().width * 0.6f, face->contentSize().height / 2);
+            face->addChild(level, 1, LEVEL_LABEL_TAG);
         }
-    }
+    });
     place(locked, actionX, LEVEL_LOCKED_BUTTON_TAG);
     place(button(toggleOnPicture(), std::move(handlers.on)), actionX, ON_TOGGLE_TAG);
     place(button(toggleOffPicture(), std::move(handlers.off)), actionX, OFF_TOGGLE_TAG);
@@ -192,7 +199,12 @@ void show(engine::Node* screen, bool shown) {
 }
 
 void setLabel(engine::Node* screen, int tag, const std::string& text) {
-    if (auto* label = dynamic_cast<engine::Label*>(utility::Util::getChildByTag(tag, screen))) label->setString(text);
+    if (!screen) return;
+    for (engine::Node* child : screen->children()) {
+        if (auto* label = dynamic_cast<engine::Label*>(child); label && child->tag() == tag)
+            label->setString(text);
+        setLabel(child, tag, text);
+    }
 }
 
 void setName(engine::Node* screen, const std::string& text) {
@@ -206,6 +218,12 @@ void setName(engine::Node* screen, const std::string& text) {
                             label->position().x + engine::Director::shared().visibleOrigin().x);
     const float width = label->contentSize().width;
     label->setScale(width * kNameScale * scale > room && width > 0 ? room / width : kNameScale * scale);
+}
+
+std::string itemName(const engine::Dictionary* record) {
+    if (!record) return "";
+    const std::string translated = russian() ? record->stringForKey(logic::shop::KEY_RUSSIAN_NAME) : "";
+    return translated.empty() ? record->stringForKey(logic::shop::KEY_NAME) : translated;
 }
 
 void addTopButtons(engine::Node* screen, engine::MenuCallback back, engine::MenuCallback coins) {

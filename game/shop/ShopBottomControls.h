@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,9 +68,12 @@ engine::Menu* build(Screen* screen, engine::Node* layout) {
 void show(engine::Node* screen, bool shown);
 // The shop screens' top row: the back button and the green coins button with the balance.
 void addTopButtons(engine::Node* screen, engine::MenuCallback back, engine::MenuCallback coins);
+// Sets every label tagged `tag` on the screen: a button carries its label on each of its pictures.
 void setLabel(engine::Node* screen, int tag, const std::string& text);
 // The item's name, made smaller where it would run into the buttons.
 void setName(engine::Node* screen, const std::string& text);
+// A catalogue record's name in the device's language.
+std::string itemName(const engine::Dictionary* record);
 void setShown(engine::Node* screen, int tag, bool shown);
 // Which one of the buttons in the action place shows: the level lock, else buy, else the on toggle
 // for an item in use and the off toggle for one that is not.
@@ -78,6 +82,8 @@ void showAction(engine::Node* screen, bool levelBlocked, bool locked, bool inUse
 // A picture of the package, and a button of one picture drawn a little smaller while pressed.
 engine::Sprite* picture(const std::string& path);
 engine::MenuItemSprite* button(const std::string& path, engine::MenuCallback callback);
+// Adds the same things to each of a button's pictures, so that it shows them pressed too.
+void onEachPicture(engine::MenuItemSprite* item, const std::function<void(engine::Node* face)>& add);
 
 // What the row browses: the records of an "ItemDictionary" in its order, and a record's field as
 // a number (0 where it is none).

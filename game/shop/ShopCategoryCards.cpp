@@ -1,5 +1,7 @@
 #include "game/shop/ShopCategoryCards.h"
 
+#include <algorithm>
+
 #include "engine/director/Director.h"
 #include "engine/scene/Sprite.h"
 #include "game/app/LocalizationManager.h"
@@ -12,6 +14,9 @@ namespace shop::cards {
 namespace {
 
 constexpr float kMargin = 10;
+// The caption's plate runs 10 points in from the card's sides and ends in a half circle of 14;
+// the caption keeps 6 more points clear of it.
+constexpr float kCaptionInset = 10 + 14 + 6;
 
 }  // namespace
 
@@ -33,6 +38,23 @@ std::string caption(const char* key) {
 void fitToColumn(engine::Node* card, float columnWidth) {
     const float widest = columnWidth - kMargin;
     if (card->contentSize().width > widest) card->setScale(widest / card->contentSize().width);
+}
+
+void fitCaptions(const std::vector<engine::MenuItemSprite*>& cards) {
+    using UI = ShopUI<engine::Node>;
+    std::vector<engine::Node*> captions;
+    float scale = UI::CAPTION_SCALE;
+    for (engine::MenuItemSprite* card : cards) {
+        for (engine::Node* state : {card->normalImage(), card->selectedImage(), card->disabledImage()}) {
+            engine::Node* caption = state ? state->getChildByTag(UI::CAPTION_TAG) : nullptr;
+            if (!caption) continue;
+            captions.push_back(caption);
+            const float width = caption->contentSize().width;
+            const float room = state->contentSize().width - 2 * kCaptionInset;
+            if (width > 0) scale = std::min(scale, room / width);
+        }
+    }
+    for (engine::Node* caption : captions) caption->setScale(scale);
 }
 
 void addCornerCoinsButton(engine::Node* screen, engine::MenuCallback onTap) {

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/scene/Menu.h"
@@ -43,11 +44,16 @@ std::string caption(const char* key);
 // Cards wider than their column (on screens narrower than the design) are drawn smaller.
 void fitToColumn(engine::Node* card, float columnWidth);
 
+// One caption size on a screen: the design's, or smaller where the longest caption would run off
+// the plate its card draws for it.
+void fitCaptions(const std::vector<engine::MenuItemSprite*>& cards);
+
 // Adds the cards to `screen` in one menu at (0, 0).
 template <typename Screen>
 void addCards(Screen* screen, const Grid& grid, std::span<const Card<Screen>> cards) {
     engine::Menu* menu = engine::Menu::create();
     menu->setPosition(0, 0);
+    std::vector<engine::MenuItemSprite*> buttons;
     for (const Card<Screen>& card : cards) {
         engine::MenuItemSprite* button =
             ShopUI<Screen>::createCategoryButton(card.picture, screen, card.handler, caption(card.caption),
@@ -57,7 +63,9 @@ void addCards(Screen* screen, const Grid& grid, std::span<const Card<Screen>> ca
         button->setPosition(grid.centre(card.column, card.row));
         fitToColumn(button, grid.columnWidth());
         menu->addChild(button);
+        buttons.push_back(button);
     }
+    fitCaptions(buttons);
     screen->addChild(menu);
 }
 

@@ -3,6 +3,8 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/TableView.h"
 #include "game/app/LayerNavigationController.h"
 #include "game/app/LocalizationManager.h"
 #include "game/logic/Coins.h"
@@ -10,6 +12,18 @@
 #include "game/utility/Util.h"
 
 namespace shop::frame {
+namespace {
+
+// The top of the background's counter, in world points: the frame centres the background on the
+// window at its own size.
+float counterTop() {
+    const engine::Sprite* background =
+        engine::Sprite::create(utility::fullPathForFilename(utility::UI::SHOP_BACKGROUND_PICTURE));
+    const float height = background ? background->contentSize().height : 0;
+    return engine::Director::shared().winSize().height / 2 - height / 2 + BACKGROUND_COUNTER_HEIGHT;
+}
+
+}  // namespace
 
 void removeTopBarAndCoinsButton(engine::Node* screen) {
     for (int tag : {TOP_BAR_TAG, utility::UI::COINS_BUTTON_TAG}) {
@@ -52,6 +66,16 @@ void showBalance(engine::Node* screen) {
             utility::Util::getChildByTag(utility::UI::COINS_LABEL_TAG, screen))) {
         label->setString(balance);
     }
+}
+
+void keepAboveCounter(engine::TableView* table) {
+    if (!table) return;
+    const float lift = counterTop() - table->position().y;
+    if (lift <= 0) return;
+    const engine::Size size = table->viewSize();
+    table->setViewSize({size.width, size.height - lift});
+    table->setPosition(table->position().x, table->position().y + lift);
+    table->reloadData();
 }
 
 }  // namespace shop::frame

@@ -7,6 +7,7 @@
 namespace engine {
 class Layer;
 class Node;
+class TableView;
 }  // namespace engine
 
 namespace shop {
@@ -23,6 +24,8 @@ inline constexpr int BAR_BUTTONS_Z_ORDER = 266;
 inline constexpr const char* TITLE_FONT = "fonts/Tutorial.fnt";
 // The title's centre under the visible top.
 inline constexpr float TITLE_DROP = 20 + 118.5f;
+// The wooden counter along the bottom of the shop's background picture.
+inline constexpr float BACKGROUND_COUNTER_HEIGHT = 122;
 
 // Takes the frame's top bar and coins button away: the screen shows the meters there instead.
 void removeTopBarAndCoinsButton(engine::Node* screen);
@@ -35,6 +38,8 @@ void addTitle(engine::Node* screen, const std::string& key);
 void open(engine::Layer* screen, layer::LayerType own, layer::LayerType target);
 // Sets the balance shown by every coins label on the screen.
 void showBalance(engine::Node* screen);
+// Makes a list that reaches down over the counter end above it: its rows scroll and clip there.
+void keepAboveCounter(engine::TableView* table);
 
 }  // namespace frame
 }  // namespace shop

@@ -1,13 +1,19 @@
 #include "game/shop/ShopFreeCoinsLayer.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/director/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
+#include "game/app/CoinPack.h"
 #include "game/app/LayerNavigationController.h"
 #include "game/app/LocalizationManager.h"
 #include "game/app/PlatformBridge.h"
 #include "game/location/LivingRoomLayer.h"
+#include "game/logic/Coins.h"
 #include "game/shop/ShopFrame.h"
 #include "game/shop/ShopUI.h"
 #include "game/utility/UI.h"
@@ -25,6 +31,7 @@ const layer::ScreenRegistration kRegistration(LayerType::SHOP_FREE_COINS,
 constexpr engine::Vec2 kCaptionCentre{220, 45};
 constexpr float kVideoCaptionScale = 0.65f;
 constexpr float kCoinGap = 3;
+constexpr float kMargin = 10;
 constexpr float kButtonRightInset = 75;
 constexpr int kButtonZOrder = 5;
 
@@ -50,7 +57,23 @@ void ShopFreeCoinsLayer::initShopListUI() {
     UI::createShopListUI(this, FREE_HEIGHT);
     frame::removeTopBarAndCoinsButton(this);
     frame::dropBarButtons(this, frame::BAR_BUTTONS_Z_ORDER);
+    utility::UI::addCoinsPlusButton(this, [this](engine::MenuItem* item) { onCoinsPlusButton(item); });
     utility::UI::addIndicators(this);
+    // The video's coins arrive while the screen is shown.
+    shownBalance_ = logic::Coins::shared()->getCoinAmount();
+    scheduleUpdate();
+}
+
+void ShopFreeCoinsLayer::update(float) {
+    const int balance = logic::Coins::shared()->getCoinAmount();
+    if (balance == shownBalance_) return;
+    shownBalance_ = balance;
+    frame::showBalance(this);
+}
+
+void ShopFreeCoinsLayer::onCoinsPlusButton(engine::MenuItem*) {
+    frame::open(this, LayerType::SHOP_FREE_COINS, LayerType::SHOP_COINS_LIST);
+    sendFlurryEvent("CoinsPlusButton");
 }
 
 int ShopFreeCoinsLayer::numberOfCellsInTableView(engine::TableView*) { return ROW_COUNT; }
@@ -76,20 +99,6 @@ engine::TableViewCell* ShopFreeCoinsLayer::tableCellAtIndex(engine::TableView* t
     if (index == 0) return cell;
 
     const bool video = index == 2;
-    const std::string caption =
-        localization::LocalizationManager::shared()->getLocalizedString(video ? "CoinShop_3" : "CoinShop_2");
-    if (engine::Label* label = engine::Label::create(caption, utility::fullPathForFilename(CAPTION_FONT))) {
-        label->setPosition(kCaptionCentre);
-        cell->addChild(label);
-        if (video) {
-            label->setScale(kVideoCaptionScale);
-            if (engine::Sprite* coin = picture(COIN_PICTURE)) {
-                const float right = kCaptionCentre.x + label->contentSize().width * kVideoCaptionScale / 2;
-                coin->setPosition(right + kCoinGap + coin->contentSize().width / 2, kCaptionCentre.y);
-                cell->addChild(coin);
-            }
-        }
-    }
     const char* buttonPicture = video ? VIDEO_BUTTON_PICTURE : MINI_GAMES_BUTTON_PICTURE;
     engine::MenuItemSprite* button = utility::Util::createMenuItem(
         buttonPicture, buttonPicture,
@@ -101,13 +110,51 @@ engine::TableViewCell* ShopFreeCoinsLayer::tableCellAtIndex(engine::TableView* t
             }
         },
         false);
+    float room = width - kMargin;
     if (button) {
         button->setPosition(width - kButtonRightInset, kCaptionCentre.y);
         engine::Menu* menu = engine::Menu::create({button});
         menu->setPosition(0, 0);
         cell->addChild(menu, kButtonZOrder);
+        room = button->position().x - button->contentSize().width / 2 - kMargin;
     }
+    addCaption(cell, video, room);
     return cell;
+}
+
+void ShopFreeCoinsLayer::addCaption(engine::Node* cell, bool video, float right) {
+    const std::string caption =
+        localization::LocalizationManager::shared()->getLocalizedString(video ? "CoinShop_3" : "CoinShop_2");
+    // The video row names its reward: the caption, the coin, the amount.
+    std::vector<engine::Node*> parts;
+    if (engine::Label* label = engine::Label::create(caption, utility::fullPathForFilename(CAPTION_FONT)))
+        parts.push_back(label);
+    if (video) {
+        if (engine::Sprite* coin = picture(COIN_PICTURE)) parts.push_back(coin);
+        if (engine::Label* amount = engine::Label::create(std::to_string(bridge::REWARDED_VIDEO_COINS),
+                                                          utility::fullPathForFilename(CAPTION_FONT)))
+            parts.push_back(amount);
+    }
+    const float textScale = video ? kVideoCaptionScale : 1;
+    float width = 0;
+    for (engine::Node* part : parts) {
+        const bool text = dynamic_cast<engine::Label*>(part) != nullptr;
+        width += part->contentSize().width * (text ? textScale : 1) + (width > 0 ? kCoinGap : 0);
+    }
+    if (width <= 0) return;
+    // Centred where the layout puts it while that leaves the button clear, else moved left and,
+    // where even the whole room is too narrow, set smaller.
+    const float fit = std::min(1.0f, (right - kMargin) / width);
+    const float centre = std::clamp(kCaptionCentre.x, kMargin + width * fit / 2, right - width * fit / 2);
+    float x = centre - width * fit / 2;
+    for (engine::Node* part : parts) {
+        const bool text = dynamic_cast<engine::Label*>(part) != nullptr;
+        part->setScale((text ? textScale : 1) * fit);
+        const float partWidth = part->contentSize().width * part->scaleX();
+        part->setPosition(x + partWidth / 2, kCaptionCentre.y);
+        cell->addChild(part);
+        x += partWidth + kCoinGap * fit;
+    }
 }
 
 void ShopFreeCoinsLayer::onMinigamesButtonClick(engine::MenuItem*) {

@@ -33,8 +33,16 @@ public:
     void onMinigamesButtonClick(engine::MenuItem* sender);
     void onVideoButtonClick(engine::MenuItem* sender);
     void onBackButtonClick(engine::MenuItem* sender);
+    void onCoinsPlusButton(engine::MenuItem* sender);
+    void update(float dt) override;
     void onBackButton(engine::MenuItem* sender) { onBackButtonClick(sender); }
     void keyBackClicked() override;
+
+private:
+    // The row's caption, ending `right` points from the row's left edge at most.
+    void addCaption(engine::Node* cell, bool video, float right);
+
+    int shownBalance_ = 0;
 };
 
 }  // namespace shop

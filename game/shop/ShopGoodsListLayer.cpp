@@ -70,7 +70,7 @@ void ShopGoodsListLayer::initUI() {
     setIgnoreAnchorPointForPosition(false);
     setAnchorPoint({0, 0});
     setPosition(0, 0);
-    ShopUI<ShopGoodsListLayer>::createShopListUI(this, FREE_HEIGHT);
+    frame::keepAboveCounter(ShopUI<ShopGoodsListLayer>::createShopListUI(this, FREE_HEIGHT));
     frame::removeTopBarAndCoinsButton(this);
     shiftElements();
     addMainLabel();

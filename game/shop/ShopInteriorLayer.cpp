@@ -322,7 +322,7 @@ void ShopInteriorLayer::updateLayerControls() {
         return;
     }
     bottom::show(this, true);
-    bottom::setName(this, currentElement->stringForKey(catalogue::KEY_NAME));
+    bottom::setName(this, bottom::itemName(currentElement));
     bottom::setLabel(this, bottom::PRICE_LABEL_TAG, currentElement->stringForKey(catalogue::KEY_PRICE));
     bottom::setLabel(this, bottom::LEVEL_LABEL_TAG,
                      std::to_string(number(currentElement, catalogue::KEY_LOCKED_BY_LEVEL)));

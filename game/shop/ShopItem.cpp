@@ -21,6 +21,9 @@ constexpr const char* kLockedButton = "PictLocked.png";
 constexpr const char* kLevelFont = "LockedLevel.fnt";
 // Fun, health and energy show from this much on; satiety from this much either way.
 constexpr int kShownEffect = 5;
+// The title's room, from its left end to just before the buy button, as a share of the row's
+// width: long names keep the size of short ones.
+constexpr float kTitleWidth = 0.6f;
 // Between one effect's label and the next effect's icon.
 constexpr float kEffectGap = 4;
 
@@ -86,7 +89,7 @@ ShopItem::ShopItem(const VisibleElements* good, int playerLevel, bool spacer)
     title_ = VisualObject<engine::Label>::BMLabel(root_.get(), displayName(*good_), rowFile(kTitleFont));
     if (title_) {
         title_->setAnchorPoint({0, 0.5f});
-        title_->RelateToParent(root_.get(), 0.15f, 10, 0.3f, 4, false);
+        title_->RelateToParent(root_.get(), 0.15f, 10, kTitleWidth, 4, false);
         const float titleHeight = VisualObject<engine::Label>::GetRealSize(title_).height;
         addEffects({title_->position().x, title_->position().y - titleHeight});
     }

@@ -34,6 +34,7 @@ public:
     static constexpr const char* CATEGORY_FONT = "fonts/FoodCategories.fnt";
     static constexpr float CAPTION_SCALE = 0.6f;
     static constexpr float CAPTION_HEIGHT = 14;
+    static constexpr int CAPTION_TAG = 50022;
     static constexpr float BAR_BUTTON_MARGIN = 10;
     static constexpr float BAR_BUTTON_LIFT = 5;
 
@@ -104,7 +105,7 @@ public:
                         engine::Label::create(caption, utility::fullPathForFilename(fontPath))) {
                     label->setScale(CAPTION_SCALE);
                     label->setPosition(size.width / 2, CAPTION_HEIGHT);
-                    state->addChild(label);
+                    state->addChild(label, 0, CAPTION_TAG);
                 }
             }
             if (!isNew) continue;

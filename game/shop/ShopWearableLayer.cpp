@@ -48,6 +48,7 @@ constexpr const char* kSwatchPicture = "shop/wearable/ColorPickerNew.png";
 constexpr const char* kChosenMarkPicture = "shop/wearable/ColorPickerChosen.png";
 constexpr const char* kOwnedMarkPicture = "shop/wearable/ColorPickerV.png";
 constexpr const char* kBuyAllPicture = "shop/wearable/Button9Patch.png";
+constexpr const char* kBuyAllPressedPicture = "shop/wearable/Button9PatchPressed.png";
 constexpr const char* kPriceFont = "fonts/WhiteOk.fnt";
 
 constexpr int kPickerLayoutTag = 10008;
@@ -427,7 +428,7 @@ void ShopWearableLayer::updateLayerControls() {
         updateBuyAllButton();
         return;
     }
-    bottom::setName(this, currentElement->stringForKey(catalogue::KEY_NAME));
+    bottom::setName(this, bottom::itemName(currentElement));
     bottom::setLabel(this, PRICE_LABEL_TAG, std::to_string(getItemPrice()));
     bottom::setLabel(this, LEVEL_LABEL_TAG, std::to_string(bottom::number(currentElement, catalogue::KEY_LOCKED_BY_LEVEL)));
     const bool arrows = currentButtonKey != "body_button";
@@ -498,13 +499,16 @@ void ShopWearableLayer::updateClothButtonBadges() {
 // ---- colours
 
 void ShopWearableLayer::resetColorBar() {
+    // Buy all stays in reach while the bar is open; the bar it rebuilds stays open.
+    const engine::Node* previous = getChildByTag(COLOR_BAR_TAG);
+    const bool open = previous && previous->isVisible();
     removeChildByTag(COLOR_BAR_TAG);
     const bool coloured = hasColourBar(currentElement);
-    bottom::setShown(this, COLOR_PICKER_OPEN_TAG, coloured);
+    bottom::setShown(this, COLOR_PICKER_OPEN_TAG, coloured && !open);
     if (!coloured) return;
     engine::Layer* bar = engine::Layer::create();
     bar->setPosition(engine::Director::shared().visibleOrigin());
-    bar->setVisible(false);
+    bar->setVisible(open);
     // More colours than the screen is wide scroll sideways; a still tap still picks one.
     engine::ScrollView* view = engine::ScrollView::create(
         {engine::Director::shared().visibleSize().width, kColourBarHeight}, engine::ScrollView::Direction::Horizontal);
@@ -658,22 +662,32 @@ void ShopWearableLayer::updateBuyAllButton() {
     for (const auto& entry : counted) sum += priceOf(entry.second);
     const std::string caption =
         localization::LocalizationManager::shared()->getLocalizedString("Shop_7") + " " + std::to_string(sum);
-    engine::Scale9Sprite* patch = engine::Scale9Sprite::create(utility::fullPathForFilename(kBuyAllPicture));
-    engine::Label* text = label(caption, kPriceFont);
-    engine::Sprite* coin = bottom::picture(kCoinPicture);
-    if (!patch || !text || !coin) return;
-    text->setScale(kBuyAllLabelScale);
-    const engine::Size coinSize = coin->contentSize();
-    const float textWidth = text->contentSize().width * kBuyAllLabelScale;
-    patch->setContentSize({textWidth + coinSize.width + kBuyAllExtraWidth,
-                           std::max(text->contentSize().height * kBuyAllLabelScale, coinSize.height) + 12});
-    const engine::Size size = patch->contentSize();
-    coin->setPosition(18 + coinSize.width / 2, size.height / 2);
-    text->setPosition(coin->position().x + coinSize.width / 2 + 18 + textWidth / 2, size.height / 2);
-    patch->addChild(coin);
-    patch->addChild(text, 1, BUY_ALL_LABEL_TAG);
+    // The coin and the sum on the button's picture, the same on the pressed one.
+    auto face = [&caption](const char* picturePath) -> engine::Node* {
+        engine::Scale9Sprite* patch = engine::Scale9Sprite::create(utility::fullPathForFilename(picturePath));
+        engine::Label* text = label(caption, kPriceFont);
+        engine::Sprite* coin = bottom::picture(kCoinPicture);
+        if (!patch || !text || !coin) return nullptr;
+        text->setScale(kBuyAllLabelScale);
+        const engine::Size coinSize = coin->contentSize();
+        const float textWidth = text->contentSize().width * kBuyAllLabelScale;
+        patch->setContentSize(
+            {textWidth + coinSize.width + kBuyAllExtraWidth,
+             std::max(text->contentSize().height * kBuyAllLabelScale, coinSize.height) + 12});
+        const engine::Size size = patch->contentSize();
+        coin->setPosition(18 + coinSize.width / 2, size.height / 2);
+        text->setPosition(coin->position().x + coinSize.width / 2 + 18 + textWidth / 2, size.height / 2);
+        patch->addChild(coin);
+        patch->addChild(text, 1, BUY_ALL_LABEL_TAG);
+        return patch;
+    };
+    engine::Node* normal = face(kBuyAllPicture);
+    engine::Node* pressed = face(kBuyAllPressedPicture);
+    if (!normal || !pressed) return;
+    pressed->setScale(utility::UI::SELECTED_SCALE);
+    const engine::Size size = normal->contentSize();
     engine::MenuItemSprite* item = engine::MenuItemSprite::create(
-        patch, nullptr, nullptr, [this](engine::MenuItem* sender) { onBuyAllButtonClick(sender); });
+        normal, pressed, nullptr, [this](engine::MenuItem* sender) { onBuyAllButtonClick(sender); });
     // Between the back and coins buttons of the top bar, smaller where the sum is long.
     const float visibleWidth = engine::Director::shared().visibleSize().width;
     const engine::Node* back = utility::Util::getChildByTag(utility::UI::BACK_BUTTON_TAG, this);

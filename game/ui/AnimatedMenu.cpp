@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Platform.h"
 
@@ -40,6 +41,18 @@ void AnimatedMenu::PutItems() {
                                   false);
             entry->setVisible(true);
         }
+        matchTitles(rows_[row]);
+    }
+}
+
+void AnimatedMenu::matchTitles(const std::vector<GameObject*>& row) {
+    // Each title fits its own cell; a row reads best in one size, the one its longest title needs.
+    float smallest = std::numeric_limits<float>::max();
+    for (const GameObject* entry : row) {
+        if (const auto* title = entry->titleLabel()) smallest = std::min(smallest, title->scaleX());
+    }
+    for (GameObject* entry : row) {
+        if (auto* title = entry->titleLabel()) title->setScale(smallest);
     }
 }
 

@@ -45,6 +45,8 @@ public:
     float topOvershoot() const { return topOvershoot_; }
 
 private:
+    // Gives every title of `row` the scale of the smallest.
+    static void matchTitles(const std::vector<GameObject*>& row);
     std::vector<GameObject*> filling_;
     std::vector<std::vector<GameObject*>> rows_;
     engine::Vec2 centre_;

@@ -22,8 +22,10 @@ void GameObject::RelateToParent(const engine::Node* parent, float fx, float fy, 
 
 void GameObject::setPositionY(float y) {
     if (!button_) return;
+    const float dy = y - button_->position().y;
     button_->setPosition(button_->position().x, y);
-    placeTitle();
+    // The title moves along keeping the size the menu gave it.
+    if (titleLabel_) titleLabel_->setPosition(titleLabel_->position() + engine::Vec2{0, dy});
 }
 
 void GameObject::Update(float /*dt*/) {}

@@ -70,6 +70,20 @@ DesktopProgram::~DesktopProgram() {
 }
 
 bool DesktopProgram::start() {
+    engine::FileUtils& files = engine::FileUtils::shared();
+    const std::string packageDir =
+        options_.packageDir.empty() ? installedPackageFolder() : options_.packageDir;
+    if (!packageDir.empty()) files.setPackageRoot(packageDir);
+    if (!options_.dataDir.empty()) files.setWritablePath(options_.dataDir);
+    // Before the game reads anything of the saved game and before any window opens.
+    if (!dataFolderLock_.acquire(files.writablePath())) {
+        tellAlreadyRunning(files.writablePath());
+        return false;
+    }
+    // The game's work ahead runs while SDL loads the GL driver and opens the window.
+    application_ = tobble::createApplication();
+    if (application_) application_->applicationWillLaunch();
+
     if (options_.headless) {
         // Mesa's software GL through EGL, no display needed; Ctrl-C ends the run at once.
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -94,18 +108,7 @@ bool DesktopProgram::start() {
             return false;
         }
     }
-    // Before any window opens and before anything of the saved game is read or written.
-    engine::FileUtils& files = engine::FileUtils::shared();
-    if (!options_.dataDir.empty()) files.setWritablePath(options_.dataDir);
-    if (!dataFolderLock_.acquire(files.writablePath())) {
-        tellAlreadyRunning(files.writablePath());
-        return false;
-    }
     startCounter_ = SDL_GetPerformanceCounter();
-    // Before the window, whose icon is in the package.
-    const std::string packageDir =
-        options_.packageDir.empty() ? installedPackageFolder() : options_.packageDir;
-    if (!packageDir.empty()) files.setPackageRoot(packageDir);
     if (!openWindow()) return false;
 
     platform_ = std::make_unique<DesktopPlatform>(options_.language.empty() ? languageFromEnvironment()
@@ -151,7 +154,6 @@ bool DesktopProgram::start() {
         engine::random::seedArc4random(static_cast<std::uint64_t>(options_.seed));
         engine::random::srand48(options_.seed);
     }
-    application_ = tobble::createApplication();
     if (!application_ || !application_->applicationDidFinishLaunching()) {
         engine::logError("the game did not start");
         return false;

@@ -45,7 +45,7 @@ public:
     // absolute folder, else in the data folder's "Pictures"; shares in the data folder's "Share".
     static Folders defaultFolders();
 
-    static constexpr int kRewardedVideoCoins = 50;
+    static constexpr int kRewardedVideoCoins = bridge::REWARDED_VIDEO_COINS;
     static constexpr const char* kAnalyticsFile = "analytics.jsonl";
 
     static DesktopHost* create(const Folders& folders);

@@ -101,6 +101,8 @@ bool isCatalogueFileName(std::string_view name);
 inline constexpr const char* KEY_VERSION = "Version";
 inline constexpr const char* KEY_ITEM_DICTIONARY = "ItemDictionary";
 inline constexpr const char* KEY_NAME = "Name";
+// The name shown in Russian; a record without it shows "Name" in every language.
+inline constexpr const char* KEY_RUSSIAN_NAME = "RussianName";
 inline constexpr const char* KEY_PRICE = "Price";
 inline constexpr const char* KEY_IS_LOCKED = "IsLocked";
 inline constexpr const char* KEY_IS_ENABLED = "IsEnabled";

@@ -169,7 +169,7 @@ void ShopDictionaryReader::updatePlist(engine::Dictionary* stored, engine::Dicti
 
         // A packaged "true" never takes away what the player owns.
         if (holdsOtherThanTrue(packagedItem, KEY_IS_LOCKED)) setFlag(storedItem, KEY_IS_LOCKED, false);
-        for (const char* copied : {KEY_NAME, KEY_PRICE}) {
+        for (const char* copied : {KEY_NAME, KEY_RUSSIAN_NAME, KEY_PRICE}) {
             if (const engine::Value* packagedValue = packagedItem->find(copied))
                 storedItem->set(copied, *packagedValue);
         }

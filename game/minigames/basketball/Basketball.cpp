@@ -139,13 +139,14 @@ std::unique_ptr<AnimationClass> Basketball::makeAnimation(const std::string& pre
         engine::Sprite* frame = engine::Sprite::create(utility::fullPathForFilename(framePath(prefix, i, digits, suffix)));
         if (frame) {
             frame->setVisible(false);
-            frame->setRotation(UPRIGHT);
             addChild(frame, z);
         }
         frames.push_back(frame);
     }
     auto animation = std::make_unique<AnimationClass>(frames, frameTime);
     animation->SetOneShot(true);
+    // Every frame shown takes the animation's angle.
+    animation->SetAngle(UPRIGHT);
     return animation;
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
-
 #include <cstdlib>
 #include <optional>
 
@@ -136,6 +136,43 @@ TEST(FileUtils, AtomicWriteReplacesTheFileAndLeavesNothingElse) {
     EXPECT_EQ(folder.names(), (std::set<std::string>{"save.plist"}));
 }
 
+// A file replaced by a rename has a new inode; one written in place keeps it.
+ino_t inodeOf(const std::string& path) {
+    struct stat status {};
+    ::stat(path.c_str(), &status);
+    return status.st_ino;
+}
+
+TEST(FileUtils, AtomicWriteOfTheSameBytesLeavesTheFileAsItIs) {
+    TempFolder folder;
+    FileUtils& files = FileUtils::shared();
+    const std::string path = folder.file("save.plist");
+    // Longer than one read, so that a difference late in the file counts too.
+    const std::string large(200000, 'a');
+    struct Case {
+        std::string old, written;
+        bool rewritten;
+    };
+    const Case cases[] = {
+        {"same", "same", false},
+        {large, large, false},
+        {"same", "sane", true},
+        {large, large + "b", true},
+        {large, large.substr(1) + "b", true},
+        {"", "", false},
+        {"x", "", true},
+    };
+    for (const Case& c : cases) {
+        writeText(path, c.old);
+        const ino_t oldInode = inodeOf(path);
+        const long writes = files.writeTally().files;
+        ASSERT_TRUE(files.writeFileAtomically(path, c.written));
+        EXPECT_EQ(readText(path), c.written);
+        EXPECT_EQ(inodeOf(path) != oldInode, c.rewritten) << c.written.size();
+        EXPECT_EQ(files.writeTally().files - writes, c.rewritten ? 1 : 0) << c.written.size();
+    }
+}
+
 TEST(FileUtils, FailedAtomicWriteKeepsTheOldFileWhole) {
     TempFolder folder;
     FileUtils& files = FileUtils::shared();
@@ -171,8 +208,9 @@ TEST(FileUtils, StaleTemporaryFilesOfUnfinishedWritesAreRemovedAndNothingElse) {
     writeAged("Goods.plist.tmp-Ab12Cd", true);
 
     EXPECT_EQ(FileUtils::shared().removeStaleTemporaryFiles(folder.path().string(), 60), 2);
-    EXPECT_EQ(folder.names(), (std::set<std::string>{".settings.plist.tmp-Xy34Zw", "settings.plist", ".hidden",
-                                                     ".notes.tmp-short", "Goods.plist.tmp-Ab12Cd", "Pictures"}));
+    EXPECT_EQ(folder.names(),
+              (std::set<std::string>{".settings.plist.tmp-Xy34Zw", "settings.plist", ".hidden",
+                                     ".notes.tmp-short", "Goods.plist.tmp-Ab12Cd", "Pictures"}));
     EXPECT_TRUE(fs::is_empty(folder.path() / "Pictures"));
     EXPECT_EQ(FileUtils::shared().removeStaleTemporaryFiles(folder.file("none"), 60), 0);
 }

@@ -106,6 +106,62 @@ TEST_P(NestedClips, InnerClipStaysWithinTheOuter) {
 INSTANTIATE_TEST_SUITE_P(BothWays, NestedClips,
                          testing::Values(Nesting{false, 150, 200}, Nesting{true, 100, 150}));
 
+// A solid square of `side` points centred on `centre`, as scroll views clip with.
+engine::LayerColor* rectangle(Vec2 centre, float side, float rotation = 0) {
+    engine::LayerColor* layer = engine::LayerColor::create(kRed, side, side);
+    layer->setIgnoreAnchorPointForPosition(false);
+    layer->setAnchorPoint({0.5f, 0.5f});
+    layer->setPosition(centre);
+    layer->setRotation(rotation);
+    return layer;
+}
+
+struct RectangleMask {
+    float rotation;
+    bool inverted;
+    Color4B centre, corner, far;  // at the middle, near a corner of the upright square, far off
+    int drawCalls;                // the mask's own call left out when the scissor clips
+};
+
+class RectangleMasks : public RenderTest, public testing::WithParamInterface<RectangleMask> {};
+
+TEST_P(RectangleMasks, ClipAsTheirShapeAndAnUprightOneCostsNoDrawing) {
+    open();
+    const RectangleMask& m = GetParam();
+    Clip* clip = Clip::create(rectangle({270, 480}, 100, m.rotation), 1, m.inverted);
+    clip->addChild(engine::LayerColor::create(kGreen));
+    scene().addChild(clip);
+    drawFrame();
+    EXPECT_TRUE(colorNear(pixelAt({270, 480}), m.centre));
+    EXPECT_TRUE(colorNear(pixelAt({310, 520}), m.corner));
+    EXPECT_TRUE(colorNear(pixelAt({400, 480}), m.far));
+    EXPECT_EQ(stats().drawCalls, m.drawCalls);
+}
+
+INSTANTIATE_TEST_SUITE_P(UprightTurnedAndInverted, RectangleMasks,
+                         testing::Values(RectangleMask{0, false, kGreen, kGreen, kBlack, 1},
+                                         RectangleMask{45, false, kGreen, kBlack, kBlack, 2},
+                                         RectangleMask{0, true, kBlack, kBlack, kGreen, 2}));
+
+TEST_F(RenderTest, NestedRectangleAndPictureMasksLeaveWhatBothShow) {
+    open();
+    // Outer rectangle: x 100 to 200; inner rectangle x 150 to 250, then a picture x 175 to 275.
+    Clip* outer = Clip::create(rectangle({150, 480}, 100), 1, false);
+    Clip* inner = Clip::create(rectangle({200, 480}, 100), 1, false);
+    Clip* picture = Clip::create(square("red.png", {225, 480}), 1, false);
+    picture->addChild(engine::LayerColor::create(kGreen));
+    inner->addChild(picture);
+    outer->addChild(inner);
+    scene().addChild(outer);
+    scene().addChild(square("half_blue.png", {400, 480}));  // after the clips: unclipped again
+    drawFrame();
+    for (float x = 92; x <= 282; x += 10) {  // clear of the edges
+        const bool visible = x > 175 && x < 200;
+        EXPECT_TRUE(colorNear(pixelAt({x, 480}), visible ? kGreen : kBlack)) << x;
+    }
+    EXPECT_TRUE(colorNear(pixelAt({400, 480}), {0, 0, 128, 255}));
+}
+
 // Draws a right triangle and, when asked, a piece of broken geometry.
 class Shapes : public engine::Node {
 public:

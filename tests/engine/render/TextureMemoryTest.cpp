@@ -6,6 +6,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ protected:
     void TearDown() override {
         engine::SpriteFrameCache::shared().removeAllSpriteFrames();
         engine::TextureCache::shared().removeAllTextures();
+        engine::TextureCache::shared().setBudgetBytes(engine::TextureCache::kDefaultBudgetBytes);
         RenderTest::TearDown();
     }
     static engine::Scene* sceneShowing(const char* picture) {
@@ -27,9 +29,16 @@ protected:
     static bool resident(const char* picture) {
         return engine::TextureCache::shared().textureForKey(fixture(picture)) != nullptr;
     }
+    void show(engine::Scene* scene) {
+        engine::Director::shared().replaceScene(scene);
+        drawFrame();
+        drawFrame();
+    }
 };
 
 TEST_F(TextureMemory, PicturesOnlyALeavingSceneShowedAreLetGoOnceItHasLeft) {
+    // With no room to keep what nothing shows.
+    engine::TextureCache::shared().setBudgetBytes(0);
     engine::Director& director = engine::Director::shared();
     director.replaceScene(sceneShowing("red.png"));
     drawFrame();
@@ -50,6 +59,67 @@ TEST_F(TextureMemory, PicturesOnlyALeavingSceneShowedAreLetGoOnceItHasLeft) {
     drawFrame();
     EXPECT_TRUE(resident("red.png"));
     EXPECT_FALSE(resident("green.png"));
+}
+
+TEST_F(TextureMemory, PicturesALeftSceneShowedStayWithinTheBudgetLeastRecentlyUsedGoingFirst) {
+    engine::TextureCache& textures = engine::TextureCache::shared();
+    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::shared();
+    constexpr std::size_t kSmall = 16 * 16 * 4, kSheet = 64 * 32 * 4;
+    ASSERT_TRUE(frames.addSpriteFramesWithFile(fixture("sheet.plist")));
+    auto sceneWithSheet = [&] {
+        engine::Scene* scene = sceneShowing("red.png");
+        scene->addChild(engine::Sprite::createWithSpriteFrame(frames.spriteFrameByName("red")));
+        return scene;
+    };
+    textures.setBudgetBytes(2 * kSmall + kSheet);
+    show(sceneShowing("green.png"));
+    show(sceneWithSheet());
+    EXPECT_TRUE(resident("green.png"));
+    // Back to a screen shown before: nothing is decoded or uploaded again, its sheet's frames
+    // are still there.
+    const std::size_t uploaded = engine::Texture2D::bytesUploadedSoFar();
+    show(sceneShowing("green.png"));
+    show(sceneWithSheet());
+    EXPECT_EQ(engine::Texture2D::bytesUploadedSoFar(), uploaded);
+    EXPECT_NE(frames.spriteFrameByName("red"), nullptr);
+
+    // One more picture is over the budget: the one used longest ago goes, the sheet stays.
+    show(sceneShowing("quadrants.png"));
+    EXPECT_FALSE(resident("green.png"));
+    EXPECT_TRUE(resident("red.png"));
+    EXPECT_TRUE(resident("sheet.png"));
+    EXPECT_LE(textures.keptBytes(), textures.budgetBytes());
+
+    // A sheet's frames go with its texture.
+    textures.setBudgetBytes(kSmall);
+    show(sceneShowing("quadrants.png"));
+    EXPECT_FALSE(resident("sheet.png"));
+    EXPECT_EQ(frames.spriteFrameByName("red"), nullptr);
+    EXPECT_TRUE(resident("quadrants.png"));
+}
+
+TEST_F(TextureMemory, PicturesDecodedAheadAreTheOnesAddImageGives) {
+    engine::TextureCache& textures = engine::TextureCache::shared();
+    for (const char* picture : {"quadrants.png", "half_blue.png", "corrupt.png", "missing.png"}) {
+        textures.decodeAhead(fixture(picture));
+    }
+    // Already kept: nothing to decode again.
+    textures.decodeAhead(fixture("quadrants.png"));
+    ASSERT_EQ(textures.count(), 0u);
+    for (const char* picture : {"quadrants.png", "half_blue.png"}) {
+        engine::Texture2D* ahead = textures.addImage(fixture(picture));
+        engine::Image* direct = engine::Image::createFromFile(fixture(picture));
+        ASSERT_NE(ahead, nullptr) << picture;
+        ASSERT_NE(direct, nullptr) << picture;
+        EXPECT_EQ(ahead->pixelSize(), (engine::Size{16, 16})) << picture;
+        EXPECT_EQ(ahead->hasAlpha(), direct->hasAlpha()) << picture;
+    }
+    // A broken picture decoded ahead is refused as one decoded on demand is, with one warning.
+    const testing_support::LogCapture log;
+    EXPECT_EQ(textures.addImage(fixture("corrupt.png")), nullptr);
+    EXPECT_EQ(log.problemCount(), 1u);
+    EXPECT_EQ(textures.addImage(fixture("missing.png")), nullptr);
+    EXPECT_EQ(textures.count(), 2u);
 }
 
 }  // namespace

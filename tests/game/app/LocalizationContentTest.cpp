@@ -39,7 +39,7 @@ std::set<std::string> keysTheScreensLookUp() {
     addRange(keys, "CoinShop_", 1, 11);
     for (const char* good : kGoodPictures) keys.insert(std::string("Shop_Good_") + good);
     addRange(keys, "Locked_", 1, 3);
-    addRange(keys, "Minigame_", 4, 12);
+    addRange(keys, "Minigame_", 4, 13);
     addRange(keys, "Minigame_description_", 1, 8);
     addRange(keys, "Minigame_share_", 1, 5);
     addRange(keys, "Tutorial_", 1, 10);
@@ -119,7 +119,7 @@ std::vector<Place> places() {
         {{"LevelUpElement_1"}, "font/FoodTitle.fnt", 1, 480, 50},
         {{"DailyRewardElement_1"}, "font/FoodTitle.fnt", 1, 480},
         {{"Shop_7", "Minigame_1", "Minigame_4", "Minigame_5", "Minigame_6", "Minigame_7", "Minigame_8",
-          "Minigame_9", "Minigame_12"},
+          "Minigame_9", "Minigame_12", "Minigame_13"},
          "font/FoodTitle.fnt",
          1,
          0},

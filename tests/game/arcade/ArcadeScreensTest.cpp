@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
+#include <string>
 #include <vector>
 
+#include "engine/render/Texture2D.h"
 #include "game/logic/Coins.h"
 #include "game/logic/LevelData.h"
 #include "game/minigames/CommonLayer.h"
@@ -95,6 +98,37 @@ TEST_F(BasketballScreenTest, TheThirdMissSavesTheBestScoreAndStartsANewRunKeepin
     EXPECT_GT(game->playTime, 1.0);
     ASSERT_TRUE(game->hintLabel());
     EXPECT_FALSE(game->hintLabel()->isVisible());
+}
+
+// The effects are drawn upright for the player holding the phone sideways, as the court is: the net
+// at its first frame, a new ball's ring and, after a miss, the life going.
+TEST_F(BasketballScreenTest, EveryEffectIsDrawnUprightForThePlayer) {
+    std::set<std::string> seen;
+    auto checkShownEffects = [&] {
+        for (engine::Node* child : game->children()) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(child);
+            if (!sprite || !sprite->isVisible() || !sprite->texture()) continue;
+            const std::string& picture = sprite->texture()->sourcePath();
+            for (const char* effect : {"BasketAnimation", "Splash", "BallCollapse", "BallLocation"}) {
+                if (picture.find(effect) == std::string::npos) continue;
+                seen.insert(effect);
+                EXPECT_FLOAT_EQ(sprite->rotation(), SidewaysMiniGame::UPRIGHT) << picture;
+            }
+        }
+    };
+    game->update(kFrame);
+    checkShownEffects();
+    const engine::Vec2 ball = game->rules().balls()[game->rules().ballInHand()].position;
+    engine::Touch touch(0, ball);
+    game->touchesBegan({&touch});
+    touch.moveTo(ball + engine::Vec2{50, -100});
+    game->touchesMoved({&touch});
+    game->touchesEnded({&touch});
+    for (int frame = 0; frame < 300 && game->rules().misses() == 0; ++frame) game->update(kFrame);
+    ASSERT_EQ(game->rules().misses(), 1);
+    game->update(kFrame);
+    checkShownEffects();
+    EXPECT_EQ(seen, (std::set<std::string>{"BasketAnimation", "BallCollapse", "BallLocation"}));
 }
 
 TEST_F(NinjaScreenTest, ACutBombEndsTheGameAfterItsTwelveExplosionFrames) {

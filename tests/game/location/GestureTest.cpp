@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ostream>
 
 #include "tests/game/location/RoomTestSupport.h"
 
@@ -125,6 +126,33 @@ TEST_F(RoomTest, OneTapActsOnEveryTaggedChildUnderIt) {
     EXPECT_EQ(room(), nullptr) << "the television opened the games";
     EXPECT_EQ(layer::LayerNavigationController::sharedController()->getTopLayer(), LayerType::LIVING_ROOM);
 }
+
+struct FlowerSpot {
+    const char* name;
+    float x, y;  // fractions of the flower's picture from its lower left corner
+};
+
+void PrintTo(const FlowerSpot& spot, std::ostream* out) { *out << spot.name; }
+
+class KitchenFlower : public RoomTest, public testing::WithParamInterface<FlowerSpot> {};
+
+// The whole flower is the button, the daisy as well as its pot.
+TEST_P(KitchenFlower, OpensTheEggGameWhereverItsPictureIsTapped) {
+    setUpFinishedTutorial(LayerType::KITCHEN);
+    const layer::ScreenRegistration eggs(LayerType::EGGS, [] { return StandInScreen::create(); });
+    launch();
+    const engine::Node* flower = shown(LocationLayer::TAG_FLOWER);
+    ASSERT_NE(flower, nullptr);
+    const engine::Rect box = flower->boundingBox();
+    harness.tap({box.minX() + GetParam().x * box.size.width, box.minY() + GetParam().y * box.size.height});
+    EXPECT_EQ(host.count("sendFlurryEvent TapOnFlower"), 1);
+    EXPECT_EQ(layer::LayerNavigationController::sharedController()->getTopLayer(), LayerType::KITCHEN);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spots, KitchenFlower,
+                         testing::Values(FlowerSpot{"Daisy", 0.5f, 0.85f}, FlowerSpot{"Stem", 0.5f, 0.6f},
+                                         FlowerSpot{"Pot", 0.5f, 0.15f}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(RoomTest, TapsWhileAPopUpIsOpenAreIgnored) {
     setUpFinishedTutorial();

@@ -124,6 +124,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, DailyReward,
                                          RewardCase{"LevelUpFirst", true, 1, true, 0}),
                          [](const auto& info) { return info.param.name; });
 
+// Back on a pop-up closes it as its OK does; the game goes on, and the next back leaves it.
+TEST_F(RoomTest, BackClosesALevelUpOrDailyRewardPopUpAndKeepsTheGameRunning) {
+    setUpFinishedTutorial();
+    savedstate::set(savedstate::LAST_TIME_DAILY_REWARD_GIVEN, kNow - kDay);
+    launch();
+    ASSERT_NE(popUp<location::DailyRewardElement>(room()), nullptr);
+    harness.backKey();
+    harness.step();
+    EXPECT_FALSE(harness.director().hasEnded());
+    EXPECT_EQ(popUp<location::DailyRewardElement>(room()), nullptr);
+    EXPECT_FALSE(LocationLayer::isShowingDialog);
+
+    logic::LevelData::shared()->increaseExp(20);
+    harness.wait(0.6f);
+    ASSERT_NE(popUp<location::LevelUpElement>(room()), nullptr);
+    harness.backKey();
+    harness.step();
+    EXPECT_FALSE(harness.director().hasEnded());
+    EXPECT_EQ(popUp<location::LevelUpElement>(room()), nullptr);
+    EXPECT_FALSE(LocationLayer::isShowingDialog);
+
+    harness.backKey();
+    harness.step();
+    EXPECT_TRUE(harness.director().hasEnded()) << "with nothing open back leaves the game";
+}
+
 struct WishCase {
     const char* name;
     bool wantsToilet;

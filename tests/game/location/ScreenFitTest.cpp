@@ -1,8 +1,10 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
+#include "game/app/LocalizationManager.h"
 #include "game/location/BathroomLayer.h"
 #include "game/location/BedroomLayer.h"
 #include "game/location/KitchenLayer.h"
@@ -138,6 +140,88 @@ INSTANTIATE_TEST_SUITE_P(
                     Phone{"P768x1024", {768, 1024}, true}, Phone{"P1200x1920", {1200, 1920}, true},
                     Phone{"P1080x2520", {1080, 2520}, true}, Phone{"P1080x2400Empty", {1080, 2400}, false},
                     Phone{"P768x1024Empty", {768, 1024}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class BathroomFloor : public RoomTest, public testing::WithParamInterface<engine::Size> {
+protected:
+    BathroomFloor() : RoomTest(GetParam()) {}
+};
+
+// Where the stock row rises above a lower screen's bottom the pet rises with it; its floor and bath
+// mat rise too, so that the pet stands on the mat as on the design screen.
+TEST_P(BathroomFloor, ThePetStandsOnTheBathMatOnEveryScreen) {
+    setUpFinishedTutorial(LayerType::BATHROOM);
+    LocationLayer::mustHideCharacter = false;
+    launch();
+    ASSERT_EQ(room()->getType(), LayerType::BATHROOM);
+    const engine::Node* floor = shown(BathroomLayer::TAG_FLOOR);
+    ASSERT_NE(floor, nullptr);
+    // On the design screen the pet stands 108 points above the floor picture's middle.
+    EXPECT_NEAR(petPlace().y - floor->position().y, 0.3f * 960 - 180, 0.5f);
+    EXPECT_NEAR(petPlace().x, floor->position().x, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, BathroomFloor,
+                         testing::Values(engine::Size{540, 960}, engine::Size{1080, 2400},
+                                         engine::Size{768, 1024}),
+                         [](const auto& info) {
+                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.height));
+                         });
+
+struct CaptionScreen {
+    const char* name;
+    engine::Size frame;
+    localization::LanguageType language;
+};
+
+void PrintTo(const CaptionScreen& screen, std::ostream* out) { *out << screen.name; }
+
+class TutorialCaption : public RoomTest, public testing::WithParamInterface<CaptionScreen> {
+protected:
+    TutorialCaption() : RoomTest(GetParam().frame) {}
+};
+
+// The captions of the steps with the pet in the room keep off its face, on every screen and in
+// both languages, and stay on the screen.
+TEST_P(TutorialCaption, TheCaptionKeepsOffThePetsFace) {
+    localization::LocalizationManager::shared()->initWithLanguageType(GetParam().language);
+    for (int stage : {2, 4}) {
+        savedstate::set(savedstate::TUTORIAL_STAGE, stage);
+        launch();
+        ASSERT_NE(room(), nullptr);
+        ASSERT_TRUE(pet()->isVisible());
+        const auto checkCaption = [&](const char* step) {
+            const engine::Node* caption = shown(LocationLayer::TAG_TUTORIAL_CAPTION);
+            ASSERT_NE(caption, nullptr) << step;
+            const engine::Rect box = screenBox(caption);
+            const engine::Rect body = screenBox(pet());
+            // The face: the upper half of the pet's picture.
+            const engine::Rect face{body.minX(), body.midY(), body.size.width, body.size.height / 2};
+            EXPECT_FALSE(location::overlap(box, face)) << step;
+            EXPECT_EQ(location::shiftInto(box, location::visibleArea()), (engine::Vec2{0, 0})) << step;
+        };
+        checkCaption(stage == 2 ? "the potion to give" : "the food to give");
+        // The stock item held over the pet until it waits for it, then let go: the next step.
+        location::ConsumablePager& pager = stage == 2 ? static_cast<BathroomLayer*>(room())->potionPager()
+                                                      : static_cast<KitchenLayer*>(room())->foodPager();
+        ASSERT_NE(pager.item(), nullptr);
+        harness.drag(pager.item()->position(), petPlace(), 2.5f);
+        harness.wait(0.5f);
+        ASSERT_EQ(savedstate::get(savedstate::TUTORIAL_STAGE), stage + 1);
+        checkCaption(stage == 2 ? "the satiety meter to tap" : "the energy meter to tap");
+        harness.director().reset();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, TutorialCaption,
+    testing::Values(CaptionScreen{"Phone_en", {540, 960}, localization::LanguageType::ENGLISH},
+                    CaptionScreen{"Phone_ru", {540, 960}, localization::LanguageType::RUSSIAN},
+                    CaptionScreen{"LongPhone_en", {1080, 2400}, localization::LanguageType::ENGLISH},
+                    CaptionScreen{"LongPhone_ru", {1080, 2400}, localization::LanguageType::RUSSIAN},
+                    CaptionScreen{"Tablet_en", {768, 1024}, localization::LanguageType::ENGLISH},
+                    CaptionScreen{"Tablet_ru", {768, 1024}, localization::LanguageType::RUSSIAN}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,12 +1,18 @@
 #include <functional>
+#include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/audio/SilentAudioEngine.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
+#include "game/location/BathroomLayer.h"
 #include "game/location/LowEnergyLayer.h"
 #include "game/location/MenuLayer.h"
+#include "game/location/Rotator.h"
 #include "game/location/SettingsLayer.h"
+#include "game/logic/Goods.h"
 #include "game/utility/UI.h"
 #include "game/utility/Util.h"
 #include "tests/game/location/RoomTestSupport.h"
@@ -246,6 +252,64 @@ TEST_P(LowEnergyCure, TheTiredPetsCureLeavesAnEmptyStackSoTheBackKeyInTheRoomQui
 INSTANTIATE_TEST_SUITE_P(Cures, LowEnergyCure,
                          testing::Values(CureCase{"Potion", LowEnergyLayer::POTION_PICTURE, LayerType::BATHROOM},
                                          CureCase{"Pillow", LowEnergyLayer::PILLOW_PICTURE, LayerType::BEDROOM}),
+                         [](const auto& info) { return info.param.name; });
+
+struct PotionStockCase {
+    const char* name;
+    int healing, energy;
+    bool energyShown;  // else its buy button, in the energy potion's place
+};
+
+void PrintTo(const PotionStockCase& stock, std::ostream* out) { *out << stock.name; }
+
+class TiredPetsPotion : public MenuScreensTest, public testing::WithParamInterface<PotionStockCase> {};
+
+// The pet went to the bedroom to wait when it got tired; the potion sends it to the bathroom, where
+// it stays through room changes, and the potion it came for is the first offered.
+TEST_P(TiredPetsPotion, TakesThePetToTheBathroomAndOffersThatPotion) {
+    setUpFinishedTutorial();
+    {
+        const std::unique_ptr<Rotator> potions = Rotator::createWithConsumableType(Goods::CONSUMABLE_POTIONS);
+        for (int index = 0; index < potions->containerSize(); ++index) {
+            const bool energy =
+                potions->getConsumableData(index)->picturePath.ends_with(LowEnergyLayer::POTION_PICTURE);
+            potions->increaseConsumable(energy ? GetParam().energy : GetParam().healing, index);
+        }
+    }
+    meter(IndicatorType::ENERGY).setValue(10);
+    launch();
+    harness.wait(1.5f);                       // the monitor sees the tired pet
+    LocationLayer::mustHideCharacter = true;  // it waits in the bedroom
+    harness.tap(shown(LocationLayer::TAG_TV)->position());
+    settle();
+    tapOn(buttonOf(screenOnTop<LowEnergyLayer>(), LowEnergyLayer::POTION_PICTURE));
+    settle();
+    auto* bathroom = dynamic_cast<BathroomLayer*>(room());
+    ASSERT_NE(bathroom, nullptr);
+    EXPECT_TRUE(pet()->isVisible());
+    location::ConsumablePager& pager = bathroom->potionPager();
+    EXPECT_TRUE(pager.rotator().getConsumableData()->picturePath.ends_with(LowEnergyLayer::POTION_PICTURE));
+    EXPECT_EQ(pager.item() != nullptr, GetParam().energyShown);
+    EXPECT_EQ(shown(BathroomLayer::TAG_BUTTON_BUY_ELIXIR) != nullptr, !GetParam().energyShown);
+    const bool otherPotions = GetParam().healing > 0;
+    EXPECT_EQ((pager.leftArrow() && pager.leftArrow()->isVisible()) ||
+                  (pager.rightArrow() && pager.rightArrow()->isVisible()),
+              otherPotions)
+        << "the arrows lead to the potions in stock";
+
+    for (unsigned direction : {engine::kSwipeDirectionRight, engine::kSwipeDirectionLeft}) {
+        swipe(direction, awayFromPet());
+        settle();
+        ASSERT_NE(room(), nullptr);
+        EXPECT_TRUE(pet()->isVisible()) << "in room type " << static_cast<int>(room()->getType());
+    }
+    EXPECT_EQ(room()->getType(), LayerType::BATHROOM);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stock, TiredPetsPotion,
+                         testing::Values(PotionStockCase{"None", 0, 0, false},
+                                         PotionStockCase{"HealingOnly", 2, 0, false},
+                                         PotionStockCase{"Energy", 0, 1, true}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(MenuScreensTest, BackFromTheLowEnergyScreenIsTheLivingRoom) {

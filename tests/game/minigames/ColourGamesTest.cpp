@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/input/Touch.h"
+#include "engine/render/Texture2D.h"
 #include "game/minigames/BubbleGame.h"
 #include "game/minigames/ChangeColor.h"
 #include "game/minigames/SlideColor.h"
@@ -327,6 +329,44 @@ TEST_F(ChangeColorTest, TwentyFourPointsShowFourCoinsAndTheClockEndsAtFifteenSec
 }
 
 // ---- Blow Bubble
+
+class ChangeColorOnScreen : public MiniGameTest, public testing::WithParamInterface<engine::Size> {
+protected:
+    ChangeColorOnScreen() : MiniGameTest(GetParam()) {}
+};
+
+// The rug the board stands on was part of a background fitted to the width: on a tablet it ran
+// under the strip and off the bottom. It now stands whole under the strip, around the board.
+TEST_P(ChangeColorOnScreen, TheRugStandsWholeUnderTheStripAroundTheBoard) {
+    engine::Retained<ChangeColor> game = ChangeColor::create();
+    scene->addChild(game.get());
+    game->SetDefault();
+    const engine::Sprite* rug = nullptr;
+    for (engine::Node* child : game->children()) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(child);
+        if (sprite && sprite->texture() && sprite->texture()->sourcePath().ends_with(ChangeColor::RUG))
+            rug = sprite;
+    }
+    ASSERT_NE(rug, nullptr);
+    const engine::Size area = game->PlayArea();
+    const engine::Rect box = rug->boundingBox();
+    EXPECT_GE(box.minY(), 0);
+    EXPECT_LE(box.maxY(), area.height);
+    EXPECT_GE(box.minX(), 0);
+    EXPECT_LE(box.maxX(), area.width);
+    const BloppoGrid& grid = *game->grid();
+    EXPECT_NEAR(box.midX(), grid.gridLeft() + grid.gridSize().width / 2, 1);
+    EXPECT_NEAR(box.midY(), grid.gridBottom() + grid.gridSize().height / 2, 1);
+    game->removeFromParent();
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, ChangeColorOnScreen,
+                         testing::Values(engine::Size{540, 960}, engine::Size{1080, 2400},
+                                         engine::Size{768, 1024}),
+                         [](const auto& info) {
+                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.height));
+                         });
 
 class BubbleGameTest : public MiniGameTest {
 protected:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -35,7 +36,8 @@ double meterValue(IndicatorType type) {
 
 class EggsGameTest : public minigame_test::MiniGameTest {
 protected:
-    EggsGameTest() : kitchen(LayerType::KITCHEN, [] { return StandInKitchen::create(); }) {
+    explicit EggsGameTest(engine::Size frame = {540, 960})
+        : MiniGameTest(frame), kitchen(LayerType::KITCHEN, [] { return StandInKitchen::create(); }) {
         logic::shop::ShopItemManager::shared()->loadAllData();
         auto* navigation = layer::LayerNavigationController::sharedController();
         while (navigation->stackSize() > 0) navigation->popLayer();
@@ -347,6 +349,46 @@ TEST_F(EggsGameTest, TheHalvesStopOnTheFrameTheyPassEightyFourDegreesTheSecondTi
     EXPECT_LE(previous, 84);
     EXPECT_FALSE(egg.update(0.5f)) << "an opened egg stays";
 }
+
+class EggOnScreen : public EggsGameTest, public testing::WithParamInterface<engine::Size> {
+protected:
+    EggOnScreen() : EggsGameTest(GetParam()) {}
+};
+
+// The halves open in the egg's own measure: on a narrow screen they flew off its sides, on a wide
+// one they stayed on each other. The prize stands between them, as big as in the rooms.
+TEST_P(EggOnScreen, TheHalvesLieOpenInsideTheFrameOnEitherSideOfThePrize) {
+    const engine::Size frame = GetParam();
+    open();
+    Egg& egg = *game->egg();
+    for (int stage = 0; stage < 10; ++stage) egg.crash();
+    openEgg();
+    const engine::Rect screen{0, 0, frame.width, frame.height};
+    const engine::Rect left = egg.leftHalf()->boundingBox(), right = egg.rightHalf()->boundingBox();
+    for (const engine::Rect& half : {left, right}) {
+        EXPECT_GE(half.minX(), screen.minX());
+        EXPECT_LE(half.maxX(), screen.maxX());
+        EXPECT_GE(half.minY(), screen.minY());
+        EXPECT_LE(half.maxY(), screen.maxY());
+    }
+    EXPECT_LE(left.maxX(), right.minX()) << "the halves lie apart";
+    ASSERT_NE(game->characterNode(), nullptr);
+    const float roomScale = std::max(frame.width / 540, frame.height / 960);
+    EXPECT_FLOAT_EQ(game->characterNode()->scaleX(), roomScale);
+    // The table keeps its shape and covers the screen.
+    const engine::Node* table = game->background();
+    EXPECT_FLOAT_EQ(table->scaleX(), table->scaleY());
+    EXPECT_TRUE(table->boundingBox().containsPoint({0, 0}));
+    EXPECT_TRUE(table->boundingBox().containsPoint({frame.width, frame.height}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, EggOnScreen,
+                         testing::Values(engine::Size{540, 960}, engine::Size{1080, 2400},
+                                         engine::Size{768, 1024}),
+                         [](const auto& info) {
+                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.height));
+                         });
 
 TEST_F(EggsGameTest, RestartGivesUpTheTapsMadeButNotTheCountNeeded) {
     store(1, 700, 1000);

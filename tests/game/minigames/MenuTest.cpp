@@ -225,6 +225,28 @@ TEST_F(MenuTest, PausingContinuingAndRestartingGrantTheScoreSoFarEachTime) {
     EXPECT_EQ(menu->currentGame(), nullptr);
 }
 
+// The pause's longer hint is fitted anew: at the scale of "Touch to start" it ran off both edges.
+TEST_F(MenuTest, TheContinueHintIsFittedIntoTheHintsBoxInEveryLanguage) {
+    open();
+    for (auto language : {localization::LanguageType::ENGLISH, localization::LanguageType::RUSSIAN}) {
+        localization::LocalizationManager::shared()->initWithLanguageType(language);
+        MiniGame* game = choose("Match Color");
+        play();
+        menu->MessageFromGame(MiniGameReferee::PAUSE);
+        const VisualObject<engine::Label>* hint = game->hintLabel();
+        ASSERT_NE(hint, nullptr);
+        EXPECT_EQ(hint->string(),
+                  localization::LocalizationManager::shared()->getLocalizedString("Minigame_11"));
+        const engine::Size visible = engine::Director::shared().visibleSize();
+        const engine::Rect box = hint->boundingBox();
+        EXPECT_LE(box.size.width, 0.8f * visible.width + 0.5f) << hint->string();
+        EXPECT_LE(box.size.height, 0.1f * visible.height + 0.5f) << hint->string();
+        EXPECT_NEAR(box.midX(), visible.width / 2, 0.5f);
+        menu->MessageFromCommon(CommonReferee::CONTINUE, CommonLayer::PAUSED);
+        menu->MessageFromCommon(CommonReferee::BACK, CommonLayer::START);
+    }
+}
+
 TEST_F(MenuTest, PlayTimeHandedOverRaisesFunAndTiresThePetAndTimeNotYetHandedOverIsDropped) {
     open();
     MiniGame* game = choose("Match Color");
@@ -269,6 +291,23 @@ TEST_F(MenuTest, SharingFromThePauseSendsNoNumberAndFromTheGameOverTheBest) {
               "shareText Playing Match Color with my pet Tobble, I scored 77 points! Can you beat that?");
     EXPECT_EQ(host.count("sendFlurryEvent ShareGameResultButton"), 2);
     EXPECT_EQ(game->best, 77);
+}
+
+// Minesweeper keeps no score: "I scored 0 points" told nothing; its game over says what was won.
+TEST_F(MenuTest, AGameWithoutAScoreSharesAnInvitationAndItsGameOverTellsTheCoinsWon) {
+    open();
+    MiniGame* game = choose("Minesweeper");
+    play();
+    game->coins = 41;
+    menu->MessageFromGame(MiniGameReferee::GAME_OVER);
+    ASSERT_EQ(display().state(), CommonLayer::OVER);
+    EXPECT_FALSE(display().resultLabel->isVisible());
+    ASSERT_TRUE(display().coinsWonCaption);
+    EXPECT_TRUE(display().coinsWonCaption->isVisible());
+    EXPECT_EQ(display().coinsWonCaption->string(), "Coins won");
+    EXPECT_EQ(display().gameOverCoinsLabel->string(), "41");
+    menu->MessageFromCommon(CommonReferee::SHARE, CommonLayer::OVER);
+    EXPECT_EQ(host.calls.back(), "shareText I'm playing Minesweeper with my pet Tobble. Come and play too!");
 }
 
 TEST_F(MenuTest, ABestScoreThatCannotBeKeptIsTriedThirtyOneTimesAndReported) {

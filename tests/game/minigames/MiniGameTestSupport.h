@@ -44,7 +44,7 @@ inline void paint(BloppoGrid& grid, std::initializer_list<std::vector<int>> rows
 // A headless engine on a fresh saved game, with a running scene to put screens in.
 class MiniGameTest : public testing::Test {
 protected:
-    MiniGameTest() {
+    explicit MiniGameTest(engine::Size frame = {540, 960}) : harness(frame) {
         engine::random::seedArc4random(7);
         localization::LocalizationManager::shared()->initWithLanguageType(
             localization::LanguageType::ENGLISH);

@@ -1,10 +1,8 @@
-#include <filesystem>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
-#include "engine/core/Platform.h"
-#include "engine/render/FrameCapture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Sprite.h"
@@ -15,30 +13,11 @@
 #include "game/shop/ShopWearableLayer.h"
 #include "game/utility/UI.h"
 #include "game/utility/Util.h"
-#include "tests/game/shop/ShopScreenTest.h"
-#include "tests/support/GLContext.h"
-#include "tests/support/ScreenshotFolder.h"
+#include "tests/game/render/PhoneScreens.h"
 
 namespace {
 
 using shop::ShopWearableLayer;
-
-struct Phone {
-    const char* name;
-    engine::Size frame;
-    const char* language;
-};
-
-class DeviceSpeaking : public engine::Platform {
-public:
-    explicit DeviceSpeaking(std::string code) : code_(std::move(code)) { engine::setPlatform(this); }
-    ~DeviceSpeaking() override { engine::setPlatform(nullptr); }
-    std::string languageCode() const override { return code_; }
-
-private:
-    std::string code_;
-};
-
 using shop_test::shownWithAncestors;
 
 struct Control {
@@ -48,27 +27,15 @@ struct Control {
 
 // The wardrobe on every slot at the sizes and in the languages the game is checked in: every
 // control a finger needs lies wholly on the screen and clear of the others. The pictures land in
-// wardrobe-screenshots/ in the working folder (the build's tests folder under ctest) for people to
-// look at.
-class WardrobeScreens : public shop_test::ShopScreenTest, public testing::WithParamInterface<Phone> {
+// wardrobe-screenshots/ of the screenshot folder for people to look at.
+class WardrobeScreens : public phone_screens::PhoneScreens {
 protected:
-    WardrobeScreens()
-        : ShopScreenTest(GetParam().frame),
-          speaking(GetParam().language),
-          gl(static_cast<int>(GetParam().frame.width), static_cast<int>(GetParam().frame.height)) {}
+    WardrobeScreens() : PhoneScreens("wardrobe-screenshots") {}
 
     ShopWearableLayer* wardrobe() const { return screen<ShopWearableLayer>(); }
     // Taps within the wardrobe redraw it without a fade.
     void press(const engine::Node* node, float seconds = 0.2f) { ShopScreenTest::press(node, seconds); }
     engine::Node* control(int tag) const { return utility::Util::getChildByTag(tag, wardrobe()); }
-    void shoot(const std::string& what) {
-        harness.step();
-        std::optional<engine::FrameImage> frame = engine::captureFrame();
-        ASSERT_TRUE(frame);
-        const std::filesystem::path folder = testing_support::screenshotFolder("wardrobe-screenshots");
-        const std::string name = what + "-" + GetParam().name + "-" + GetParam().language + ".png";
-        EXPECT_TRUE(engine::writePng(*frame, (folder / name).string()));
-    }
     // The shown controls of a shop screen's top and bottom rows, and in the wardrobe its own.
     std::vector<Control> controls(engine::Node* screen) const {
         std::vector<Control> found;
@@ -121,20 +88,11 @@ protected:
             }
         }
     }
-
-    DeviceSpeaking speaking;
-    testing_support::GLContext gl;
 };
 
 TEST_P(WardrobeScreens, EverySlotShowsItsControlsOnScreenAndApart) {
     ASSERT_TRUE(gl.isReady());
-    // Level 3: the first items are owned, the level-3 ones can be bought, others wait for a level.
-    savedstate::set(savedstate::LEVEL, 3);
-    savedstate::set(savedstate::LAST_LEVEL, 3);
-    savedstate::set(savedstate::EXP, 60);
-    launch();
-    logic::Coins::shared()->set(5000);
-    press(shown(LocationLayer::TAG_SHOP_BUTTON), 0.7f);
+    openTheShopAtLevelThree();
     engine::Scene* scene = engine::Director::shared().runningScene();
     press(utility::Util::getChildByTag(shop::ShopMainLayer::CLOTH_BUTTON_TAG, scene), 0.7f);
     ASSERT_NE(wardrobe(), nullptr);
@@ -168,6 +126,16 @@ TEST_P(WardrobeScreens, EverySlotShowsItsControlsOnScreenAndApart) {
     // The hat bought and worn: the on toggle, and buy-all for what else was tried on.
     press(control(ShopWearableLayer::COLOR_PICKER_CLOSE_TAG));
     press(wardrobe()->getClothButton("hat_button"));
+    // Held down, the buy and buy-all buttons keep their coin and sum.
+    for (const auto& [tag, name] : {std::pair{ShopWearableLayer::BUY_BUTTON_TAG, "buy"},
+                                    std::pair{ShopWearableLayer::BUY_ALL_BUTTON_TAG, "buy-all"}}) {
+        const engine::Rect held = location::screenBox(control(tag));
+        harness.touchDown({held.midX(), held.midY()});
+        harness.step();
+        shoot(std::string("wardrobe-9-") + name + "-pressed");
+        harness.touchUp({held.midX(), held.midY() - 300});
+        harness.step();
+    }
     press(control(ShopWearableLayer::BUY_BUTTON_TAG), 0.5f);
     EXPECT_TRUE(shownWithAncestors(control(ShopWearableLayer::ON_TOGGLE_TAG)));
     EXPECT_TRUE(shownWithAncestors(control(ShopWearableLayer::BUY_ALL_BUTTON_TAG)));
@@ -206,6 +174,24 @@ TEST_P(WardrobeScreens, EverySlotShowsItsControlsOnScreenAndApart) {
     EXPECT_EQ(wardrobe()->getCurrentElement(), eyes);
 }
 
+// Buy all pressed while the colours are open leaves them open, with one picker button.
+TEST_P(WardrobeScreens, TheColoursStayWholeAfterBuyAll) {
+    ASSERT_TRUE(gl.isReady());
+    openTheShopAtLevelThree();
+    press(utility::Util::getChildByTag(shop::ShopMainLayer::CLOTH_BUTTON_TAG,
+                                       engine::Director::shared().runningScene()),
+          0.7f);
+    ASSERT_NE(wardrobe(), nullptr);
+    press(wardrobe()->getClothButton("hat_button"));
+    press(control(ShopWearableLayer::RIGHT_ARROW_TAG));
+    press(control(ShopWearableLayer::COLOR_PICKER_OPEN_TAG));
+    press(control(ShopWearableLayer::BASE_SWATCH_TAG + 1));
+    press(control(ShopWearableLayer::BUY_ALL_BUTTON_TAG), 0.5f);
+    shoot("wardrobe-12-colours-after-buy-all");
+    expectEverythingFits("colours after buy all");
+    EXPECT_TRUE(shownWithAncestors(control(ShopWearableLayer::COLOR_BAR_TAG)));
+}
+
 // The room shops share the wardrobe's top and bottom rows.
 TEST_P(WardrobeScreens, TheRoomShopsRowsFitToo) {
     ASSERT_TRUE(gl.isReady());
@@ -224,13 +210,6 @@ TEST_P(WardrobeScreens, TheRoomShopsRowsFitToo) {
     expectEverythingFits("living-room shop", roomShop);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Phones, WardrobeScreens,
-    testing::Values(Phone{"540x960", {540, 960}, "en"}, Phone{"540x960", {540, 960}, "ru"},
-                    Phone{"1080x2400", {1080, 2400}, "en"}, Phone{"1080x2400", {1080, 2400}, "ru"},
-                    Phone{"768x1024", {768, 1024}, "en"}, Phone{"768x1024", {768, 1024}, "ru"}),
-    [](const testing::TestParamInfo<Phone>& info) {
-        return std::string("P") + info.param.name + "_" + info.param.language;
-    });
+INSTANTIATE_TEST_SUITE_P(Phones, WardrobeScreens, phone_screens::phones(), phone_screens::phoneName);
 
 }  // namespace

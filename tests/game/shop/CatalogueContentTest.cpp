@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/data/Array.h"
@@ -147,6 +148,26 @@ TEST_F(CatalogueContentTest, EveryFurnitureTypeHasThreeItemsAndAFreeDefaultThatF
             << file.type << ": every item must cover the places of the one it replaces";
     }
     EXPECT_EQ(filledByDefaults, kRoomTags) << "a fresh room has furniture on every placeholder";
+}
+
+TEST_F(CatalogueContentTest, EveryItemHasANameInBothLanguages) {
+    std::vector<std::pair<std::string, engine::Dictionary*>> catalogues;
+    for (const WearableCatalogueFile& file : WEARABLE_CATALOGUE_FILES)
+        catalogues.emplace_back(file.type,
+                                ShopItemManager::shared()->getWearableDictionaryForType(file.type));
+    for (const InteriorCatalogueFile& file : INTERIOR_CATALOGUE_FILES)
+        catalogues.emplace_back(file.type,
+                                ShopItemManager::shared()->getInteriorDictionaryForType(file.type));
+    for (const auto& [type, catalogue] : catalogues) {
+        ASSERT_NE(catalogue, nullptr) << type;
+        for (const auto& [key, item] : items(catalogue)) {
+            EXPECT_FALSE(item->stringForKey(KEY_NAME).empty()) << type << " " << key;
+            const std::string russian = item->stringForKey(KEY_RUSSIAN_NAME);
+            // Cyrillic letters start with the bytes 0xD0 or 0xD1 in UTF-8.
+            EXPECT_TRUE(!russian.empty() && (russian[0] == '\xD0' || russian[0] == '\xD1'))
+                << type << " " << key;
+        }
+    }
 }
 
 }  // namespace

@@ -103,6 +103,7 @@ TEST_F(ShopDictionaryReaderTest, NewerPackagedVersionMergesWithoutTakingOwnershi
     EXPECT_EQ(cap->stringForKey(KEY_IS_ENABLED), "true");
     EXPECT_EQ(cap->stringForKey(KEY_IS_NEW_ITEM), "false");
     EXPECT_EQ(cap->stringForKey(KEY_NAME), "Cap");
+    EXPECT_EQ(cap->stringForKey(KEY_RUSSIAN_NAME), "Кепка") << "a name added in the new version";
     EXPECT_EQ(cap->stringForKey(KEY_PRICE), "40");
     EXPECT_EQ(cap->stringForKey(KEY_IS_LOCKED_BY_LEVEL), "false");  // the package dropped the lock
     EXPECT_EQ(cap->stringForKey(KEY_LOCKED_BY_LEVEL), "1");

@@ -1,11 +1,15 @@
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/data/Dictionary.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/TableView.h"
 #include "game/location/KitchenLayer.h"
 #include "game/location/Rotator.h"
@@ -35,6 +39,24 @@ constexpr int kLevel4Exp = 115;
 constexpr int kAppleRow = 1;
 constexpr int kStrawberriesRow = 6;
 constexpr int kApplePrice = 6;
+
+// How many pixels of a package picture, drawn as `node` at its own size, lie within `box` (in the
+// node's points) and answer `counted`.
+int pixelsUnder(const std::string& path, const engine::Node* node, const engine::Rect& box,
+                const std::function<bool(engine::Color4B)>& counted) {
+    const engine::Image* picture = engine::Image::createFromFile(utility::fullPathForFilename(path));
+    if (!picture) return -1;
+    const float perPoint = static_cast<float>(picture->width()) / node->contentSize().width;
+    int found = 0;
+    for (int y = std::max(0, static_cast<int>(box.minY() * perPoint));
+         y < static_cast<int>(box.maxY() * perPoint); ++y) {
+        for (int x = std::max(0, static_cast<int>(box.minX() * perPoint));
+             x < static_cast<int>(box.maxX() * perPoint); ++x) {
+            found += counted(picture->pixel(x, picture->height() - 1 - y));
+        }
+    }
+    return found;
+}
 
 void visit(engine::Node* node, const std::function<void(engine::Node*)>& each) {
     if (!node) return;
@@ -315,6 +337,48 @@ TEST_F(ShopScreensTest, AGoodOneLevelAboveThePlayerIsLockedAndCanBeUnlockedForAT
     engine::MenuItem* buy = button(fruits, kStrawberriesRow);
     ASSERT_NE(buy, nullptr);
     EXPECT_EQ(labelsIn(buy), std::vector<std::string>{"10"}) << "the buy button with the price";
+}
+
+TEST_F(ShopScreensTest, TheLevelOfALockedGoodStandsOnThePlainMiddleOfItsButton) {
+    launchAtLevel(kLevel3Exp);
+    engine::MenuItem* locked = button(openFruits(), kStrawberriesRow);
+    ASSERT_NE(locked, nullptr);
+    const engine::Label* level = nullptr;
+    for (engine::Node* child : locked->children()) {
+        if (auto* label = dynamic_cast<engine::Label*>(child)) level = label;
+    }
+    ASSERT_NE(level, nullptr);
+    // The button is its picture's size: the label's box holds none of the padlock's dark outline.
+    const int ink = pixelsUnder(
+        "shop/temp_goods/PictLocked.png", locked, level->boundingBox(), [](engine::Color4B pixel) {
+            return pixel.a > 128 && 0.299f * pixel.r + 0.587f * pixel.g + 0.114f * pixel.b < 110;
+        });
+    EXPECT_EQ(ink, 0);
+}
+
+TEST_F(ShopScreensTest, TheBonusBadgesLeaveTheirPacksAmountUncovered) {
+    launchAtLevel(0);
+    for (std::uint8_t row = 1; row <= 4; ++row) {
+        shop::CoinsItem pack(row);
+        ASSERT_NE(pack.GetSprite(), nullptr);
+        const engine::Node* amount = nullptr;
+        const engine::Node* badge = nullptr;
+        for (engine::Node* child : pack.GetSprite()->children()) {
+            if (dynamic_cast<engine::Label*>(child)) amount = child;
+            if (dynamic_cast<engine::Sprite*>(child)) badge = child;  // the last picture of the row
+        }
+        ASSERT_NE(amount, nullptr);
+        ASSERT_NE(badge, nullptr);
+        // The amount's box in the badge's own points, where the badge draws nothing.
+        const engine::Rect box = amount->boundingBox();
+        const engine::Rect under{{(box.minX() - badge->boundingBox().minX()) / badge->scaleX(),
+                                  (box.minY() - badge->boundingBox().minY()) / badge->scaleY()},
+                                 {box.size.width / badge->scaleX(), box.size.height / badge->scaleY()}};
+        const std::string picture =
+            shop::CoinsItem::ImagePath + shop::ShopCoinsListLayer::PACKS[row - 1].bonusBadge;
+        EXPECT_EQ(pixelsUnder(picture, badge, under, [](engine::Color4B pixel) { return pixel.a > 40; }), 0)
+            << picture;
+    }
 }
 
 TEST_F(ShopScreensTest, TheLockedGoodOpensAtItsLevelAndTheWaitButtonChargesNothing) {

@@ -7,6 +7,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Sprite.h"
+#include "game/app/LocalizationManager.h"
 #include "game/logic/shop/ShopCatalogue.h"
 #include "game/logic/shop/ShopItemManager.h"
 #include "game/shop/ShopCoinsListLayer.h"
@@ -276,6 +277,97 @@ TEST_F(ShopWearableTest, BuyAllNeedsTheWholeSumAndThenWearsEverything) {
             }
         }
     }
+}
+
+TEST_F(ShopWearableTest, BuyAllWithTheColoursOpenLeavesThemOpenAndTheirButtonsInOrder) {
+    catalogue::ShopItemManager::shared()->loadAllData();
+    catalogue::setFlag(items(catalogue::WEARABLE_HAT)[1], catalogue::KEY_IS_LOCKED_BY_LEVEL, false);
+    catalogue::ShopItemManager::shared()->saveAllData();
+    ASSERT_NE(openWardrobe(5000), nullptr);
+    chooseSlot("hat_button");
+    press(byTag(wardrobe(), ShopWearableLayer::RIGHT_ARROW_TAG));
+    press(byTag(wardrobe(), ShopWearableLayer::COLOR_PICKER_OPEN_TAG));
+    press(byTag(wardrobe(), ShopWearableLayer::BASE_SWATCH_TAG + 1));
+    press(byTag(wardrobe(), ShopWearableLayer::BUY_ALL_BUTTON_TAG));
+    ASSERT_FALSE(flag(items(catalogue::WEARABLE_HAT)[1], catalogue::KEY_IS_LOCKED)) << "bought";
+
+    // Still open, the bought colour marked as owned; one of the two picker buttons.
+    EXPECT_TRUE(showsTag(ShopWearableLayer::COLOR_BAR_TAG));
+    EXPECT_TRUE(shownWithAncestors(byTag(byTag(wardrobe(), ShopWearableLayer::BASE_SWATCH_TAG + 1),
+                                         ShopWearableLayer::SWATCH_OWNED_MARK_TAG)));
+    EXPECT_TRUE(showsTag(ShopWearableLayer::COLOR_PICKER_CLOSE_TAG));
+    EXPECT_FALSE(showsTag(ShopWearableLayer::COLOR_PICKER_OPEN_TAG));
+    EXPECT_FALSE(showsTag(ShopWearableLayer::BOTTOM_PANEL_TAG));
+    // One tap closes it and brings the bottom row back.
+    press(byTag(wardrobe(), ShopWearableLayer::COLOR_PICKER_CLOSE_TAG));
+    EXPECT_FALSE(showsTag(ShopWearableLayer::COLOR_BAR_TAG));
+    EXPECT_TRUE(showsTag(ShopWearableLayer::COLOR_PICKER_OPEN_TAG));
+    EXPECT_FALSE(showsTag(ShopWearableLayer::COLOR_PICKER_CLOSE_TAG));
+    EXPECT_TRUE(showsTag(ShopWearableLayer::BOTTOM_PANEL_TAG));
+    EXPECT_TRUE(showsTag(ShopWearableLayer::ON_TOGGLE_TAG));
+}
+
+TEST_F(ShopWearableTest, AButtonHeldDownKeepsItsPriceOrLevelOnItsPressedPicture) {
+    catalogue::ShopItemManager::shared()->loadAllData();
+    ASSERT_GE(items(catalogue::WEARABLE_HAT).size(), 3u);
+    catalogue::setFlag(items(catalogue::WEARABLE_HAT)[1], catalogue::KEY_IS_LOCKED_BY_LEVEL, false);
+    catalogue::ShopItemManager::shared()->saveAllData();
+    ASSERT_NE(openWardrobe(0), nullptr);
+    const std::vector<engine::Dictionary*> hats = items(catalogue::WEARABLE_HAT);
+    ASSERT_TRUE(flag(hats[2], catalogue::KEY_IS_LOCKED_BY_LEVEL));
+    chooseSlot("hat_button");
+    press(byTag(wardrobe(), ShopWearableLayer::RIGHT_ARROW_TAG));
+    const std::string price = std::to_string(wardrobe()->getItemPrice());
+
+    struct Held {
+        int arrowTaps;  // to the item that shows the button
+        int button;
+        int label;
+        std::string text;
+    };
+    const Held cases[] = {
+        {0, ShopWearableLayer::BUY_BUTTON_TAG, ShopWearableLayer::PRICE_LABEL_TAG, price},
+        {0, ShopWearableLayer::BUY_ALL_BUTTON_TAG, ShopWearableLayer::BUY_ALL_LABEL_TAG,
+         localization::LocalizationManager::shared()->getLocalizedString("Shop_7") + " " + price},
+        {1, ShopWearableLayer::LEVEL_LOCKED_BUTTON_TAG, ShopWearableLayer::LEVEL_LABEL_TAG,
+         hats[2]->stringForKey(catalogue::KEY_LOCKED_BY_LEVEL)},
+    };
+    for (const Held& held : cases) {
+        SCOPED_TRACE(held.button);
+        for (int n = 0; n < held.arrowTaps; ++n) press(byTag(wardrobe(), ShopWearableLayer::RIGHT_ARROW_TAG));
+        auto* button = dynamic_cast<engine::MenuItemSprite*>(byTag(wardrobe(), held.button));
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(shownWithAncestors(button));
+        const engine::Vec2 centre = centreOf(button);
+        harness.touchDown(centre);
+        harness.step();
+        ASSERT_NE(button->selectedImage(), nullptr) << "a pressed picture of its own";
+        EXPECT_TRUE(shownWithAncestors(button->selectedImage()));
+        auto* label = dynamic_cast<engine::Label*>(byTag(button->selectedImage(), held.label));
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(shownWithAncestors(label));
+        EXPECT_EQ(label->string(), held.text);
+        // Let go away from the button: nothing is bought.
+        harness.touchUp(centre + engine::Vec2{0, 300});
+        harness.step();
+    }
+    EXPECT_TRUE(flag(hats[1], catalogue::KEY_IS_LOCKED));
+}
+
+TEST_F(ShopWearableTest, InRussianItemsShowTheirRussianNameAndARecordWithoutOneItsName) {
+    const shop_test::DeviceSpeaking russian("ru");
+    catalogue::ShopItemManager::shared()->loadAllData();
+    // A record kept from before the catalogues had Russian names.
+    items(catalogue::WEARABLE_HAT)[1]->remove(catalogue::KEY_RUSSIAN_NAME);
+    catalogue::ShopItemManager::shared()->saveAllData();
+    ASSERT_NE(openWardrobe(0), nullptr);
+    auto* name = dynamic_cast<engine::Label*>(byTag(wardrobe(), ShopWearableLayer::NAME_LABEL_TAG));
+    ASSERT_NE(name, nullptr);
+    chooseSlot("hat_button");
+    EXPECT_EQ(name->string(), "Шапка-мишка");
+    press(byTag(wardrobe(), ShopWearableLayer::RIGHT_ARROW_TAG));
+    EXPECT_EQ(name->string(), items(catalogue::WEARABLE_HAT)[1]->stringForKey(catalogue::KEY_NAME));
+    EXPECT_EQ(name->string(), "Cat hat");
 }
 
 TEST_F(ShopWearableTest, ALevelLockedItemOpensTheLockedScreenOverTheWardrobeAndComesBack) {

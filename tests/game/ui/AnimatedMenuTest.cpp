@@ -162,6 +162,33 @@ TEST_F(AnimatedMenuTest, RowsFollowTheDragAsOneBlockAndSpringBack) {
     }
 }
 
+// Each title alone would fit its own cell: "Sudoku" large, a long Russian title tiny beside it.
+TEST_F(AnimatedMenuTest, TheTitlesOfARowShareOneSizeThatTheLongestFitsIn) {
+    useDpi(160);
+    AnimatedMenu menu({270, 432}, {540, 864});
+    for (const char* title : {"Sudoku", "Фруктовый ниндзя", "Basketball", "Download"}) {
+        entries.push_back(std::make_unique<CountingEntry>(title, owner));
+        menu.PushItem(entries.back().get());
+    }
+    menu.PutItems();
+    ASSERT_EQ(menu.rows().size(), 2u);
+    // Scrolling moves the titles along without fitting each anew.
+    menu.ChangePosition(-300);
+    for (int frame = 0; frame < 10; ++frame) menu.Update(1.0f / 30);
+    for (const auto& row : menu.rows()) {
+        const float scale = row.front()->titleLabel()->scaleX();
+        for (const GameObject* entry : row) {
+            const VisualObject<engine::Label>* title = entry->titleLabel();
+            EXPECT_FLOAT_EQ(title->scaleX(), scale) << title->string();
+            const float button = VisualObject<engine::Sprite>::GetRealSize(entry->GetMount()).width;
+            EXPECT_LE(VisualObject<engine::Label>::GetRealSize(title).width, button + 0.01f)
+                << title->string();
+        }
+    }
+    EXPECT_NE(menu.rows()[0].front()->titleLabel()->scaleX(), menu.rows()[1].front()->titleLabel()->scaleX())
+        << "each row its own size";
+}
+
 TEST_F(AnimatedMenuTest, EntryCarriesItsTitleUnderTheButton) {
     CountingEntry entry("Sudoku", owner);
     ASSERT_NE(entry.GetMount(), nullptr);
