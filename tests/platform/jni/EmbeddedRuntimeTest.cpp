@@ -11,6 +11,7 @@
 #include "game/app/SavedState.h"
 #include "platform/embedded/EmbeddedRuntime.h"
 #include "tests/support/SavedStateSandbox.h"
+#include "tests/support/ScreenshotFolder.h"
 
 namespace {
 
@@ -89,14 +90,13 @@ protected:
     void frames(float seconds) {
         for (float t = 0; t < seconds; t += kFrame) runtime->drawFrame(kFrame);
     }
-    // The frame drawn with no time passing, kept for people to look at in jni-screenshots/.
+    // The frame drawn with no time passing, kept for people to look at (testing_support::screenshotFolder).
     engine::FrameImage shoot(const std::string& name) {
         runtime->drawFrame(0);
         std::optional<engine::FrameImage> frame = engine::captureFrame();
         EXPECT_TRUE(frame);
         if (!frame) return {};
-        fs::create_directories("jni-screenshots");
-        engine::writePng(*frame, "jni-screenshots/" + name);
+        engine::writePng(*frame, (testing_support::screenshotFolder("jni-screenshots") / name).string());
         return *frame;
     }
 
