@@ -241,6 +241,7 @@ bool FileUtils::writeFileAtomically(const std::string& path, std::string_view by
                    std::strerror(errno));
     }
     if (folderFd >= 0) ::close(folderFd);
+    if (writeObserver_) writeObserver_(path);
     return true;
 }
 

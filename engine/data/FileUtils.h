@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,10 @@ public:
     // old file is untouched and no temporary file is left. A file that holds these bytes already is
     // left as it is.
     bool writeFileAtomically(const std::string& path, std::string_view bytes);
+    // Told the path of every file that writeFileAtomically replaced, after it did: a program whose
+    // files live in memory copies them to lasting storage then (the browser's). Null for none.
+    using WriteObserver = std::function<void(const std::string& path)>;
+    void setWriteObserver(WriteObserver observer) { writeObserver_ = std::move(observer); }
 
     // What the atomic writes of this process have done so far, for benchmarks to tell apart.
     struct WriteTally {
@@ -62,6 +67,7 @@ private:
     std::string packageRoot_;
     std::string writablePath_;
     bool writablePathReady_ = false;
+    WriteObserver writeObserver_;
     WriteTally tally_;
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/RealText.h"
 #include "engine/data/Array.h"
 #include "engine/data/Dictionary.h"
 #include "engine/data/FileUtils.h"
@@ -129,7 +130,7 @@ private:
         text = trimmed(text);
         if (text.size() > 1 && text.front() == '+') text.remove_prefix(1);
         double number = 0;
-        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        auto [end, error] = engine::readReal(text.data(), text.data() + text.size(), number);
         if (text.empty() || end != text.data() + text.size() ||
             (error != std::errc() && error != std::errc::result_out_of_range)) {
             return fail(element, "bad real \"" + std::string(text) + "\"");

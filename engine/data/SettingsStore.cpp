@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "engine/core/Log.h"
+#include "engine/core/RealText.h"
 #include "engine/data/FileUtils.h"
 #include "engine/data/PropertyList.h"
 
@@ -23,10 +24,9 @@ void moveAside(const std::string& path, const char* then) {
 
 // The double nearest to the float's shortest decimal form, so that 0.1f is stored as 0.1.
 double widenFloat(float value) {
-    char buffer[32];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    const std::string text = shortestRealText(value);
     double wide = value;
-    std::from_chars(buffer, end, wide);
+    readReal(text.data(), text.data() + text.size(), wide);
     return wide;
 }
 

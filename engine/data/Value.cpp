@@ -5,6 +5,7 @@
 #include <limits>
 #include <string_view>
 
+#include "engine/core/RealText.h"
 #include "engine/data/Array.h"
 #include "engine/data/Dictionary.h"
 
@@ -44,7 +45,7 @@ double leadingReal(std::string_view text) {
     text = skipLeadingSpace(text);
     if (!text.empty() && text[0] == '+') text.remove_prefix(1);
     double number = 0;
-    std::from_chars(text.data(), text.data() + text.size(), number);
+    readReal(text.data(), text.data() + text.size(), number);
     return number;
 }
 
@@ -58,9 +59,7 @@ std::int64_t truncateReal(double number) {
 }
 
 std::string formatReal(double number) {
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
-    return std::string(buffer, result.ptr);
+    return shortestRealText(number);
 }
 
 bool equalsIgnoringCase(std::string_view text, std::string_view lowercase) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <system_error>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -44,17 +45,22 @@ Texture2D* TextureCache::addImage(const std::string& path) {
 void TextureCache::decodeAhead(const std::string& path) {
     const std::string fullPath = FileUtils::shared().fullPathForFilename(path);
     if (fullPath.empty() || textures_.contains(fullPath) || decoding_.contains(fullPath)) return;
-    decoding_.emplace(fullPath, std::async(std::launch::async, [fullPath] {
-                          std::ifstream file(fullPath, std::ios::binary);
-                          std::ostringstream bytes;
-                          bytes << file.rdbuf();
-                          if (!file) {
-                              Image::Decoded unread;
-                              unread.error = "cannot read the file";
-                              return unread;
-                          }
-                          return Image::decodePng(bytes.str());
-                      }));
+    auto decode = [fullPath] {
+        std::ifstream file(fullPath, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        if (!file) {
+            Image::Decoded unread;
+            unread.error = "cannot read the file";
+            return unread;
+        }
+        return Image::decodePng(bytes.str());
+    };
+    try {
+        decoding_.emplace(fullPath, std::async(std::launch::async, decode));
+    } catch (const std::system_error&) {
+        // No thread to be had (the browser's build has none): the picture is decoded when first used.
+    }
 }
 
 Texture2D* TextureCache::textureForKey(const std::string& path) const {

@@ -26,7 +26,8 @@ public:
     // tried again).
     Texture2D* addImage(const std::string& path);
     // Starts decoding the picture on a thread of its own when it is neither kept nor being
-    // decoded yet, so that addImage finds its pixels ready (or waits only for the rest).
+    // decoded yet, so that addImage finds its pixels ready (or waits only for the rest). Where no
+    // thread can start, nothing is done ahead.
     void decodeAhead(const std::string& path);
     // The texture if it is loaded already, else null; loads nothing.
     Texture2D* textureForKey(const std::string& path) const;

@@ -1,6 +1,9 @@
 #include "game/app/SavedState.h"
 
+#include <charconv>
+
 #include "engine/data/SettingsStore.h"
+#include "engine/data/Value.h"
 #include "game/app/UserDefaults.h"
 
 namespace savedstate {
@@ -36,5 +39,21 @@ void set(const Key<const char*>& key, const std::string& value) {
     store().setString(key.name, value);
     store().flush();
 }
+
+std::optional<int> wholeNumber(const engine::Value* value, int lowest, int highest) {
+    if (!value || !(value->isString() || value->isInteger())) return std::nullopt;
+    const std::string text = value->asString();
+    long long number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data() + (text.starts_with('+') ? 1 : 0), end, number);
+    if (text.empty() || error != std::errc() || stop != end || number < lowest || number > highest)
+        return std::nullopt;
+    return static_cast<int>(number);
+}
+
+void Batch::setInteger(const std::string& key, int value) { store().setInteger(key, value); }
+void Batch::setString(const std::string& key, const std::string& value) { store().setString(key, value); }
+void Batch::remove(const std::string& key) { store().removeKey(key); }
+bool Batch::commit() { return store().flush(); }
 
 }  // namespace savedstate

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+namespace engine {
+class Value;
+}
 
 namespace savedstate {
 
@@ -82,5 +87,22 @@ void set(const Key<bool>& key, bool value);
 void set(const Key<float>& key, float value);
 void set(const Key<double>& key, double value);
 void set(const Key<const char*>& key, const std::string& value);
+
+// A whole number from lowest to highest held by a value of a saved file, as text or as an integer;
+// none for anything else (a dictionary, "NaN", "1e9", "12abc", a number out of range).
+std::optional<int> wholeNumber(const engine::Value* value, int lowest, int highest);
+
+// Several keys that must reach the disk together: staged, then written by one flush, so that a
+// kill leaves all of them or none.
+class Batch {
+public:
+    void set(const Key<int>& key, int value) { setInteger(key.name, value); }
+    void setInteger(const std::string& key, int value);
+    void setString(const std::string& key, const std::string& value);
+    void remove(const std::string& key);
+    // False (logged by the store) when the file could not be written; the keys then wait in the
+    // store for its next flush.
+    bool commit();
+};
 
 }  // namespace savedstate

@@ -1,8 +1,7 @@
 #include "game/location/DailyRewardElement.h"
 
 #include "game/app/LocalizationManager.h"
-#include "game/logic/CharacterData.h"
-#include "game/logic/Coins.h"
+#include "game/logic/Player.h"
 
 namespace location {
 namespace {
@@ -28,8 +27,7 @@ const CelebrationLayout kLayout{
 DailyRewardElement* DailyRewardElement::create() { return engine::createAutoreleased<DailyRewardElement>(); }
 
 bool DailyRewardElement::init() {
-    const int coins = logic::CharacterData::getAndConsumeDailyReward();
-    logic::Coins::shared()->increase(coins);
+    const int coins = logic::Player::shared().collectDailyReward();
     return CelebrationElement::init(
         kLayout, coins, localization::LocalizationManager::shared()->getLocalizedString(TITLE_TEXT));
 }

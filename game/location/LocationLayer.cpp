@@ -31,6 +31,7 @@
 #include "game/logic/Coins.h"
 #include "game/logic/LevelData.h"
 #include "game/logic/PetState.h"
+#include "game/logic/Player.h"
 #include "game/logic/animation/AnimationPlayer.h"
 #include "game/logic/indicator/IndicatorManager.h"
 #include "game/logic/indicator/IndicatorMonitor.h"
@@ -475,9 +476,8 @@ void LocationLayer::updateLevelState() {
     if (levels->isLevelUp()) {
         utility::Util::showInterstitial(false);
         showLevelUpElement();
-        logic::Coins::shared()->increase(levels->getCoinsForLevelUp());
     }
-    levels->updateLevelHistoryData();
+    logic::Player::shared().acknowledgeLevel();
 }
 
 void LocationLayer::showLevelUpElement() {

@@ -46,16 +46,6 @@ constexpr float kBalancePadding = 6;
 constexpr const char* kPhotoSound = "sound/foto.mp3";
 constexpr float kScreenshotDelay = 0.1f;
 
-const char* const kWearableTypes[] = {"WEARABLE_BOOTS",     "WEARABLE_HAT",  "WEARABLE_SCARF",
-                                      "WEARABLE_GLOVES",    "WEARABLE_BODY", "WEARABLE_EYES",
-                                      "WEARABLE_EYEGLASSES"};
-const char* const kInteriorTypes[] = {
-    "INTERIOR_LR_GAME",       "INTERIOR_LR_FLOOR",   "INTERIOR_LR_PAINTING", "INTERIOR_LR_COUCH",
-    "INTERIOR_LR_WALL",       "INTERIOR_KN_FLOWER",  "INTERIOR_KN_FRIDGE",   "INTERIOR_KN_BACKGROUND",
-    "INTERIOR_BR_BED",        "INTERIOR_BR_BLANKET", "INTERIOR_BR_CLOSET",   "INTERIOR_BR_LAMP",
-    "INTERIOR_BR_BACKGROUND", "INTERIOR_BA_AID",     "INTERIOR_BA_SHOWER",   "INTERIOR_BA_SOAP",
-    "INTERIOR_BA_TOILET",     "INTERIOR_BA_WALL"};
-
 engine::Sprite* meterSprite(IndicatorType type) {
     logic::indicator::Indicator* meter =
         logic::indicator::IndicatorManager::shared()->getIndicatorForType(type);
@@ -67,16 +57,6 @@ void adoptMeter(engine::Node* room, engine::Sprite* sprite, int tag) {
     sprite->removeFromParent(false);
     sprite->setVisible(true);
     room->addChild(sprite, LocationLayer::BARS_Z_ORDER, tag);
-}
-
-bool hasNewItem(engine::Dictionary* catalogue) {
-    engine::Dictionary* items = catalogue ? catalogue->dictionaryForKey("ItemDictionary") : nullptr;
-    if (!items) return false;
-    for (const engine::Dictionary::Entry& item : *items) {
-        engine::Dictionary* fields = item.value.asDictionary();
-        if (fields && fields->stringForKey("IsNewItem") == "true") return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -174,16 +154,7 @@ void LocationLayer::initBottomMenu() {
     addChild(shop, BARS_Z_ORDER, TAG_SHOP_BUTTON);
 }
 
-bool LocationLayer::hasNewItemsInShop() {
-    logic::shop::ShopItemManager* shop = logic::shop::ShopItemManager::shared();
-    for (const char* type : kWearableTypes) {
-        if (hasNewItem(shop->getWearableDictionaryForType(type))) return true;
-    }
-    for (const char* type : kInteriorTypes) {
-        if (hasNewItem(shop->getInteriorDictionaryForType(type))) return true;
-    }
-    return false;
-}
+bool LocationLayer::hasNewItemsInShop() { return logic::shop::ShopItemManager::shared()->hasNewItem(); }
 
 // --- where the bars lead
 

@@ -54,6 +54,13 @@ int CharacterData::daysSinceLastReward() {
 }
 
 int CharacterData::getAndConsumeDailyReward() {
+    savedstate::Batch batch;
+    const int coins = consumeDailyReward(batch);
+    batch.commit();
+    return coins;
+}
+
+int CharacterData::consumeDailyReward(savedstate::Batch& batch) {
     int type = savedstate::get(savedstate::DAILY_REWARD_TYPE);
     const int days = daysSinceLastReward();
     if (days <= 0) return SAME_DAY_REWARD;
@@ -67,8 +74,8 @@ int CharacterData::getAndConsumeDailyReward() {
     }
 
     const int nextType = type + 1 < static_cast<int>(DAILY_REWARD_TYPE_TO_AMOUNT.size()) ? type + 1 : 1;
-    savedstate::set(savedstate::DAILY_REWARD_TYPE, nextType);
-    savedstate::set(savedstate::LAST_TIME_DAILY_REWARD_GIVEN, static_cast<int>(engine::Clock::now()));
+    batch.set(savedstate::DAILY_REWARD_TYPE, nextType);
+    batch.set(savedstate::LAST_TIME_DAILY_REWARD_GIVEN, static_cast<int>(engine::Clock::now()));
     return reward->second;
 }
 

@@ -34,6 +34,8 @@ public:
     static int daysSinceLastReward();
     // The coins today's reward is worth, recorded as given; the caller adds them to the wallet.
     static int getAndConsumeDailyReward();
+    // The same, its two keys staged in `batch` for the caller to write with the coins.
+    static int consumeDailyReward(savedstate::Batch& batch);
 
 private:
     std::string name_;

@@ -29,7 +29,8 @@ void Coins::increase(int amount) {
 }
 
 void Coins::decrease(int amount) {
-    amount_ = saturated(std::int64_t{amount_} - amount);
+    // A negative amount (an edited price) never lifts the balance past the cap.
+    amount_ = saturated(std::min<std::int64_t>(std::int64_t{amount_} - amount, UPPER_BOUND));
     LevelData::shared()->increaseExp(amount / 10);
     if (amount_ < LOWER_BOUND) amount_ = LOWER_BOUND;
 }

@@ -22,8 +22,7 @@ public:
     void set(int amount) { amount_ = amount; }
     // Never beyond UPPER_BOUND.
     void increase(int amount);
-    // Spending: a tenth of `amount` becomes experience, and the balance never goes below
-    // LOWER_BOUND.
+    // Spending: a tenth of `amount` becomes experience, and the balance stays within the bounds.
     void decrease(int amount);
     void saveData() const;
 

@@ -7,6 +7,8 @@
 #include "engine/data/FileUtils.h"
 #include "engine/data/PropertyList.h"
 #include "game/app/PackageFiles.h"
+#include "game/app/SavedState.h"
+#include "game/logic/Coins.h"
 #include "game/logic/LevelData.h"
 #include "game/logic/indicator/IndicatorManager.h"
 
@@ -78,6 +80,14 @@ void Goods::readGoods() {
         const std::string n = std::to_string(j);
         auto text = [&](const char* key) { return catalogue_->stringForKey(key + n); };
         auto number = [&](const char* key) { return numberFor(catalogue_, key + n); };
+        // A price that is not a whole number of coins (an edited package) would pay the buyer.
+        auto coins = [&](const char* key) {
+            const engine::Value* value = catalogue_->find(key + n);
+            if (!value || savedstate::wholeNumber(value, 0, logic::Coins::UPPER_BOUND)) return number(key);
+            engine::logWarning("goods catalogue: %s%d is %s, not a whole number from 0 to %d; 0 is taken",
+                               key, j, value->asString().c_str(), logic::Coins::UPPER_BOUND);
+            return 0;
+        };
 
         auto good = std::make_unique<VisibleElements>();
         good->itemNumber = j;
@@ -93,8 +103,8 @@ void Goods::readGoods() {
         good->health = static_cast<std::uint8_t>(number("HealthPercent_"));
         good->energy = static_cast<std::uint8_t>(number("EnergyPercent_"));
         good->experience = number("ExperiencePercent_");
-        good->price = number("PriceValue_");
-        good->unlockPrice = number("UnlockPriceValue_");
+        good->price = coins("PriceValue_");
+        good->unlockPrice = coins("UnlockPriceValue_");
         good->unlockLevel = number("UnlockLevelValue_");
         good->name = text("Name_");
         if (engine::Value(unlockDictionary_->stringForKey(n)).asInt() == kUnlockedMark) good->unlockLevel = 0;

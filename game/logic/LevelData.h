@@ -28,6 +28,7 @@ public:
 
     int getLevel() const { return level_; }
     int getExp() const { return exp_; }
+    int getLastLevel() const { return lastLevel_; }
 
     // Each changes the experience, then check()s.
     void increaseExp(int amount);

@@ -15,6 +15,7 @@
 #include "game/location/LocationLayer.h"
 #include "game/logic/LevelData.h"
 #include "game/logic/PetState.h"
+#include "game/logic/Player.h"
 #include "game/logic/indicator/IndicatorMonitor.h"
 #include "game/logic/shop/ShopItemManager.h"
 #include "game/main/MainScene.h"
@@ -64,6 +65,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     });
 
     logic::indicator::IndicatorMonitor::shared()->startMonitoring();
+    // A step the last run left half written is finished before its files are read.
+    logic::Player::shared().recover();
     logic::shop::ShopItemManager::shared()->loadAllData();
     logic::LevelData::shared()->loadData();
 

@@ -62,6 +62,7 @@ bool EggPrize::draw() {
         } else {
             continue;
         }
+        type_ = type;
         items_ = items;
         item_ = item;
         baseColor_ = colourOf(bases ? bases->dictionaryForKey(baseColorKey_) : nullptr, "Base");
@@ -73,38 +74,14 @@ bool EggPrize::draw() {
     return false;
 }
 
-void EggPrize::unlock() {
-    if (!item_) return;
-    setFlag(item_.get(), KEY_IS_LOCKED, false);
-    for (const char* colours : {KEY_BASE_COLOR_DICTIONARY, KEY_PATTERN_COLOR_DICTIONARY}) {
+logic::Player::Wearable EggPrize::wearable() const {
+    if (!item_) return {};
+    auto entry = [&](const char* colours, const std::string& key) {
         const engine::Dictionary* dictionary = item_->dictionaryForKey(colours);
-        const std::string& key = colours == KEY_BASE_COLOR_DICTIONARY ? baseColorKey_ : patternColorKey_;
-        if (engine::Dictionary* entry = dictionary ? dictionary->dictionaryForKey(key) : nullptr)
-            setFlag(entry, KEY_IS_LOCKED, false);
-    }
-}
-
-void EggPrize::enable() {
-    if (!item_ || !items_) return;
-    for (const auto& [key, value] : *items_) {
-        engine::Dictionary* item = value.asDictionary();
-        if (!item) continue;
-        setFlag(item, KEY_IS_ENABLED, false);
-        for (const char* colours : {KEY_BASE_COLOR_DICTIONARY, KEY_PATTERN_COLOR_DICTIONARY}) {
-            const engine::Dictionary* dictionary = item->dictionaryForKey(colours);
-            if (!dictionary) continue;
-            for (const auto& [colourKey, entry] : *dictionary) {
-                if (engine::Dictionary* record = entry.asDictionary()) setFlag(record, KEY_IS_ENABLED, false);
-            }
-        }
-    }
-    setFlag(item_.get(), KEY_IS_ENABLED, true);
-    for (const char* colours : {KEY_BASE_COLOR_DICTIONARY, KEY_PATTERN_COLOR_DICTIONARY}) {
-        const engine::Dictionary* dictionary = item_->dictionaryForKey(colours);
-        const std::string& key = colours == KEY_BASE_COLOR_DICTIONARY ? baseColorKey_ : patternColorKey_;
-        if (engine::Dictionary* entry = dictionary ? dictionary->dictionaryForKey(key) : nullptr)
-            setFlag(entry, KEY_IS_ENABLED, true);
-    }
+        return dictionary ? dictionary->dictionaryForKey(key) : nullptr;
+    };
+    return {type_, item_.get(), entry(KEY_BASE_COLOR_DICTIONARY, baseColorKey_),
+            entry(KEY_PATTERN_COLOR_DICTIONARY, patternColorKey_)};
 }
 
 void EggPrize::dress(Puppet::PuppetNode* node) const {

@@ -6,14 +6,15 @@
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/data/Dictionary.h"
+#include "game/logic/Player.h"
 
 namespace Puppet {
 class PuppetNode;
 }
 
 // The egg game's prize: a wearable of the shop's catalogue together with a base or a pattern colour
-// of it that the player does not own yet. Drawing changes nothing; unlocking and putting on change
-// the shared catalogue in memory, which its next save makes permanent.
+// of it that the player does not own yet. Drawing changes nothing; the egg's break gives it and the
+// put-on button wears it, both through the player's model.
 class EggPrize {
 public:
     static constexpr std::array<const char*, 5> TYPES = {"WEARABLE_HAT", "WEARABLE_SCARF", "WEARABLE_GLOVES",
@@ -23,10 +24,8 @@ public:
 
     // False when no attempt found an item with a locked colour.
     bool draw();
-    // The item and its two colours become the player's.
-    void unlock();
-    // Every item of the type is taken off and this one, in these colours, put on.
-    void enable();
+    // The item in its two colours; no item when nothing was found.
+    logic::Player::Wearable wearable() const;
     // The pet wears the item in its colours.
     void dress(Puppet::PuppetNode* node) const;
 
@@ -44,6 +43,7 @@ private:
     static std::string randomKey(const engine::Dictionary* dictionary);
     static engine::Color4B colourOf(const engine::Dictionary* entry, const char* what);
 
+    std::string type_;
     engine::Retained<engine::Dictionary> items_;
     engine::Retained<engine::Dictionary> item_;
     std::string baseColorKey_;

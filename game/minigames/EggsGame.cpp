@@ -11,7 +11,7 @@
 #include "game/animation/PuppetNode.h"
 #include "game/app/LayerNavigationController.h"
 #include "game/app/LocalizationManager.h"
-#include "game/logic/LevelData.h"
+#include "game/logic/Player.h"
 #include "game/logic/indicator/IndicatorManager.h"
 #include "game/logic/shop/ShopItemManager.h"
 #include "game/minigames/RangeRand.h"
@@ -40,15 +40,6 @@ float roomScale() {
 
 std::string localized(const char* key) {
     return localization::LocalizationManager::shared()->getLocalizedString(key);
-}
-
-int storedNumber(const engine::Dictionary* dictionary, const char* key, int fallback) {
-    const engine::Value* value = dictionary ? dictionary->find(key) : nullptr;
-    if (!value) {
-        engine::logWarning("eggs: \"%s\" is missing from the progress, %d is used", key, fallback);
-        return fallback;
-    }
-    return value->asInt();
 }
 
 }  // namespace
@@ -214,9 +205,10 @@ void EggsGame::loadProgress() {
         engine::plist::writeToFile(engine::Value(stored), DictionaryPath);
     }
     Dictoinary = stored;
-    CurrentEgg = storedNumber(stored, CurrentEggKey, 0);
-    CurrentMaxCount = std::max(storedNumber(stored, CurrentMaxCountKey, FIRST_COUNT), STAGES);
-    CurrentCount = std::clamp(storedNumber(stored, CurrentCountKey, CurrentMaxCount), 1, CurrentMaxCount);
+    const logic::EggProgress progress = logic::Player::eggProgress();
+    CurrentEgg = progress.egg;
+    CurrentMaxCount = std::max(progress.maxCount, STAGES);
+    CurrentCount = std::clamp(progress.count, 1, CurrentMaxCount);
 }
 
 void EggsGame::saveResults() {
@@ -255,6 +247,8 @@ void EggsGame::touchesBegan(const engine::TouchList& touches) {
     if (tapProgress_ >= tapsPerStage_) {
         egg_->crash();
         tapProgress_ = 0;
+        // The taps of a stage are kept once it cracks.
+        logic::Player::shared().crack({CurrentEgg, CurrentCount, CurrentMaxCount});
     }
     showCount(CurrentCount);
 }
@@ -291,10 +285,12 @@ void EggsGame::eggOpened() {
     locked_ = true;
     const int experience = (CurrentMaxCount * 100 - 100000) / 5000 + 100;
     engine::logInfo("Increase exp: %d", experience);
-    logic::LevelData::shared()->increaseExp(experience);
     CurrentMaxCount += COUNT_RISE;
     CurrentCount = CurrentMaxCount;
     CurrentEgg = RangeRand(0, DESIGNS - 1);
+    // The experience, the next egg and the prize are kept as one step.
+    const bool won = prize_.draw();
+    logic::Player::shared().crack({CurrentEgg, CurrentCount, CurrentMaxCount}, experience, prize_.wearable());
     saveResults();
     if (congratulationSign) congratulationSign->setVisible(true);
     for (auto& sparkle : sparkles_) sparkle->StartForward();
@@ -302,11 +298,9 @@ void EggsGame::eggOpened() {
     if (okItem) okItem->setVisible(true);
     initCharacter();
     // Without a prize there is nothing to put on.
-    if (!prize_.draw()) return;
+    if (!won) return;
     if (putOnItem) putOnItem->setVisible(true);
     prize_.dress(characterNode_.get());
-    prize_.unlock();
-    logic::shop::ShopItemManager::shared()->saveAllData();
     animationPlayer_->playThumbsUpAnimation();
 }
 
@@ -349,9 +343,7 @@ void EggsGame::OKHandler(engine::MenuItem* /*sender*/) {
 }
 
 void EggsGame::shopHandler(engine::MenuItem* /*sender*/) {
-    prize_.enable();
-    // Stored at once: nothing else saves the catalogue before the player might quit.
-    if (prize_.found()) logic::shop::ShopItemManager::shared()->saveAllData();
+    if (prize_.found()) logic::Player::shared().wear(prize_.wearable());
     keyBackClicked();
 }
 

@@ -29,13 +29,13 @@ class PuppetNode;
 // leaving. Runs at the frame's own pixel size, the whole design area shown.
 class EggsGame : public engine::Layer {
 public:
-    static constexpr const char* DATA_FILE = "EggsData.plist";
-    static constexpr const char* CurrentEggKey = "CurrentEgg";
-    static constexpr const char* CurrentCountKey = "CurrentCount";
-    static constexpr const char* CurrentMaxCountKey = "CurrentMaxCount";
-    static constexpr int FIRST_COUNT = 1000;
+    static constexpr const char* DATA_FILE = logic::EggProgress::FILE_NAME;
+    static constexpr const char* CurrentEggKey = logic::EggProgress::EGG_KEY;
+    static constexpr const char* CurrentCountKey = logic::EggProgress::COUNT_KEY;
+    static constexpr const char* CurrentMaxCountKey = logic::EggProgress::MAX_COUNT_KEY;
+    static constexpr int FIRST_COUNT = logic::EggProgress::FIRST_COUNT;
     static constexpr int COUNT_RISE = 5000;
-    static constexpr int DESIGNS = 3;
+    static constexpr int DESIGNS = logic::EggProgress::DESIGNS;
     static constexpr int STAGES = Egg::CRACKS + 1;
     static constexpr float OPENING_PACE = 15;
     static constexpr int SPARKLES = 4;

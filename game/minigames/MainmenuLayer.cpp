@@ -1,6 +1,7 @@
 #include "game/minigames/MainmenuLayer.h"
 
 #include <cstdio>
+#include <limits>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
@@ -195,6 +196,15 @@ void MainmenuLayer::loadHighScores() {
     if (engine::FileUtils::shared().isFileExist(highScoresPath_)) {
         highScores_ = engine::plist::dictionaryFromFile(highScoresPath_);
         if (highScores_) {
+            // A score that is no whole number (a dictionary, "NaN", a number past the int range)
+            // reads as none yet.
+            for (const std::string& name : highScores_->keys()) {
+                if (savedstate::wholeNumber(highScores_->find(name), -1, std::numeric_limits<int>::max()))
+                    continue;
+                engine::logWarning("%s: the best score of %s is not a whole number; none is taken",
+                                   highScoresPath_.c_str(), name.c_str());
+                highScores_->set(name, NO_SCORE);
+            }
             highScoresOut_ = highScores_->deepCopy();
             return;
         }

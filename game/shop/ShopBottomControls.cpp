@@ -86,13 +86,6 @@ int number(const engine::Dictionary* record, const char* key) {
     }
 }
 
-bool hasNewItem(const engine::Dictionary* itemDictionary) {
-    for (engine::Dictionary* item : records(itemDictionary)) {
-        if (logic::shop::isFlagSet(item, logic::shop::KEY_IS_NEW_ITEM)) return true;
-    }
-    return false;
-}
-
 engine::Dictionary* shownItem(const engine::Dictionary* itemDictionary, engine::Dictionary* remembered) {
     engine::Dictionary* item = remembered;
     const std::vector<engine::Dictionary*> items = records(itemDictionary);

@@ -89,7 +89,6 @@ void onEachPicture(engine::MenuItemSprite* item, const std::function<void(engine
 // a number (0 where it is none).
 std::vector<engine::Dictionary*> records(const engine::Dictionary* dictionary);
 int number(const engine::Dictionary* record, const char* key);
-bool hasNewItem(const engine::Dictionary* itemDictionary);
 // The item a chooser shows: the one remembered for it, else the one in use, else the first; it is
 // marked as seen. Null for an empty dictionary.
 engine::Dictionary* shownItem(const engine::Dictionary* itemDictionary, engine::Dictionary* remembered);

@@ -9,6 +9,7 @@
 #include "game/app/PlatformBridge.h"
 #include "game/logic/Coins.h"
 #include "game/logic/LevelData.h"
+#include "game/logic/Player.h"
 #include "game/shop/ShopFrame.h"
 #include "game/shop/ShopItem.h"
 #include "game/shop/ShopItemLockedLayer.h"
@@ -137,19 +138,16 @@ void ShopGoodsListLayer::onBuyButton(engine::MenuItem* sender) {
     const int row = sender->tag();
     const VisibleElements* good = goods_->GetRowDescription(kind_.category, row);
     if (!good || row < 1) return;
-    logic::Coins* coins = logic::Coins::shared();
-    if (coins->getCoinAmount() < good->price) {
+    const logic::Player::Outcome outcome = logic::Player::shared().buy(*good);
+    if (outcome == logic::Player::Outcome::TooFewCoins) {
         frame::open(this, kind_.type, LayerType::SHOP_COINS_LIST);
         return;
     }
-    const int index = row - 1;
-    if (rotator_->consumableCount(index) > Rotator::MAX_COUNT - 1) return;
-    coins->decrease(good->price);
-    rotator_->increaseConsumable(1, index);
+    if (outcome != logic::Player::Outcome::Done) return;
     frame::showBalance(this);
     if (auto* stock =
             dynamic_cast<engine::Label*>(utility::Util::getChildByTag(STOCK_LABEL_TAG, cellOf(sender)))) {
-        stock->setString(std::to_string(rotator_->consumableCount(index)));
+        stock->setString(std::to_string(rotator_->consumableCount(row - 1)));
     }
 }
 

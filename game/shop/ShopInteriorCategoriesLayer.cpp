@@ -40,8 +40,7 @@ bool ShopInteriorCategoriesLayer::init() {
 
 bool ShopInteriorCategoriesLayer::hasNewItemsForTypes(const std::vector<std::string>& types) {
     for (const std::string& type : types) {
-        engine::Dictionary* root = catalogue::ShopItemManager::shared()->getInteriorDictionaryForType(type);
-        if (root && bottom::hasNewItem(root->dictionaryForKey(catalogue::KEY_ITEM_DICTIONARY))) return true;
+        if (catalogue::ShopItemManager::shared()->hasNewItemForType(type)) return true;
     }
     return false;
 }

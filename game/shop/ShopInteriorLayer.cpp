@@ -13,8 +13,8 @@
 #include "engine/scene/SceneReader.h"
 #include "game/app/LayerNavigationController.h"
 #include "game/app/PlatformBridge.h"
-#include "game/logic/Coins.h"
 #include "game/logic/LevelData.h"
+#include "game/logic/Player.h"
 #include "game/logic/shop/ShopCatalogue.h"
 #include "game/logic/shop/ShopItemManager.h"
 #include "game/shop/ShopBottomControls.h"
@@ -77,7 +77,9 @@ engine::Dictionary* itemDictionaryFor(const std::string& type) {
     return root ? root->dictionaryForKey(catalogue::KEY_ITEM_DICTIONARY) : nullptr;
 }
 
-bool hasNewItemForType(const std::string& type) { return bottom::hasNewItem(itemDictionaryFor(type)); }
+bool hasNewItemForType(const std::string& type) {
+    return catalogue::ShopItemManager::shared()->hasNewItemForType(type);
+}
 
 }  // namespace
 
@@ -337,13 +339,14 @@ void ShopInteriorLayer::updateLayerControls() {
 }
 
 void ShopInteriorLayer::enableCurrentItem() {
-    for (engine::Dictionary* item : records(itemDictionary)) catalogue::setFlag(item, catalogue::KEY_IS_ENABLED, false);
-    catalogue::setFlag(currentElement, catalogue::KEY_IS_ENABLED, true);
+    if (const Chooser* chooser = chooserFor(currentButtonKey))
+        logic::Player::shared().place(chooser->type, currentElement);
     utility::Util::updateLayerElementsForItemDictionary(itemDictionary, preview);
 }
 
 void ShopInteriorLayer::disableCurrentItem() {
-    catalogue::setFlag(currentElement, catalogue::KEY_IS_ENABLED, false);
+    if (const Chooser* chooser = chooserFor(currentButtonKey))
+        logic::Player::shared().place(chooser->type, currentElement, false);
     utility::Util::updateLayerElementsForItemDictionary(itemDictionary, preview);
 }
 
@@ -362,17 +365,14 @@ void ShopInteriorLayer::onOnButtonClicked(engine::MenuItem*) {
 }
 
 void ShopInteriorLayer::onBuyButtonClicked(engine::MenuItem* sender) {
-    if (!currentElement) return;
-    const int price = number(currentElement, catalogue::KEY_PRICE);
-    logic::Coins* coins = logic::Coins::shared();
-    if (price > coins->getCoinAmount()) {
+    const Chooser* chooser = chooserFor(currentButtonKey);
+    if (!currentElement || !chooser) return;
+    const logic::Player::Outcome outcome = logic::Player::shared().buy(chooser->type, currentElement);
+    if (outcome == logic::Player::Outcome::TooFewCoins) {
         onCoinsPlusButton(sender);
         return;
     }
-    coins->decrease(price);
-    catalogue::setFlag(currentElement, catalogue::KEY_IS_LOCKED, false);
-    enableCurrentItem();
-    catalogue::ShopItemManager::shared()->saveAllData();
+    utility::Util::updateLayerElementsForItemDictionary(itemDictionary, preview);
     updateLayerControls();
 }
 

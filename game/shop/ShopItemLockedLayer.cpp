@@ -12,9 +12,7 @@
 #include "game/app/LayerNavigationController.h"
 #include "game/app/LocalizationManager.h"
 #include "game/app/PlatformBridge.h"
-#include "game/app/SavedState.h"
-#include "game/logic/Coins.h"
-#include "game/logic/Goods.h"
+#include "game/logic/Player.h"
 #include "game/shop/ShopFrame.h"
 #include "game/utility/UI.h"
 #include "game/utility/Util.h"
@@ -92,8 +90,6 @@ engine::MenuItemSprite* button(engine::Node* normal, engine::Node* pressed, engi
     return engine::MenuItemSprite::create(normal, pressed, nullptr, std::move(callback));
 }
 
-int unlockPrice() { return savedstate::get(savedstate::SHOP_ITEM_LOCKED_COINS); }
-
 }  // namespace
 
 engine::Dictionary* ShopItemLockedLayer::sItem = nullptr;
@@ -154,7 +150,7 @@ void ShopItemLockedLayer::initUI() {
         below -= description->contentSize().height * description->scale();
     }
 
-    const std::string caption = withNumber(text("Locked_2"), unlockPrice());
+    const std::string caption = withNumber(text("Locked_2"), logic::Player::unlockPrice());
     engine::MenuItemSprite* unlock =
         button(unlockFace(caption), unlockFace(caption), [this](engine::MenuItem* item) { onUnlock(item); });
     engine::MenuItemSprite* wait = button(waitFace(text("Locked_3")), waitFace(text("Locked_3")),
@@ -179,21 +175,14 @@ void ShopItemLockedLayer::initUI() {
 
 void ShopItemLockedLayer::onUnlock(engine::MenuItem*) {
     sendFlurryEvent("UnlockItemButton");
-    const int price = unlockPrice();
-    logic::Coins* coins = logic::Coins::shared();
-    if (coins->getCoinAmount() < price) {
+    logic::Player& player = logic::Player::shared();
+    const logic::Player::Outcome outcome =
+        sItem ? player.unlock(sItem) : player.unlock(s_goods_category, s_shopitem_index);
+    if (outcome == logic::Player::Outcome::TooFewCoins) {
         frame::open(this, LayerType::SHOP_ITEM_LOCKED, LayerType::SHOP_COINS_LIST);
         return;
     }
-    if (sItem) {
-        sItem->set("IsLockedByLevel", "false");
-        coins->decrease(price);
-        sItem = nullptr;
-    } else {
-        Goods goods(Goods::ImagePath.c_str(), Goods::FILE_NAME);
-        goods.UnlockItem(s_goods_category, s_shopitem_index);
-        coins->decrease(price);
-    }
+    if (outcome == logic::Player::Outcome::Done) sItem = nullptr;
     utility::UI::onBackButtonClick(this);
 }
 

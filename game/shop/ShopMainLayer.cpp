@@ -23,16 +23,6 @@ constexpr const char* kPotionsPicture = "shop/shopMain/ButShopCategoriesPotions.
 constexpr const char* kClothPicture = "shop/shopMain/ButShopCategoriesCloth.png";
 constexpr const char* kInteriorPicture = "shop/shopMain/ButShopCategoriesInterior.png";
 
-bool hasNewItem(engine::Dictionary* catalogue) {
-    engine::Dictionary* items = catalogue ? catalogue->dictionaryForKey("ItemDictionary") : nullptr;
-    if (!items) return false;
-    for (const engine::Dictionary::Entry& item : *items) {
-        engine::Dictionary* fields = item.value.asDictionary();
-        if (fields && fields->stringForKey("IsNewItem") == "true") return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 ShopMainLayer* ShopMainLayer::create() { return engine::createAutoreleased<ShopMainLayer>(); }
@@ -50,16 +40,14 @@ bool ShopMainLayer::init() {
 
 bool ShopMainLayer::hasNewWearable() {
     for (const auto& file : logic::shop::WEARABLE_CATALOGUE_FILES) {
-        if (hasNewItem(logic::shop::ShopItemManager::shared()->getWearableDictionaryForType(file.type)))
-            return true;
+        if (logic::shop::ShopItemManager::shared()->hasNewItemForType(file.type)) return true;
     }
     return false;
 }
 
 bool ShopMainLayer::hasNewInterior() {
     for (const auto& file : logic::shop::INTERIOR_CATALOGUE_FILES) {
-        if (hasNewItem(logic::shop::ShopItemManager::shared()->getInteriorDictionaryForType(file.type)))
-            return true;
+        if (logic::shop::ShopItemManager::shared()->hasNewItemForType(file.type)) return true;
     }
     return false;
 }

@@ -22,6 +22,7 @@
 #include "game/app/PlatformBridge.h"
 #include "game/logic/Coins.h"
 #include "game/logic/LevelData.h"
+#include "game/logic/Player.h"
 #include "game/logic/animation/AnimationPlayer.h"
 #include "game/logic/indicator/IndicatorMonitor.h"
 #include "game/logic/shop/ShopCatalogue.h"
@@ -116,7 +117,9 @@ engine::Dictionary* itemDictionaryFor(const std::string& type) {
     return root ? root->dictionaryForKey(catalogue::KEY_ITEM_DICTIONARY) : nullptr;
 }
 
-bool hasNewItemForType(const std::string& type) { return bottom::hasNewItem(itemDictionaryFor(type)); }
+bool hasNewItemForType(const std::string& type) {
+    return catalogue::ShopItemManager::shared()->hasNewItemForType(type);
+}
 
 engine::Vec2 layoutPosition(engine::Node* layout, int tag, engine::Vec2 fallback) {
     engine::Node* node = layout ? engine::SceneReader::nodeByTag(layout, tag) : nullptr;
@@ -384,10 +387,16 @@ engine::Dictionary* ShopWearableLayer::chosenColour(engine::Dictionary* item, co
     return entries.empty() ? nullptr : entries.front();
 }
 
+logic::Player::Wearable ShopWearableLayer::wearableOf(const std::string& key,
+                                                      engine::Dictionary* item) const {
+    const Slot* slot = slotFor(key);
+    return {slot ? slot->type : "", item, chosenColour(item, catalogue::KEY_BASE_COLOR_DICTIONARY),
+            chosenColour(item, catalogue::KEY_PATTERN_COLOR_DICTIONARY)};
+}
+
 int ShopWearableLayer::priceOf(engine::Dictionary* item) const {
-    return bottom::number(item, catalogue::KEY_PRICE) +
-           bottom::number(chosenColour(item, catalogue::KEY_BASE_COLOR_DICTIONARY), catalogue::KEY_PRICE) +
-           bottom::number(chosenColour(item, catalogue::KEY_PATTERN_COLOR_DICTIONARY), catalogue::KEY_PRICE);
+    return logic::Player::priceOf({"", item, chosenColour(item, catalogue::KEY_BASE_COLOR_DICTIONARY),
+                                   chosenColour(item, catalogue::KEY_PATTERN_COLOR_DICTIONARY)});
 }
 
 int ShopWearableLayer::getItemPrice() const { return currentElement ? priceOf(currentElement) : 0; }
@@ -578,20 +587,9 @@ void ShopWearableLayer::onColorPickerCloseButtonClick(engine::MenuItem*) {
 // ---- wearing and buying
 
 void ShopWearableLayer::enableWearableForClothButtonKey(const std::string& key) {
-    const Slot* slot = slotFor(key);
-    engine::Dictionary* item = currentElementByKey.contains(key) ? currentElementByKey[key] : nullptr;
-    if (!slot || !item) return;
-    for (engine::Dictionary* each : bottom::records(itemDictionaryFor(slot->type))) {
-        catalogue::setFlag(each, catalogue::KEY_IS_ENABLED, false);
-        for (const char* colours : {catalogue::KEY_BASE_COLOR_DICTIONARY, catalogue::KEY_PATTERN_COLOR_DICTIONARY}) {
-            for (engine::Dictionary* entry : bottom::records(each->dictionaryForKey(colours)))
-                catalogue::setFlag(entry, catalogue::KEY_IS_ENABLED, false);
-        }
-    }
-    catalogue::setFlag(item, catalogue::KEY_IS_ENABLED, true);
-    for (const char* colours : {catalogue::KEY_BASE_COLOR_DICTIONARY, catalogue::KEY_PATTERN_COLOR_DICTIONARY}) {
-        if (engine::Dictionary* entry = chosenColour(item, colours)) catalogue::setFlag(entry, catalogue::KEY_IS_ENABLED, true);
-    }
+    auto found = currentElementByKey.find(key);
+    if (found != currentElementByKey.end() && found->second)
+        logic::Player::shared().wear(wearableOf(key, found->second));
 }
 
 void ShopWearableLayer::enableCurrentWearable() {
@@ -601,12 +599,9 @@ void ShopWearableLayer::enableCurrentWearable() {
 
 void ShopWearableLayer::disableCurrentWearable() {
     if (!currentElement) return;
-    catalogue::setFlag(currentElement, catalogue::KEY_IS_ENABLED, false);
-    engine::Dictionary* colours[] = {chosenColour(currentElement, catalogue::KEY_BASE_COLOR_DICTIONARY),
-                                     chosenColour(currentElement, catalogue::KEY_PATTERN_COLOR_DICTIONARY)};
-    for (engine::Dictionary* entry : colours) {
-        if (entry) catalogue::setFlag(entry, catalogue::KEY_IS_ENABLED, false);
-    }
+    const logic::Player::Wearable worn = wearableOf(currentButtonKey, currentElement);
+    logic::Player::shared().wear(worn, false);
+    engine::Dictionary* colours[] = {worn.baseColour, worn.patternColour};
     if (!character) return;
     utility::Util::replaceSpritesWithPng(currentElement->arrayForKey(catalogue::KEY_PATTERNS), character, BLANK_PICTURE);
     const Slot* slot = slotFor(currentButtonKey);
@@ -632,23 +627,20 @@ void ShopWearableLayer::onOnButtonClicked(engine::MenuItem*) {
 }
 
 void ShopWearableLayer::onBuyButtonClicked(engine::MenuItem*) {
-    if (!currentElement) return;
-    const int price = getItemPrice();
-    logic::Coins* coins = logic::Coins::shared();
-    if (coins->getCoinAmount() < price) {
+    if (currentElement) buy({wearableOf(currentButtonKey, currentElement)});
+}
+
+bool ShopWearableLayer::buy(const std::vector<logic::Player::Wearable>& wearables) {
+    const logic::Player::Outcome outcome = logic::Player::shared().buy(wearables);
+    if (outcome == logic::Player::Outcome::TooFewCoins) {
         frame::open(this, LayerType::SHOP_WEARABLE, LayerType::SHOP_COINS_LIST);
-        return;
+        return false;
     }
-    coins->decrease(price);
-    catalogue::setFlag(currentElement, catalogue::KEY_IS_LOCKED, false);
-    for (const char* key : {catalogue::KEY_BASE_COLOR_DICTIONARY, catalogue::KEY_PATTERN_COLOR_DICTIONARY}) {
-        if (engine::Dictionary* entry = chosenColour(currentElement, key)) catalogue::setFlag(entry, catalogue::KEY_IS_LOCKED, false);
-    }
-    enableCurrentWearable();
-    saveAllData();
+    if (outcome != logic::Player::Outcome::Done) return false;
     resetColorBar();
     updateLayerControls();
     if (animationPlayer) animationPlayer->playThumbsUpAnimation();
+    return true;
 }
 
 std::vector<std::pair<std::string, engine::Dictionary*>> ShopWearableLayer::buyAllItems() const {
@@ -709,27 +701,9 @@ void ShopWearableLayer::updateBuyAllButton() {
 }
 
 void ShopWearableLayer::onBuyAllButtonClick(engine::MenuItem*) {
-    const auto counted = buyAllItems();
-    int sum = 0;
-    for (const auto& entry : counted) sum += priceOf(entry.second);
-    if (counted.empty()) return;
-    logic::Coins* coins = logic::Coins::shared();
-    if (coins->getCoinAmount() < sum) {
-        frame::open(this, LayerType::SHOP_WEARABLE, LayerType::SHOP_COINS_LIST);
-        return;
-    }
-    for (const auto& [key, item] : counted) {
-        coins->decrease(priceOf(item));
-        catalogue::setFlag(item, catalogue::KEY_IS_LOCKED, false);
-        for (const char* colours : {catalogue::KEY_BASE_COLOR_DICTIONARY, catalogue::KEY_PATTERN_COLOR_DICTIONARY}) {
-            if (engine::Dictionary* entry = chosenColour(item, colours)) catalogue::setFlag(entry, catalogue::KEY_IS_LOCKED, false);
-        }
-        enableWearableForClothButtonKey(key);
-    }
-    saveAllData();
-    resetColorBar();
-    updateLayerControls();
-    if (animationPlayer) animationPlayer->playThumbsUpAnimation();
+    std::vector<logic::Player::Wearable> wearables;
+    for (const auto& [key, item] : buyAllItems()) wearables.push_back(wearableOf(key, item));
+    if (!wearables.empty()) buy(wearables);
 }
 
 void ShopWearableLayer::onBlockButtonClicked(engine::MenuItem*) {

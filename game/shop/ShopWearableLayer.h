@@ -9,6 +9,7 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/MenuItem.h"
+#include "game/logic/Player.h"
 #include "game/shop/ShopBottomControls.h"
 
 namespace engine {
@@ -127,6 +128,10 @@ private:
     bool mustShowBlockButton(engine::Dictionary* item) const;
     void hideOnOrOffButtonForCurrentElementDictionary();
     int priceOf(engine::Dictionary* item) const;
+    // The item of a slot with the colours chosen for it.
+    logic::Player::Wearable wearableOf(const std::string& key, engine::Dictionary* item) const;
+    // Pays for and puts on the wearables, or opens the coin packs; true when they were bought.
+    bool buy(const std::vector<logic::Player::Wearable>& wearables);
     engine::Dictionary* chosenColour(engine::Dictionary* item, const char* dictionaryKey) const;
     void resetColorBar();
     // The remembered item of each slot that can be bought now, in buy-all order.

@@ -75,6 +75,11 @@ bool DesktopProgram::start() {
         options_.packageDir.empty() ? installedPackageFolder() : options_.packageDir;
     if (!packageDir.empty()) files.setPackageRoot(packageDir);
     if (!options_.dataDir.empty()) files.setWritablePath(options_.dataDir);
+    // Before the game reads anything of the saved game and before any window opens.
+    if (!dataFolderLock_.acquire(files.writablePath())) {
+        tellAlreadyRunning(files.writablePath());
+        return false;
+    }
     // The game's work ahead runs while SDL loads the GL driver and opens the window.
     application_ = tobble::createApplication();
     if (application_) application_->applicationWillLaunch();
@@ -154,6 +159,21 @@ bool DesktopProgram::start() {
         return false;
     }
     return true;
+}
+
+void DesktopProgram::tellAlreadyRunning(const std::string& folder) const {
+    const bool russian = (options_.language.empty() ? languageFromEnvironment() : options_.language) == "ru";
+    // Line by line in the box, which does not wrap a long folder name; on one line in the log.
+    auto message = [&](const char* gap) {
+        return russian ? std::string("Tobble уже открыта с этой сохранённой игрой:") + gap + folder + gap +
+                             "Закройте другую копию и попробуйте снова."
+                       : std::string("Tobble is already running on this saved game:") + gap + folder + gap +
+                             "Close the other copy and try again.";
+    };
+    if (options_.headless ||
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tobble", message("\n").c_str(), nullptr) != 0) {
+        engine::logError("%s", message(" ").c_str());
+    }
 }
 
 bool DesktopProgram::openWindow() {

@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Renderer.h"
 #include "platform/desktop/CommandLine.h"
+#include "platform/desktop/DataFolderLock.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/Script.h"
 #include "platform/desktop/SdlMixerAudioEngine.h"
@@ -66,6 +67,8 @@ public:
     bool saveScreenshot(const std::string& path) override;
 
 private:
+    // A message box in a window, one log line headless.
+    void tellAlreadyRunning(const std::string& folder) const;
     bool openWindow();
     void setWindowIcon();
     void updateFrameSize();
@@ -82,6 +85,7 @@ private:
     double secondsSinceStart() const;
 
     Options options_;
+    DataFolderLock dataFolderLock_;
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<DesktopPlatform> platform_;

@@ -253,17 +253,16 @@ bool ScriptPlayer::play(const ScriptCommand& command) {
     using engine::TouchPhase;
     switch (command.kind) {
         case Kind::Tap:
-            touch(TouchPhase::Began, command.point, command.finger);
+        case Kind::TapPixels: {
+            const engine::Vec2 pixel = command.kind == Kind::TapPixels
+                                           ? command.point
+                                           : screenPointToSurface(command.point, director_);
+            touchPixel(TouchPhase::Began, pixel, command.finger);
             step();
-            touch(TouchPhase::Ended, command.point, command.finger);
-            step();
-            break;
-        case Kind::TapPixels:
-            touchPixel(TouchPhase::Began, command.point, command.finger);
-            step();
-            touchPixel(TouchPhase::Ended, command.point, command.finger);
+            touchPixel(TouchPhase::Ended, pixel, command.finger);
             step();
             break;
+        }
         case Kind::Drag: {
             touch(TouchPhase::Began, command.point, command.finger);
             const int frames = std::max(1, static_cast<int>(std::lround(command.seconds / kFrameSeconds)));

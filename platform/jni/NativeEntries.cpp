@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/jni/FrameClock.h"
+#include "platform/embedded/FrameClock.h"
 #include "platform/jni/JniHost.h"
-#include "platform/jni/PhoneRuntime.h"
+#include "platform/embedded/EmbeddedRuntime.h"
 
 namespace {
 
 // Kept for the whole process: the VM may call in until it ends.
-phone::PhoneRuntime& runtime() {
-    static auto* instance = new phone::PhoneRuntime;
+embedded::EmbeddedRuntime& runtime() {
+    static auto* instance = new embedded::EmbeddedRuntime;
     return *instance;
 }
 
@@ -72,7 +72,7 @@ JNIEXPORT void JNICALL Java_com_pexund_Tobble_TobbleRenderer_nativeInit(JNIEnv*,
 }
 
 JNIEXPORT void JNICALL Java_com_pexund_Tobble_TobbleRenderer_nativeRender(JNIEnv*, jclass) {
-    runtime().drawFrame(phone::FrameClock::shared().secondsSincePreviousFrame());
+    runtime().drawFrame(embedded::FrameClock::shared().secondsSincePreviousFrame());
 }
 
 JNIEXPORT void JNICALL Java_com_pexund_Tobble_TobbleRenderer_nativeTouchesBegin(JNIEnv*, jclass, jint id,
@@ -105,7 +105,7 @@ JNIEXPORT jboolean JNICALL Java_com_pexund_Tobble_TobbleRenderer_nativeKeyDown(J
 
 JNIEXPORT void JNICALL Java_com_pexund_Tobble_TobbleRenderer_nativeOnPause(JNIEnv*, jclass) {
     runtime().pause();
-    phone::FrameClock::shared().restart();
+    embedded::FrameClock::shared().restart();
 }
 
 JNIEXPORT void JNICALL Java_com_pexund_Tobble_TobbleRenderer_nativeOnResume(JNIEnv*, jclass) {

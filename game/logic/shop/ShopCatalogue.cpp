@@ -11,6 +11,26 @@ std::string storedCataloguePath(const std::string& storedName) {
     return path + storedName;
 }
 
+const char* storedCatalogueName(std::string_view type) {
+    for (const WearableCatalogueFile& file : WEARABLE_CATALOGUE_FILES) {
+        if (type == file.type) return file.fileName;
+    }
+    for (const InteriorCatalogueFile& file : INTERIOR_CATALOGUE_FILES) {
+        if (type == file.type) return file.storedName;
+    }
+    return nullptr;
+}
+
+bool isCatalogueFileName(std::string_view name) {
+    for (const WearableCatalogueFile& file : WEARABLE_CATALOGUE_FILES) {
+        if (name == file.fileName) return true;
+    }
+    for (const InteriorCatalogueFile& file : INTERIOR_CATALOGUE_FILES) {
+        if (name == file.storedName) return true;
+    }
+    return false;
+}
+
 bool isFlagSet(const engine::Dictionary* record, std::string_view key) {
     return record && record->stringForKey(key) == FLAG_TRUE;
 }

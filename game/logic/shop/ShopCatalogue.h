@@ -92,6 +92,11 @@ inline constexpr std::array<InteriorCatalogueFile, 18> INTERIOR_CATALOGUE_FILES{
     {INTERIOR_BA_WALL, "interior/bathroom/InteriorBathroomWall.plist", "InteriorBathroomWall.plist"},
 }};
 
+// The stored name of a type's catalogue; null for a type of neither table.
+const char* storedCatalogueName(std::string_view type);
+// One of the 25 stored names.
+bool isCatalogueFileName(std::string_view name);
+
 // Keys of a catalogue file: its root, item records, pattern records and colour entries.
 inline constexpr const char* KEY_VERSION = "Version";
 inline constexpr const char* KEY_ITEM_DICTIONARY = "ItemDictionary";

@@ -1,5 +1,6 @@
 #include "game/logic/shop/ShopDictionaryReader.h"
 
+#include <limits>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -8,6 +9,8 @@
 #include "engine/data/FileUtils.h"
 #include "engine/data/PropertyList.h"
 #include "game/app/PackageFiles.h"
+#include "game/app/SavedState.h"
+#include "game/logic/Coins.h"
 #include "game/logic/shop/ShopCatalogue.h"
 
 namespace logic::shop {
@@ -58,8 +61,50 @@ engine::Dictionary* ShopDictionaryReader::readCCDictionary() {
             result = upgraded(stored, packaged);
         }
     }
-    if (result) checkAndFixPlist(result);
+    if (result) {
+        checkAndFixPlist(result);
+        checkNumbers(result, packaged);
+    }
     return result;
+}
+
+void ShopDictionaryReader::checkNumbers(engine::Dictionary* catalogue,
+                                        const engine::Dictionary* packaged) const {
+    engine::Dictionary* items = catalogue->dictionaryForKey(KEY_ITEM_DICTIONARY);
+    const engine::Dictionary* packagedItems =
+        packaged ? packaged->dictionaryForKey(KEY_ITEM_DICTIONARY) : nullptr;
+    if (!items) return;
+    // `where` names the record in the log line.
+    auto check = [&](engine::Dictionary* record, const engine::Dictionary* packagedRecord, const char* key,
+                     int highest, const std::string& where) {
+        const engine::Value* value = record->find(key);
+        if (!value || savedstate::wholeNumber(value, 0, highest)) return;
+        const engine::Value* fallback = packagedRecord ? packagedRecord->find(key) : nullptr;
+        const std::string taken = savedstate::wholeNumber(fallback, 0, highest) ? fallback->asString() : "0";
+        engine::logWarning("shop catalogue %s: %s %s is not a whole number from 0 to %d; %s is taken",
+                           storedPath_.c_str(), where.c_str(), key, highest, taken.c_str());
+        record->set(key, taken);
+    };
+    for (const engine::Dictionary::Entry& entry : *items) {
+        engine::Dictionary* item = entry.value.asDictionary();
+        if (!item) continue;
+        const engine::Dictionary* packagedItem =
+            packagedItems ? packagedItems->dictionaryForKey(entry.key) : nullptr;
+        check(item, packagedItem, KEY_PRICE, Coins::UPPER_BOUND, "item " + entry.key);
+        check(item, packagedItem, KEY_LOCKED_BY_LEVEL, std::numeric_limits<int>::max(), "item " + entry.key);
+        for (const char* colours : {KEY_BASE_COLOR_DICTIONARY, KEY_PATTERN_COLOR_DICTIONARY}) {
+            const engine::Dictionary* entries = item->dictionaryForKey(colours);
+            const engine::Dictionary* packagedEntries =
+                packagedItem ? packagedItem->dictionaryForKey(colours) : nullptr;
+            if (!entries) continue;
+            for (const engine::Dictionary::Entry& colour : *entries) {
+                engine::Dictionary* record = colour.value.asDictionary();
+                if (!record) continue;
+                check(record, packagedEntries ? packagedEntries->dictionaryForKey(colour.key) : nullptr,
+                      KEY_PRICE, Coins::UPPER_BOUND, "colour " + colour.key + " of item " + entry.key);
+            }
+        }
+    }
 }
 
 engine::Dictionary* ShopDictionaryReader::upgraded(engine::Dictionary* stored, engine::Dictionary* packaged) {

@@ -49,6 +49,9 @@ protected:
     virtual void mergeExistingItem(engine::Dictionary* storedItem, const engine::Dictionary* packagedItem);
 
 private:
+    // Prices and level locks that are not whole numbers in range (a broken or edited file) take the
+    // packaged copy's value, else 0, each with one log line.
+    void checkNumbers(engine::Dictionary* catalogue, const engine::Dictionary* packaged) const;
     engine::Dictionary* upgraded(engine::Dictionary* stored, engine::Dictionary* packaged);
     void keepBrokenStoredCopyAside();
 

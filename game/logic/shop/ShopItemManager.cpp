@@ -43,6 +43,27 @@ void ShopItemManager::saveAllData() const {
     }
 }
 
+bool ShopItemManager::hasNewItemForType(const std::string& type) const {
+    const engine::Dictionary* catalogue = getWearableDictionaryForType(type);
+    if (!catalogue) catalogue = getInteriorDictionaryForType(type);
+    const engine::Dictionary* items = catalogue ? catalogue->dictionaryForKey(KEY_ITEM_DICTIONARY) : nullptr;
+    if (!items) return false;
+    for (const engine::Dictionary::Entry& item : *items) {
+        if (isFlagSet(item.value.asDictionary(), KEY_IS_NEW_ITEM)) return true;
+    }
+    return false;
+}
+
+bool ShopItemManager::hasNewItem() const {
+    for (const WearableCatalogueFile& file : WEARABLE_CATALOGUE_FILES) {
+        if (hasNewItemForType(file.type)) return true;
+    }
+    for (const InteriorCatalogueFile& file : INTERIOR_CATALOGUE_FILES) {
+        if (hasNewItemForType(file.type)) return true;
+    }
+    return false;
+}
+
 engine::Dictionary* ShopItemManager::getWearableDictionaryForType(const std::string& type) const {
     return catalogueIn(root_->dictionaryForKey(DICT_WEARABLE), type);
 }

@@ -27,6 +27,11 @@ public:
     // Writes every catalogue held to its stored copy, each file replaced atomically.
     void saveAllData() const;
 
+    // Some item of the type (wearable or interior) has not been looked at in the shop yet.
+    bool hasNewItemForType(const std::string& type) const;
+    // ... of any type.
+    bool hasNewItem() const;
+
     // Null when no catalogue is held under that type (also for a type of the other kind).
     engine::Dictionary* getWearableDictionaryForType(const std::string& type) const;
     engine::Dictionary* getInteriorDictionaryForType(const std::string& type) const;

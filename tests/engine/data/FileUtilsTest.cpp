@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/data/FileUtils.h"
 #include "tests/engine/data/TestFiles.h"
@@ -189,6 +191,23 @@ TEST(FileUtils, FailedAtomicWriteKeepsTheOldFileWhole) {
     EXPECT_EQ(log.problemCount(), 3u);
     EXPECT_EQ(readText(path), "old");
     EXPECT_EQ(folder.names(), (std::set<std::string>{"save.plist"}));
+}
+
+TEST(FileUtils, TheWriteObserverHearsEveryReplacedFileOnceItIsInPlaceAndNoFailedWrite) {
+    TempFolder folder;
+    FileUtils& files = FileUtils::shared();
+    const std::string path = folder.file("save.plist");
+    std::vector<std::string> heard;
+    files.setWriteObserver(
+        [&](const std::string& written) { heard.push_back(written + ":" + readText(written)); });
+
+    testing_support::LogCapture log;
+    EXPECT_TRUE(files.writeFileAtomically(path, "first"));
+    EXPECT_FALSE(files.writeFileAtomically(folder.file("no/such/folder.plist"), "x"));
+    EXPECT_TRUE(files.writeFileAtomically(path, "second"));
+    files.setWriteObserver(nullptr);
+    EXPECT_TRUE(files.writeFileAtomically(path, "unheard"));
+    EXPECT_EQ(heard, (std::vector<std::string>{path + ":first", path + ":second"}));
 }
 
 TEST(FileUtils, StaleTemporaryFilesOfUnfinishedWritesAreRemovedAndNothingElse) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -152,6 +153,43 @@ TEST_F(GoodsEffectTest, EatingAddsEachEffectClampedAndTheExperience) {
     EXPECT_DOUBLE_EQ(meters->getIndicatorForType(IndicatorType::ENERGY)->getValue(), 50);
     EXPECT_DOUBLE_EQ(meters->getIndicatorForType(IndicatorType::HEALTH)->getValue(), 100);
     EXPECT_EQ(logic::LevelData::shared()->getExp(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// An edited package must not make a good pay its buyer: a price that is no whole number of coins
+// is reported and free.
+TEST(GoodsPriceTest, APriceThatIsNoWholeNumberOfCoinsIsReportedAndFree) {
+    const fs::path package =
+        fs::temp_directory_path() / ("tobble-goods-prices-" + std::to_string(::getpid()));
+    fs::create_directories(package / "shop/temp_goods");
+    engine::Dictionary* catalogue = engine::Dictionary::create();
+    catalogue->set("NumberOfGoods", "3");
+    catalogue->set("NumberOfCategories", "7");
+    const std::pair<const char*, const char*> prices[] = {{"-50", "NaN"}, {"5000000", "10"}, {"12", "1e3"}};
+    for (int j = 1; j <= 3; ++j) {
+        const std::string n = std::to_string(j);
+        catalogue->set("GoodType_" + n, "0");
+        catalogue->set("Name_" + n, "Good " + n);
+        catalogue->set("PriceValue_" + n, prices[j - 1].first);
+        catalogue->set("UnlockPriceValue_" + n, prices[j - 1].second);
+    }
+    ASSERT_TRUE(engine::plist::writeToFile(catalogue, (package / "shop/temp_goods/Goods.plist").string()));
+    {
+        testing_support::SavedStateSandbox sandbox{package.string()};
+        testing_support::LogCapture log;
+        Goods goods(Goods::ImagePath.c_str(), Goods::FILE_NAME);
+        ASSERT_EQ(goods.GetCategoriesSize(0), 3);
+        EXPECT_EQ(goods.GetDescription(0, 0)->price, 0);
+        EXPECT_EQ(goods.GetDescription(0, 0)->unlockPrice, 0);
+        EXPECT_EQ(goods.GetDescription(0, 1)->price, 0);
+        EXPECT_EQ(goods.GetDescription(0, 1)->unlockPrice, 10);
+        EXPECT_EQ(goods.GetDescription(0, 2)->price, 12);
+        EXPECT_EQ(log.problemCount(), 4u) << "one line each";
+    }
+    fs::remove_all(package);
 }
 
 }  // namespace

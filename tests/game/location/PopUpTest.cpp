@@ -106,6 +106,7 @@ TEST_P(DailyReward, PaysOnANewDayAfterTheTutorialUnlessALevelUpComesFirst) {
     if (!element) return;
     // The gift is in the wallet from the moment it shows; closing it changes nothing.
     EXPECT_EQ(coins(), savedstate::COIN_AMOUNT.defaultValue + c.paid);
+    EXPECT_EQ(storedOnDisk(savedstate::COIN_AMOUNT.name), coins()) << "kept with the day it was given on";
     harness.step();
     EXPECT_EQ(badge(room()), std::to_string(coins())) << "the badge shows the gift with the pop-up";
     harness.tap(okButton(element, {250, 50}));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/data/PropertyList.h"
 #include "engine/data/SettingsStore.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Layer.h"
@@ -131,6 +132,17 @@ protected:
     std::string section() const { return room()->getAnimationPlayer()->getActiveSection(); }
     // Lets a room change's fade run to its end.
     void settle() { harness.wait(0.7f); }
+
+    // What a kill now would leave: a saved file as it is on disk, null when there is none.
+    engine::Dictionary* onDisk(const std::string& file) const {
+        return engine::plist::dictionaryFromFile((sandbox.folder() / file).string());
+    }
+    // An integer of the settings store's file on disk; -1 when it is not there.
+    int storedOnDisk(const std::string& key) const {
+        const engine::Dictionary* settings = onDisk("settings.plist");
+        const engine::Value* value = settings ? settings->find(key) : nullptr;
+        return value ? value->asInt() : -1;
+    }
 
     // A quick sideways swipe of 200 points at height `y`.
     void swipe(unsigned direction, float y) {

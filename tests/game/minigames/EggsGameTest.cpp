@@ -7,15 +7,18 @@
 #include "engine/data/Array.h"
 #include "engine/data/FileUtils.h"
 #include "engine/data/PropertyList.h"
+#include "engine/data/SettingsStore.h"
 #include "engine/input/Touch.h"
 #include "game/animation/PuppetNode.h"
 #include "game/app/LayerNavigationController.h"
+#include "game/app/SavedState.h"
 #include "game/logic/indicator/IndicatorManager.h"
 #include "game/logic/shop/ShopCatalogue.h"
 #include "game/logic/shop/ShopItemManager.h"
 #include "game/minigames/EggsGame.h"
 #include "game/utility/Util.h"
 #include "tests/game/minigames/MiniGameTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -50,11 +53,21 @@ protected:
 
     std::string dataPath() const { return engine::FileUtils::shared().writablePath() + EggsGame::DATA_FILE; }
     void store(int egg, int count, int most) {
+        storeValues(std::to_string(egg), std::to_string(count), std::to_string(most));
+    }
+    void storeValues(engine::Value egg, engine::Value count, engine::Value most) {
         engine::Retained<engine::Dictionary> progress = engine::Dictionary::create();
-        progress->set(EggsGame::CurrentEggKey, std::to_string(egg));
-        progress->set(EggsGame::CurrentCountKey, std::to_string(count));
-        progress->set(EggsGame::CurrentMaxCountKey, std::to_string(most));
+        progress->set(EggsGame::CurrentEggKey, egg);
+        progress->set(EggsGame::CurrentCountKey, count);
+        progress->set(EggsGame::CurrentMaxCountKey, most);
         ASSERT_TRUE(engine::plist::writeToFile(engine::Value(progress.get()), dataPath()));
+    }
+    // An integer of the settings store's file as a kill would leave it.
+    int storedSetting(const char* key) const {
+        engine::Retained<engine::Dictionary> settings =
+            engine::plist::dictionaryFromFile(engine::SettingsStore::shared().filePath());
+        const engine::Value* value = settings ? settings->find(key) : nullptr;
+        return value ? value->asInt() : -1;
     }
     std::string stored(const char* key) const {
         engine::Retained<engine::Dictionary> progress = engine::plist::dictionaryFromFile(dataPath());
@@ -157,6 +170,40 @@ TEST_F(EggsGameTest, ATouchCountsOnceHoweverManyFingersAndAMissUsesItUp) {
     EXPECT_EQ(EggsGame::CurrentCount, 998);
 }
 
+TEST_F(EggsGameTest, TheTapsAreKeptAtEveryCrack) {
+    store(0, 1000, 1000);
+    open();
+    game->playHandler(nullptr);
+    taps(99);
+    EXPECT_EQ(stored(EggsGame::CurrentCountKey), "1000") << "no crack yet";
+    taps(1);
+    EXPECT_EQ(stored(EggsGame::CurrentCountKey), "900");
+    taps(100);
+    EXPECT_EQ(stored(EggsGame::CurrentCountKey), "800");
+}
+
+// A stored count that is no whole number would break the egg in a few taps or never.
+TEST_F(EggsGameTest, MalformedProgressIsReportedAndTheFirstEggsValuesTaken) {
+    struct Case {
+        engine::Value egg, count, most;
+        int expectedEgg, expectedCount, expectedMost;
+    };
+    for (const Case& c : {Case{"0", "nan", "1000", 0, 1000, 1000}, Case{"1", "12abc", "6000", 1, 6000, 6000},
+                          Case{"2", engine::Value(engine::Dictionary::create()), "1e9", 2, 1000, 1000},
+                          Case{"-4", "300", "1000", 0, 300, 1000}}) {
+        SCOPED_TRACE(c.count.asString() + " of " + c.most.asString());
+        storeValues(c.egg, c.count, c.most);
+        testing_support::LogCapture log;
+        open();
+        EXPECT_EQ(EggsGame::CurrentEgg, c.expectedEgg);
+        EXPECT_EQ(EggsGame::CurrentCount, c.expectedCount);
+        EXPECT_EQ(EggsGame::CurrentMaxCount, c.expectedMost);
+        EXPECT_GE(log.problemCount(), 1u);
+        game->removeFromParent();
+        EggsGame::Dictoinary = nullptr;
+    }
+}
+
 TEST_F(EggsGameTest, TheFirstEggPaysAHundredAndAPrizeTheSecondTwoHundred) {
     store(0, 1, 1000);
     open();
@@ -164,6 +211,7 @@ TEST_F(EggsGameTest, TheFirstEggPaysAHundredAndAPrizeTheSecondTwoHundred) {
     taps(1);
     openEgg();
     EXPECT_EQ(logic::LevelData::shared()->getExp(), 100);
+    EXPECT_EQ(storedSetting(savedstate::EXP.name), 100) << "kept with the next egg and the prize";
     EXPECT_EQ(EggsGame::CurrentMaxCount, 6000);
     EXPECT_EQ(stored(EggsGame::CurrentCountKey), "6000");
     EXPECT_EQ(stored(EggsGame::CurrentMaxCountKey), "6000");

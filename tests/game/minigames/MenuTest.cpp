@@ -154,6 +154,21 @@ TEST_F(MenuTest, AnUnreadableFileIsKeptAsideAndTheGamesStartWithoutBestScores) {
     EXPECT_EQ(choose("Match Color")->best, 0);
 }
 
+TEST_F(MenuTest, ABestScoreThatIsNoWholeNumberIsReportedAndReadsAsNoneYet) {
+    writeScores(
+        {{"Match Color", "NaN"}, {"Sudoku", "99999999999"}, {"Slide Color", "-7"}, {"Change Color", "12"}});
+    testing_support::LogCapture log;
+    open();
+    EXPECT_EQ(log.problemCount(), 3u) << "one line each";
+    for (const char* title : {"Match Color", "Sudoku", "Slide Color"}) {
+        MiniGame* game = choose(title);
+        ASSERT_TRUE(game) << title;
+        EXPECT_EQ(game->best, 0) << title;
+        menu->MessageFromCommon(CommonReferee::BACK, CommonLayer::START);
+    }
+    EXPECT_EQ(choose("Change Color")->best, 12);
+}
+
 TEST_F(MenuTest, AnEqualScoreLeavesTheFileAndAHigherOneBecomesTheBestAtOnce) {
     writeScores({{"Match Color", "40"}, {"Minesweeper", "-1"}, {"Download", "-1"}});
     open();

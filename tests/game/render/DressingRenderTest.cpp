@@ -10,6 +10,7 @@
 #include "game/logic/shop/ShopItemManager.h"
 #include "game/utility/Util.h"
 #include "tests/game/render/PuppetRenderFixture.h"
+#include "tests/support/ScreenshotFolder.h"
 
 namespace {
 
@@ -112,15 +113,12 @@ protected:
         return *frame;
     }
 
-    void SetUpFolder() { std::filesystem::create_directories(folder); }
-
-    // Written for people to look at: dressing-screenshots/ in the working folder.
-    const std::filesystem::path folder = std::filesystem::current_path() / "dressing-screenshots";
+    // Written for people to look at: dressing-screenshots/ of the screenshot folder.
+    const std::filesystem::path folder = testing_support::screenshotFolder("dressing-screenshots");
     Puppet::PuppetNode* pet = nullptr;
 };
 
 TEST_F(DressingRenderTest, EachSlotShowsItsItemInItsBaseColour) {
-    SetUpFolder();
     ShopItemManager::shared()->loadAllData();
     const engine::FrameImage bare = shoot("bare");
     for (const Outfit& outfit : kOutfits) {
@@ -136,7 +134,6 @@ TEST_F(DressingRenderTest, EachSlotShowsItsItemInItsBaseColour) {
 }
 
 TEST_F(DressingRenderTest, DirtStatesShowThreePicturesAndAnUnknownStateIsClean) {
-    SetUpFolder();
     ShopItemManager::shared()->loadAllData();
     const engine::FrameImage clean = shoot("dirt_0", 0);
     const engine::FrameImage dirty = shoot("dirt_1", 1);

@@ -2,21 +2,21 @@
 
 #include "engine/render/FrameCapture.h"
 #include "tests/game/render/PuppetRenderFixture.h"
+#include "tests/support/ScreenshotFolder.h"
 
 namespace {
 
 using namespace puppet_render;
 
 // Pictures of the pet through four of its sections, for people to look at: written to
-// puppet-screenshots/ in the working folder (the build's tests folder under ctest), four moments of
+// puppet-screenshots/ of the screenshot folder (testing_support::screenshotFolder), four moments of
 // each section from its first frame to its last.
 TEST_F(PuppetRenderTest, PetSectionsMoveThePicture) {
     ASSERT_TRUE(ready());
     Puppet::PuppetNode* pet = showCentred("character/Character50%.pup", "IdleBreathLoop");
     ASSERT_TRUE(pet);
     pet->setColorForSprite("Character50%_240x239.png", Puppet::PuppetNode::DEFAULT_BODY_COLOR);
-    const std::filesystem::path folder = std::filesystem::current_path() / "puppet-screenshots";
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = testing_support::screenshotFolder("puppet-screenshots");
 
     for (const char* section : {"IdleBreathLoop", "KitchenGetsFood", "BedroomSleepLoop", "PurPur01"}) {
         ASSERT_TRUE(pet->PlaySection(section, false)) << section;

@@ -7,6 +7,7 @@
 #include "engine/render/FrameCapture.h"
 #include "tests/game/shop/ShopScreenTest.h"
 #include "tests/support/GLContext.h"
+#include "tests/support/ScreenshotFolder.h"
 
 namespace phone_screens {
 
@@ -28,7 +29,7 @@ inline std::string phoneName(const testing::TestParamInfo<Phone>& info) {
 }
 
 // The shop past the tutorial on a phone of that size and language, drawn, its frames written
-// into `folder` in the working folder (the build's tests folder under ctest) for people to look at.
+// into `folder` of the screenshot folder (testing_support::screenshotFolder) for people to look at.
 class PhoneScreens : public shop_test::ShopScreenTest, public testing::WithParamInterface<Phone> {
 protected:
     explicit PhoneScreens(std::string folder)
@@ -51,8 +52,7 @@ protected:
         harness.step();
         std::optional<engine::FrameImage> frame = engine::captureFrame();
         ASSERT_TRUE(frame);
-        const std::filesystem::path folder = std::filesystem::current_path() / folder_;
-        std::filesystem::create_directories(folder);
+        const std::filesystem::path folder = testing_support::screenshotFolder(folder_);
         const std::string name = what + "-" + GetParam().name + "-" + GetParam().language + ".png";
         EXPECT_TRUE(engine::writePng(*frame, (folder / name).string()));
     }

@@ -15,6 +15,7 @@
 #include "tests/support/GLContext.h"
 #include "tests/support/Harness.h"
 #include "tests/support/SavedStateSandbox.h"
+#include "tests/support/ScreenshotFolder.h"
 
 namespace {
 
@@ -72,13 +73,13 @@ protected:
         if (!running || running->childrenCount() != 1) return nullptr;
         return dynamic_cast<SaveSharePhotoLayer*>(running->children()[0]);
     }
-    // Draws one more frame and keeps it for people to look at in photo-screenshots/.
+    // Draws one more frame and keeps it for people to look at in photo-screenshots/ of the
+    // screenshot folder.
     engine::FrameImage shoot(const std::string& name) {
         harness.step();
         std::optional<engine::FrameImage> frame = engine::captureFrame();
         EXPECT_TRUE(frame);
-        const std::filesystem::path folder = std::filesystem::current_path() / "photo-screenshots";
-        std::filesystem::create_directories(folder);
+        const std::filesystem::path folder = testing_support::screenshotFolder("photo-screenshots");
         if (!frame) return {};
         EXPECT_TRUE(engine::writePng(*frame, (folder / name).string()));
         return *frame;

@@ -27,8 +27,7 @@ struct Control {
 
 // The wardrobe on every slot at the sizes and in the languages the game is checked in: every
 // control a finger needs lies wholly on the screen and clear of the others. The pictures land in
-// wardrobe-screenshots/ in the working folder (the build's tests folder under ctest) for people to
-// look at.
+// wardrobe-screenshots/ of the screenshot folder for people to look at.
 class WardrobeScreens : public phone_screens::PhoneScreens {
 protected:
     WardrobeScreens() : PhoneScreens("wardrobe-screenshots") {}

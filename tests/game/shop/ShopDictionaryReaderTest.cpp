@@ -55,6 +55,30 @@ TEST_F(ShopDictionaryReaderTest, FirstStartUsesThePackagedCopyLessItemsWithMissi
     EXPECT_EQ(catalogue->stringForKey("ItemType"), "WEARABLE_HAT");
 }
 
+// An edited or broken stored copy must not make an item pay the buyer or cost past the coin cap.
+TEST_F(ShopDictionaryReaderTest, PricesAndLevelsThatAreNoWholeNumbersTakeThePackagedValueOrZero) {
+    store("HatVersion3.plist", "Hat.plist");
+    engine::Dictionary* edited = storedCopy("Hat.plist");
+    engine::Dictionary* cap = item(edited, "hat_cap");
+    cap->set(KEY_PRICE, "-500");
+    cap->set(KEY_LOCKED_BY_LEVEL, engine::Value(engine::Dictionary::create()));
+    cap->dictionaryForKey(KEY_BASE_COLOR_DICTIONARY)->dictionaryForKey("red")->set(KEY_PRICE, "NaN");
+    item(edited, "hat_retired")->set(KEY_PRICE, "1000000");
+    ASSERT_TRUE(engine::plist::writeToFile(engine::Value(edited), (sandbox.folder() / "Hat.plist").string()));
+
+    testing_support::LogCapture log;
+    engine::Dictionary* catalogue = ShopWearableDictionaryReader("Hat.plist", "Hat.plist").readCCDictionary();
+    ASSERT_NE(catalogue, nullptr);
+    cap = item(catalogue, "hat_cap");
+    EXPECT_EQ(cap->stringForKey(KEY_PRICE), "40") << "the packaged price";
+    EXPECT_EQ(cap->stringForKey(KEY_LOCKED_BY_LEVEL), "1") << "the packaged level";
+    EXPECT_EQ(
+        cap->dictionaryForKey(KEY_BASE_COLOR_DICTIONARY)->dictionaryForKey("red")->stringForKey(KEY_PRICE),
+        "0");
+    EXPECT_EQ(item(catalogue, "hat_retired")->stringForKey(KEY_PRICE), "0") << "not in the package: none";
+    EXPECT_EQ(log.problemCount(), 4u) << "one line each";
+}
+
 TEST_F(ShopDictionaryReaderTest, SameVersionKeepsTheStoredCopyAsItIs) {
     store("HatVersion3.plist", "Hat.plist");
     engine::Dictionary* catalogue = ShopWearableDictionaryReader("Hat.plist", "Hat.plist").readCCDictionary();

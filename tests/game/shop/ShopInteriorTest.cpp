@@ -67,6 +67,14 @@ protected:
                     shop::ShopInteriorCategoriesLayer::LIVING_ROOM_BUTTON_TAG));
         return shopScreen();
     }
+    // The couch at that place of the catalogue's stored copy on disk.
+    engine::Dictionary* storedCouch(std::size_t index) const {
+        engine::Dictionary* stored = onDisk("InteriorLivingRoomChair.plist");
+        engine::Dictionary* items =
+            stored ? stored->dictionaryForKey(catalogue::KEY_ITEM_DICTIONARY) : nullptr;
+        if (!items || index >= items->size()) return nullptr;
+        return (items->begin() + static_cast<std::ptrdiff_t>(index))->value.asDictionary();
+    }
     void backToTheRoom() {
         ASSERT_NE(shopScreen(), nullptr);
         press(byTag(shopScreen(), utility::UI::BACK_BUTTON_TAG));
@@ -108,9 +116,15 @@ TEST_F(ShopInteriorTest, BuyingWithExactlyThePricePlacesItAndTakingItOutBringsBa
     EXPECT_TRUE(catalogue::isFlagSet(couch, catalogue::KEY_IS_ENABLED));
     EXPECT_TRUE(showsTag(bottom::ON_TOGGLE_TAG));
     EXPECT_EQ(shownAt(shopScreen(), kCouchTag), couchPicture(couch));
+    // A kill now keeps the couch, placed, and the coins paid for it.
+    EXPECT_EQ(storedOnDisk(savedstate::COIN_AMOUNT.name), 0);
+    ASSERT_NE(storedCouch(1), nullptr);
+    EXPECT_FALSE(catalogue::isFlagSet(storedCouch(1), catalogue::KEY_IS_LOCKED));
+    EXPECT_TRUE(catalogue::isFlagSet(storedCouch(1), catalogue::KEY_IS_ENABLED));
     // Out and in again with the toggles.
     press(byTag(shopScreen(), bottom::ON_TOGGLE_TAG));
     EXPECT_FALSE(catalogue::isFlagSet(couch, catalogue::KEY_IS_ENABLED));
+    EXPECT_FALSE(catalogue::isFlagSet(storedCouch(1), catalogue::KEY_IS_ENABLED)) << "taken out on disk too";
     EXPECT_EQ(shownAt(shopScreen(), kCouchTag), couchPicture(couches().front())) << "the default";
     press(byTag(shopScreen(), bottom::OFF_TOGGLE_TAG));
     EXPECT_TRUE(catalogue::isFlagSet(couch, catalogue::KEY_IS_ENABLED));

@@ -13,6 +13,7 @@
 #include "engine/scene/TableView.h"
 #include "game/location/KitchenLayer.h"
 #include "game/location/Rotator.h"
+#include "game/logic/Goods.h"
 #include "game/logic/shop/ShopItemManager.h"
 #include "game/main/NativeEntries.h"
 #include "game/minigames/MainmenuLayer.h"
@@ -258,6 +259,38 @@ TEST_F(ShopScreensTest, BuyingPutsTheGoodInTheStockUpToNinetyNine) {
     EXPECT_EQ(fruits->stock().consumableCount(kAppleRow - 1), 99) << "the stock is full";
     EXPECT_EQ(logic::Coins::shared()->getCoinAmount(), 100 - kApplePrice) << "and the coins are kept";
     EXPECT_NE(screen<shop::ShopFruitsListLayer>(), nullptr);
+}
+
+// A kill right after a purchase keeps both halves or neither: the coins, the experience and the
+// stock or the unlock file are on disk when the list shows the purchase.
+TEST_F(ShopScreensTest, ABoughtOrUnlockedGoodIsOnDiskWithItsCoinsAtOnce) {
+    launchAtLevel(kLevel3Exp);
+    logic::Coins::shared()->set(1000 + kApplePrice);
+    shop::ShopFruitsListLayer* fruits = openFruits();
+    press(button(fruits, kAppleRow));
+    EXPECT_EQ(storedOnDisk(savedstate::COIN_AMOUNT.name), 1000);
+    EXPECT_EQ(storedOnDisk(fruits->stock().getSettingsKey(kAppleRow - 1)), 1);
+
+    press(button(fruits, kStrawberriesRow));
+    press(buttonWith(screen<shop::ShopItemLockedLayer>(), "Unlock now for 1000"));
+    EXPECT_EQ(logic::Coins::shared()->getCoinAmount(), 0);
+    EXPECT_EQ(storedOnDisk(savedstate::COIN_AMOUNT.name), 0);
+    EXPECT_EQ(storedOnDisk(savedstate::EXP.name), logic::LevelData::shared()->getExp());
+    const engine::Dictionary* unlocks = onDisk(Goods::FILE_NAME);
+    ASSERT_NE(unlocks, nullptr);
+    EXPECT_EQ(unlocks->size(), 1u);
+}
+
+// The price of an early unlock is read from the store, where an edited value could pay the player.
+TEST_F(ShopScreensTest, ANegativeUnlockPriceCostsTheDefaultThousand) {
+    store().setInteger(savedstate::SHOP_ITEM_LOCKED_COINS.name, -5000);
+    store().flush();
+    launchAtLevel(kLevel3Exp);
+    logic::Coins::shared()->set(1500);
+    shop::ShopFruitsListLayer* fruits = openFruits();
+    press(button(fruits, kStrawberriesRow));
+    press(buttonWith(screen<shop::ShopItemLockedLayer>(), "Unlock now for 1000"));
+    EXPECT_EQ(logic::Coins::shared()->getCoinAmount(), 500);
 }
 
 TEST_F(ShopScreensTest, TooFewCoinsOpenTheCoinPacksAndBackComesToTheSameList) {

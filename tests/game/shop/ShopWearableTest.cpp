@@ -1,4 +1,5 @@
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/data/Dictionary.h"
@@ -41,6 +42,17 @@ std::vector<engine::Dictionary*> colours(engine::Dictionary* item, const char* k
 }
 
 bool flag(engine::Dictionary* record, const char* key) { return catalogue::isFlagSet(record, key); }
+
+// The item of `items` under the same key in another copy of the catalogue (the one on disk).
+engine::Dictionary* sameItemIn(const engine::Dictionary* copy, const std::string& type,
+                               const engine::Dictionary* item) {
+    engine::Dictionary* root = catalogue::ShopItemManager::shared()->getWearableDictionaryForType(type);
+    for (const auto& entry : *root->dictionaryForKey(catalogue::KEY_ITEM_DICTIONARY)) {
+        if (entry.value.asDictionary() == item && copy)
+            return copy->dictionaryForKey(catalogue::KEY_ITEM_DICTIONARY)->dictionaryForKey(entry.key);
+    }
+    return nullptr;
+}
 
 // The game past the tutorial in the living room, the wardrobe two taps away.
 class ShopWearableTest : public shop_test::ShopScreenTest {
@@ -253,6 +265,16 @@ TEST_F(ShopWearableTest, BuyAllNeedsTheWholeSumAndThenWearsEverything) {
             EXPECT_TRUE(flag(scarf, catalogue::KEY_IS_ENABLED));
             EXPECT_FALSE(flag(hat, catalogue::KEY_IS_LOCKED));
             EXPECT_FALSE(showsTag(ShopWearableLayer::BUY_ALL_BUTTON_TAG));
+            // A kill now keeps the clothes and the coins paid for them.
+            EXPECT_EQ(storedOnDisk(savedstate::COIN_AMOUNT.name), 0);
+            for (auto [type, file, item] :
+                 {std::tuple{catalogue::WEARABLE_HAT, "WearableHat.plist", hat},
+                  std::tuple{catalogue::WEARABLE_SCARF, "WearableScarf.plist", scarf}}) {
+                engine::Dictionary* stored = sameItemIn(onDisk(file), type, item);
+                ASSERT_NE(stored, nullptr) << file;
+                EXPECT_FALSE(flag(stored, catalogue::KEY_IS_LOCKED)) << file;
+                EXPECT_TRUE(flag(stored, catalogue::KEY_IS_ENABLED)) << file;
+            }
         }
     }
 }
@@ -372,6 +394,28 @@ TEST_F(ShopWearableTest, ALevelLockedItemOpensTheLockedScreenOverTheWardrobeAndC
     EXPECT_EQ(logic::Coins::shared()->getCoinAmount(), 1000);
     EXPECT_TRUE(showsTag(ShopWearableLayer::BUY_BUTTON_TAG)) << "unlocked but still to buy";
     EXPECT_FALSE(showsTag(ShopWearableLayer::LEVEL_LOCKED_BUTTON_TAG));
+    // The thousand coins are not taken for an unlock a kill would lose.
+    EXPECT_EQ(storedOnDisk(savedstate::COIN_AMOUNT.name), 1000);
+    engine::Dictionary* stored = sameItemIn(onDisk("WearableHat.plist"), catalogue::WEARABLE_HAT, locked);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_FALSE(flag(stored, catalogue::KEY_IS_LOCKED_BY_LEVEL));
+}
+
+TEST_F(ShopWearableTest, AnEditedNegativePriceNeverPaysThePlayer) {
+    ASSERT_NE(openWardrobe(999990), nullptr);
+    // Edited in memory, past the checks of reading.
+    engine::Dictionary* hat = items(catalogue::WEARABLE_HAT)[1];
+    hat->set(catalogue::KEY_PRICE, engine::Value("-500"));
+    catalogue::setFlag(hat, catalogue::KEY_IS_LOCKED_BY_LEVEL, false);
+    for (const char* key : {catalogue::KEY_BASE_COLOR_DICTIONARY, catalogue::KEY_PATTERN_COLOR_DICTIONARY})
+        colours(hat, key).front()->set(catalogue::KEY_PRICE, engine::Value("-999999"));
+    chooseSlot("hat_button");
+    press(byTag(wardrobe(), ShopWearableLayer::RIGHT_ARROW_TAG));
+    ASSERT_EQ(wardrobe()->getCurrentElement(), hat);
+    EXPECT_EQ(priceShown(), "0");
+    press(byTag(wardrobe(), ShopWearableLayer::BUY_BUTTON_TAG));
+    EXPECT_FALSE(flag(hat, catalogue::KEY_IS_LOCKED));
+    EXPECT_EQ(logic::Coins::shared()->getCoinAmount(), 999990);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "game/app/PlatformBridge.h"
 #include "game/app/SavedState.h"
 #include "game/logic/Coins.h"
-#include "platform/jni/FrameClock.h"
+#include "platform/embedded/FrameClock.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ JNIEXPORT jintArray JNICALL Java_com_pexund_Tobble_jvmtest_TestNative_readPixels
 }
 
 JNIEXPORT void JNICALL Java_com_pexund_Tobble_jvmtest_TestNative_fixFrameStep(JNIEnv*, jclass, jfloat seconds) {
-    phone::FrameClock::shared().fixStep(seconds);
+    embedded::FrameClock::shared().fixStep(seconds);
 }
 
 JNIEXPORT jint JNICALL Java_com_pexund_Tobble_jvmtest_TestNative_tutorialStage(JNIEnv*, jclass) {

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -102,6 +104,30 @@ TEST_F(ProgramTest, ASavedGameThatCannotBeWrittenIsToldOnceWhileEverySaveStillTr
     };
     EXPECT_EQ(count("message box \"Not saved\": Tobble cannot save your game right now."), 1u) << run.output;
     EXPECT_GE(count("cannot write " + file("data/settings.plist")), 10u);
+}
+
+// Two copies on one saved game would each write it from their own memory, undoing the other.
+TEST_F(ProgramTest, ASecondCopyOnTheSameSavedGameSaysSoAndLeavesItUntouched) {
+    fs::create_directories(file("data"));
+    const std::string lock = file("data/tobble.lock");
+    const int first = ::open(lock.c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(first, 0);
+    ASSERT_EQ(::flock(first, LOCK_EX | LOCK_NB), 0) << "as the first copy holds it";
+    const ProgramRun second = runProgram("--headless --lang en --frames 3 --data-dir " + file("data"));
+    ::close(first);
+    EXPECT_EQ(second.status, 1) << second.output;
+    EXPECT_NE(second.output.find("Tobble is already running on this saved game: " + file("data") +
+                                 "/ Close the other copy and try again."),
+              std::string::npos)
+        << second.output;
+    EXPECT_EQ(std::distance(fs::directory_iterator(file("data")), fs::directory_iterator()), 1)
+        << "nothing written but the lock";
+
+    // A copy killed while it plays leaves no lock behind.
+    testing_support::runCommand("sh -c 'exec 9>" + lock + "; flock 9; kill -9 $$'");
+    const ProgramRun after = runProgram("--headless --frames 3 --data-dir " + file("data"));
+    EXPECT_EQ(after.status, 0) << after.output;
+    EXPECT_TRUE(fs::exists(file("data/settings.plist")));
 }
 
 TEST_F(ProgramTest, AMalformedScriptLineStopsTheRunBeforeItStarts) {

@@ -55,7 +55,9 @@ TEST(Window, OnADesktopTheWindowHasTheGamesClassAndIcon) {
     const std::string program = testing_support::tobbleProgramPath().string();
     const std::string session =
         "openbox & wm=$!; "
-        "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy '" +
+        // SDL talks to the session bus for a real window, and libdbus keeps a buffer to the end.
+        "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions=" TOBBLE_TEST_FIXTURES
+        "/window-leaks.supp '" +
         program + "' --data-dir '" + folder.string() +
         "/data' & game=$!; "
         "id=$(timeout 60 xdotool search --sync --onlyvisible --classname com.pexund.Tobble | head -n 1); "

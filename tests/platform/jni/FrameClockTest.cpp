@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "platform/jni/FrameClock.h"
+#include "platform/embedded/FrameClock.h"
 
 namespace {
 
-using phone::FrameClock;
+using embedded::FrameClock;
 
 TEST(FrameClock, AFixedStepCountsEveryFrameButTheFirstAfterARestart) {
     FrameClock clock;
