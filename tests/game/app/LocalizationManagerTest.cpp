@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/core/Platform.h"
 #include "engine/data/Dictionary.h"
 #include "engine/data/FileUtils.h"
 #include "engine/data/PropertyList.h"
 #include "game/app/LocalizationManager.h"
+#include "tests/support/DeviceSpeaking.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SavedStateSandbox.h"
 
@@ -14,16 +14,7 @@ namespace {
 
 using localization::LanguageType;
 using localization::LocalizationManager;
-
-class DeviceSpeaking : public engine::Platform {
-public:
-    explicit DeviceSpeaking(std::string code) : code_(std::move(code)) { engine::setPlatform(this); }
-    ~DeviceSpeaking() override { engine::setPlatform(nullptr); }
-    std::string languageCode() const override { return code_; }
-
-private:
-    std::string code_;
-};
+using testing_support::DeviceSpeaking;
 
 std::string packageText(const std::string& file, const std::string& key) {
     engine::Dictionary* texts = engine::plist::dictionaryFromFile(file);

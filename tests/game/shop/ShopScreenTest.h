@@ -3,24 +3,15 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/Platform.h"
 #include "engine/scene/Scene.h"
 #include "game/shop/ShopItemLockedLayer.h"
 #include "game/utility/Util.h"
 #include "tests/game/location/RoomTestSupport.h"
+#include "tests/support/DeviceSpeaking.h"
 
 namespace shop_test {
 
-// The device's language for as long as it lives.
-class DeviceSpeaking : public engine::Platform {
-public:
-    explicit DeviceSpeaking(std::string code) : code_(std::move(code)) { engine::setPlatform(this); }
-    ~DeviceSpeaking() override { engine::setPlatform(nullptr); }
-    std::string languageCode() const override { return code_; }
-
-private:
-    std::string code_;
-};
+using testing_support::DeviceSpeaking;
 
 // Shown, and every node above it too.
 inline bool shownWithAncestors(const engine::Node* node) {
