@@ -37,6 +37,16 @@ using BasketballScreenTest = ScreenTest<Basketball>;
 using NinjaScreenTest = ScreenTest<Ninja>;
 using SudokuScreenTest = ScreenTest<Sudoku>;
 
+// A finger held a little above the ball in hand and to its side throws it low along the floor: a miss.
+void throwLow(Basketball& court) {
+    const engine::Vec2 ball = court.rules().balls()[court.rules().ballInHand()].position;
+    engine::Touch touch(0, ball);
+    court.touchesBegan({&touch});
+    touch.moveTo(ball + engine::Vec2{50, -100});
+    court.touchesMoved({&touch});
+    court.touchesEnded({&touch});
+}
+
 TEST_F(BasketballScreenTest, TheFlightMovesOneFixedStepAFrameSoASlowerFrameRateSlowsIt) {
     // Two games thrown alike, one played at 30 frames a second and one at 15.
     engine::Retained<Basketball> slow = Basketball::create();
@@ -74,13 +84,7 @@ TEST_F(BasketballScreenTest, TheThirdMissSavesTheBestScoreAndStartsANewRunKeepin
     for (int miss = 1; miss <= 3; ++miss) {
         for (int frame = 0; frame < 900 && !game->rules().holding(); ++frame) game->update(kFrame);
         ASSERT_TRUE(game->rules().holding()) << "miss " << miss;
-        // A finger held a little above the ball and to its side throws it low along the floor.
-        const engine::Vec2 ball = game->rules().balls()[game->rules().ballInHand()].position;
-        engine::Touch touch(0, ball);
-        game->touchesBegan({&touch});
-        touch.moveTo(ball + engine::Vec2{50, -100});
-        game->touchesMoved({&touch});
-        game->touchesEnded({&touch});
+        throwLow(*game);
         for (int frame = 0; frame < 300 && game->rules().misses() < miss && game->livesShown() == 4 - miss;
              ++frame) {
             game->update(kFrame);
@@ -118,12 +122,7 @@ TEST_F(BasketballScreenTest, EveryEffectIsDrawnUprightForThePlayer) {
     };
     game->update(kFrame);
     checkShownEffects();
-    const engine::Vec2 ball = game->rules().balls()[game->rules().ballInHand()].position;
-    engine::Touch touch(0, ball);
-    game->touchesBegan({&touch});
-    touch.moveTo(ball + engine::Vec2{50, -100});
-    game->touchesMoved({&touch});
-    game->touchesEnded({&touch});
+    throwLow(*game);
     for (int frame = 0; frame < 300 && game->rules().misses() == 0; ++frame) game->update(kFrame);
     ASSERT_EQ(game->rules().misses(), 1);
     game->update(kFrame);
