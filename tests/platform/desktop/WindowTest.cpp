@@ -47,8 +47,10 @@ TEST(Window, WithNoDisplayTheProgramSaysSoInsteadOfRunningInvisibly) {
     EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
 }
 
-// A real window on a virtual X screen with a window manager: the desktop knows it by the desktop
-// file's id, and it carries the game's icon.
+// A real window on a virtual X screen with a window manager and a session bus of its own: the
+// desktop knows it by the desktop file's id, and it carries the game's icon. Without a bus of its
+// own, SDL's first call would ask libdbus to start one for the display, or wait on whatever bus the
+// environment names.
 TEST(Window, OnADesktopTheWindowHasTheGamesClassAndIcon) {
     const fs::path folder = fs::temp_directory_path() / ("tobble-window-" + std::to_string(getpid()));
     fs::create_directories(folder);
@@ -64,7 +66,7 @@ TEST(Window, OnADesktopTheWindowHasTheGamesClassAndIcon) {
         "xprop -id \"$id\" WM_CLASS; xprop -id \"$id\" _NET_WM_ICON | head -c 120; echo; "
         "kill -TERM $game; wait $game; echo \"game ended $?\"; kill $wm";
     const auto run =
-        runCommand("cd '" + folder.string() + "' && xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '" + [&] {
+        runCommand("cd '" + folder.string() + "' && xvfb-run -a -s '-screen 0 1280x1024x24' dbus-run-session -- sh -c '" + [&] {
             std::string escaped;
             for (char c : session) escaped += c == '\'' ? std::string("'\\''") : std::string(1, c);
             return escaped;
