@@ -296,7 +296,7 @@ void DesktopProgram::drawFrame(float dt) {
     if (!screenshotPath_.empty()) {
         // Read before the swap: the back buffer is undefined afterwards.
         const std::optional<engine::FrameImage> image = engine::captureSurface();
-        screenshotSaved_ = image && engine::writePng(*image, screenshotPath_);
+        screenshotSaved_ = image && engine::writePng(*image, screenshotPath_, screenshotCompression_);
         if (screenshotSaved_) engine::logInfo("screenshot saved to %s", screenshotPath_.c_str());
         screenshotPath_.clear();
     }
@@ -382,6 +382,7 @@ bool DesktopProgram::saveScreenshot(const std::string& path) {
         return false;
     }
     screenshotPath_ = path;
+    screenshotCompression_ = engine::PngCompression::Fast;
     screenshotSaved_ = false;
     drawFrame(ScriptPlayer::kFrameSeconds);
     return screenshotSaved_;
@@ -488,7 +489,10 @@ void DesktopProgram::handleKey(const SDL_KeyboardEvent& key) {
             SDL_SetWindowFullscreen(window_, fullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
             break;
         }
-        case SDLK_F12: screenshotPath_ = screenshotName(); break;
+        case SDLK_F12:
+            screenshotPath_ = screenshotName();
+            screenshotCompression_ = engine::PngCompression::Small;
+            break;
         default: break;
     }
 }

@@ -9,6 +9,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Ref.h"
+#include "engine/render/FrameCapture.h"
 #include "engine/render/Renderer.h"
 #include "platform/desktop/CommandLine.h"
 #include "platform/desktop/DataFolderLock.h"
@@ -111,6 +112,7 @@ private:
 
     // The frame being drawn is saved here when set.
     std::string screenshotPath_;
+    engine::PngCompression screenshotCompression_ = engine::PngCompression::Small;
     bool screenshotSaved_ = false;
 };
 
