@@ -35,7 +35,8 @@ bool ConfirmationToast::init(const std::string& heading, const std::string& deta
     }
     const float height = panel::stackHeight({top, bottom}, kToastPadding, kLineGap);
     setContentSize({kWidth, height});
-    panel::addStackOnPlate(this, kPlatePicture, {0, 0, kWidth, height}, {top, bottom}, kToastPadding, kLineGap);
+    panel::addStackOnPlate(this, kPlatePicture, {0, 0, kWidth, height}, {top, bottom}, kToastPadding,
+                           kLineGap);
     return true;
 }
 
