@@ -9,7 +9,7 @@ namespace {
 
 // Frame times are sums of floats: without a little slack a 0.5 s interval at 30 frames per second
 // would fire one frame late.
-constexpr double kTimeSlack = 1e-5;
+constexpr double kTimerDueSlack = 1e-5;
 
 // Keeps a callback's target alive while the callback may remove it from the tree.
 class KeepAlive {
@@ -153,7 +153,7 @@ void Scheduler::runTimers(float dt) {
             if (timer.removed) continue;
             timer.elapsed += dt;
             double due = timer.started ? timer.interval : timer.delay;
-            if (timer.elapsed + kTimeSlack < due) continue;
+            if (timer.elapsed + kTimerDueSlack < due) continue;
             float elapsed = static_cast<float>(timer.elapsed);
             timer.elapsed = 0;
             timer.started = true;

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 // Frame times add up in floats; a swipe of exactly the allowed time must still count.
-constexpr double kTimeSlack = 1e-4;
+constexpr double kSwipeTimeSlack = 1e-4;
 
 SwipeDirection mainDirection(Vec2 travel) {
     if (std::abs(travel.x) >= std::abs(travel.y)) {
@@ -28,7 +28,7 @@ bool SwipeGestureRecognizer::fingerDown(const Touch& touch) {
 
 void SwipeGestureRecognizer::follow(Vec2 location) {
     if (decided_) return;
-    if (seconds() - startedAt_ > kMaxSeconds + kTimeSlack) {
+    if (seconds() - startedAt_ > kMaxSeconds + kSwipeTimeSlack) {
         decided_ = true;
         return;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 #include "engine/core/Log.h"
 #include "engine/data/Dictionary.h"
@@ -14,7 +15,6 @@
 namespace engine {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 // Bigger numbers in a description are mistakes, and would overflow the simulation.
 constexpr double kLargestValue = 1e6;
 
@@ -202,7 +202,7 @@ void ParticleSystem::emit(const AffineTransform& nodeToWorld) {
     p.timeToLive = std::max(0.0f, vary(life_, lifeVariance_));
     p.position = {sourceVariance_.x * randomSpread(), sourceVariance_.y * randomSpread()};
     p.birthplace = nodeToWorld.apply(Vec2{});
-    const float angle = vary(angle_, angleVariance_) * kPi / 180;
+    const float angle = vary(angle_, angleVariance_) * std::numbers::pi_v<float> / 180;
     const float speed = vary(speed_, speedVariance_);
     p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
     p.radialAcceleration = vary(radialAcceleration_, radialAccelerationVariance_);

@@ -10,10 +10,10 @@
 namespace host {
 namespace {
 
-constexpr float kPadding = 22;
+constexpr float kToastPadding = 22;
 constexpr float kLineGap = 6;
 constexpr float kBottomMargin = 100;
-constexpr float kSideMargin = 10;
+constexpr float kToastSideMargin = 10;
 constexpr float kDetailScale = 0.7f;
 constexpr engine::Color3B kDetailColour{110, 80, 130};
 
@@ -25,7 +25,7 @@ ConfirmationToast* ConfirmationToast::create(const std::string& heading, const s
 
 bool ConfirmationToast::init(const std::string& heading, const std::string& detail) {
     if (!Node::init()) return false;
-    const float textWidth = kWidth - 2 * kPadding;
+    const float textWidth = kWidth - 2 * kToastPadding;
     engine::Label* top = engine::Label::create(heading, kFont, textWidth, engine::TextAlignment::Center);
     engine::Label* bottom =
         engine::Label::create(detail, kFont, textWidth / kDetailScale, engine::TextAlignment::Center);
@@ -33,9 +33,10 @@ bool ConfirmationToast::init(const std::string& heading, const std::string& deta
         bottom->setScale(kDetailScale);
         bottom->setColor(kDetailColour);
     }
-    const float height = panel::stackHeight({top, bottom}, kPadding, kLineGap);
+    const float height = panel::stackHeight({top, bottom}, kToastPadding, kLineGap);
     setContentSize({kWidth, height});
-    panel::addStackOnPlate(this, kPlatePicture, {0, 0, kWidth, height}, {top, bottom}, kPadding, kLineGap);
+    panel::addStackOnPlate(this, kPlatePicture, {0, 0, kWidth, height}, {top, bottom}, kToastPadding,
+                           kLineGap);
     return true;
 }
 
@@ -54,7 +55,7 @@ bool ConfirmationToast::follow(float dt) {
     const engine::Vec2 origin = director.visibleOrigin();
     const engine::Size visible = director.visibleSize();
     // Narrower screens get a smaller note, never one cut at the edges.
-    const float scale = std::min(1.0f, (visible.width - 2 * kSideMargin) / kWidth);
+    const float scale = std::min(1.0f, (visible.width - 2 * kToastSideMargin) / kWidth);
     setScale(scale);
     setPosition(origin.x + (visible.width - kWidth * scale) / 2, origin.y + kBottomMargin);
     return true;

@@ -20,7 +20,7 @@
 namespace host {
 namespace {
 
-constexpr engine::Size kCardSize{440, 470};
+constexpr engine::Size kVideoCardSize{440, 470};
 constexpr engine::Size kScreenSize{360, 220};
 constexpr float kBarWidth = 340;
 constexpr const char* kScreenPicture = "host/VideoScreen.png";
@@ -44,15 +44,15 @@ RewardedVideoPanel* RewardedVideoPanel::show(int coins, std::function<void(bool)
 bool RewardedVideoPanel::init(int coins, std::function<void(bool)> onFinished) {
     if (!Layer::init()) return false;
     onFinished_ = std::move(onFinished);
-    engine::Node* card = panel::addShadeAndCard(this, kCardSize);
-    const float middle = kCardSize.width / 2;
-    panel::addLabel(card, panel::text("CoinShop_9"), panel::TITLE_FONT, {middle, kCardSize.height - 42});
+    engine::Node* card = panel::addShadeAndCard(this, kVideoCardSize);
+    const float middle = kVideoCardSize.width / 2;
+    panel::addLabel(card, panel::text("CoinShop_9"), panel::TITLE_FONT, {middle, kVideoCardSize.height - 42});
 
     engine::Node* screen = engine::Scale9Sprite::create(utility::fullPathForFilename(kScreenPicture));
     if (!screen) screen = engine::Node::create();
     screen->setContentSize(kScreenSize);
     screen->setAnchorPoint({0.5f, 0.5f});
-    screen->setPosition(middle, kCardSize.height - 200);
+    screen->setPosition(middle, kVideoCardSize.height - 200);
     card->addChild(screen, 1);
     if (engine::Sprite* coinsPicture = engine::Sprite::create(utility::fullPathForFilename(kCoinsPicture))) {
         coinsPicture->setPosition(kScreenSize.width / 2, kScreenSize.height / 2 - 10);

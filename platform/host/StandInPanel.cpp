@@ -16,8 +16,8 @@ namespace host {
 namespace {
 
 constexpr float kWidestPlate = 440;
-constexpr float kSideMargin = 10;
-constexpr float kPadding = 34;
+constexpr float kStandInSideMargin = 10;
+constexpr float kStandInPadding = 34;
 constexpr float kGap = 22;
 constexpr float kHintScale = 0.7f;
 constexpr engine::Color3B kHintColour{140, 110, 160};
@@ -54,8 +54,8 @@ bool StandInPanel::init(const char* titleText, const char* bodyText, std::functi
     addChild(shade);
 
     // Without the fonts or the plate the panel still shows what it can and closes as usual.
-    const float plateWidth = std::min(kWidestPlate, visible.width - 2 * kSideMargin);
-    const float textWidth = plateWidth - 2 * kPadding;
+    const float plateWidth = std::min(kWidestPlate, visible.width - 2 * kStandInSideMargin);
+    const float textWidth = plateWidth - 2 * kStandInPadding;
     engine::Label* title = label(title_, kTitleFont, textWidth);
     engine::Label* body = label(localized(bodyText), kTextFont, textWidth);
     engine::Label* hint = label(localized(kCloseHintText), kTextFont, 0);
@@ -63,10 +63,11 @@ bool StandInPanel::init(const char* titleText, const char* bodyText, std::functi
         hint->setScale(kHintScale);
         hint->setColor(kHintColour);
     }
-    const float height = panel::stackHeight({title, body, hint}, kPadding, kGap);
+    const float height = panel::stackHeight({title, body, hint}, kStandInPadding, kGap);
     const engine::Vec2 centre{origin.x + visible.width / 2, origin.y + visible.height / 2};
-    panel::addStackOnPlate(this, kPlatePicture, {centre.x - plateWidth / 2, centre.y - height / 2, plateWidth, height},
-                           {title, body, hint}, kPadding, kGap);
+    panel::addStackOnPlate(this, kPlatePicture,
+                           {centre.x - plateWidth / 2, centre.y - height / 2, plateWidth, height},
+                           {title, body, hint}, kStandInPadding, kGap);
     if (engine::Sprite* button = engine::Sprite::create(utility::UI::GREY_BUTTON_PICTURE)) {
         if (engine::Sprite* icon = engine::Sprite::create(utility::UI::CLOSE_ICON_PICTURE)) {
             icon->setPosition(button->contentSize().width / 2, button->contentSize().height / 2);

@@ -15,7 +15,7 @@
 namespace host {
 namespace {
 
-constexpr engine::Size kCardSize{440, 430};
+constexpr engine::Size kStoreCardSize{440, 430};
 constexpr const char* kAmountFont = "shop/temp_goods/CoinAmount.fnt";
 
 }  // namespace
@@ -35,15 +35,15 @@ bool StorePanel::init(const Offer& offer, std::function<void(bool)> onClosed) {
     if (!Layer::init()) return false;
     offer_ = offer;
     onClosed_ = std::move(onClosed);
-    engine::Node* card = panel::addShadeAndCard(this, kCardSize);
-    const float middle = kCardSize.width / 2;
-    panel::addLabel(card, panel::text("CoinShop_4"), panel::TITLE_FONT, {middle, kCardSize.height - 42});
+    engine::Node* card = panel::addShadeAndCard(this, kStoreCardSize);
+    const float middle = kStoreCardSize.width / 2;
+    panel::addLabel(card, panel::text("CoinShop_4"), panel::TITLE_FONT, {middle, kStoreCardSize.height - 42});
     if (engine::Sprite* picture = engine::Sprite::create(utility::fullPathForFilename(offer.picture))) {
-        picture->setPosition(middle, kCardSize.height - 130);
+        picture->setPosition(middle, kStoreCardSize.height - 130);
         card->addChild(picture, 1);
     }
     panel::addLabel(card, panel::withNumber(panel::text("CoinShop_5"), offer.coins), kAmountFont,
-                    {middle, kCardSize.height - 208});
+                    {middle, kStoreCardSize.height - 208});
 
     char price[32];
     std::snprintf(price, sizeof price, "%s $ %.2f", panel::text("CoinShop_6").c_str(),

@@ -26,7 +26,7 @@ constexpr int kMaxPageSide = 2048;
 struct LibraryDeleter {
     void operator()(FT_Library library) const { FT_Done_FreeType(library); }
 };
-struct FaceDeleter {
+struct FreeTypeFaceDeleter {
     void operator()(FT_Face face) const { FT_Done_Face(face); }
 };
 struct StrokerDeleter {
@@ -206,7 +206,7 @@ std::optional<BakedFont> bakeFont(const FontRole& role, const std::vector<char32
         engine::logError("cannot open the font face %s", role.face.c_str());
         return std::nullopt;
     }
-    std::unique_ptr<std::remove_pointer_t<FT_Face>, FaceDeleter> face(rawFace);
+    std::unique_ptr<std::remove_pointer_t<FT_Face>, FreeTypeFaceDeleter> face(rawFace);
     if (!FT_IS_SCALABLE(face.get()) || FT_Set_Pixel_Sizes(face.get(), 0, role.pixelSize) != 0) {
         engine::logError("%s cannot be scaled to %d pixels", role.face.c_str(), role.pixelSize);
         return std::nullopt;

@@ -10,7 +10,7 @@ namespace {
 struct BlobDeleter {
     void operator()(hb_blob_t* blob) const { hb_blob_destroy(blob); }
 };
-struct FaceDeleter {
+struct HarfBuzzFaceDeleter {
     void operator()(hb_face_t* face) const { hb_face_destroy(face); }
 };
 struct FontDeleter {
@@ -27,7 +27,7 @@ std::map<CharacterPair, int> pairKerning(std::string_view fontFile, const std::v
     std::map<CharacterPair, int> kerning;
     const std::unique_ptr<hb_blob_t, BlobDeleter> blob(hb_blob_create(
         fontFile.data(), static_cast<unsigned>(fontFile.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr));
-    const std::unique_ptr<hb_face_t, FaceDeleter> face(hb_face_create(blob.get(), 0));
+    const std::unique_ptr<hb_face_t, HarfBuzzFaceDeleter> face(hb_face_create(blob.get(), 0));
     const std::unique_ptr<hb_font_t, FontDeleter> font(hb_font_create(face.get()));
     // Positions in font units.
     const int unitsPerEm = static_cast<int>(hb_face_get_upem(face.get()));

@@ -8,10 +8,6 @@
 namespace packagecheck {
 namespace {
 
-bool endsWith(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 void collectPlistStrings(const pugi::xml_node& node, const std::string& where, std::vector<NamedPath>& out) {
     for (const pugi::xml_node& child : node.children()) {
         if (std::string(child.name()) == "string") {
@@ -71,23 +67,23 @@ DataReferences referencesOf(const std::string& relativePath, const std::string& 
                             std::vector<std::string>& problems) {
     DataReferences refs;
     const std::string where = "package:" + relativePath;
-    if (endsWith(relativePath, ".plist")) {
+    if (relativePath.ends_with(".plist")) {
         pugi::xml_document document;
         if (!document.load_buffer(content.data(), content.size())) {
             problems.push_back(relativePath + " is not a readable property list");
         } else {
             collectPlistStrings(document, where, refs.fromRoot);
         }
-    } else if (endsWith(relativePath, ".json")) {
+    } else if (relativePath.ends_with(".json")) {
         const nlohmann::json document = nlohmann::json::parse(content, nullptr, false);
         if (document.is_discarded()) {
             problems.push_back(relativePath + " is not readable JSON");
         } else {
             collectJsonStrings(document, where, refs.fromRoot);
         }
-    } else if (endsWith(relativePath, ".fnt")) {
+    } else if (relativePath.ends_with(".fnt")) {
         collectFontPages(content, where, refs.fromFolder);
-    } else if (endsWith(relativePath, ".pup")) {
+    } else if (relativePath.ends_with(".pup")) {
         if (!collectPuppetImages(content, where, refs.fromFolder)) {
             problems.push_back(relativePath + " is not a readable puppet animation");
         }

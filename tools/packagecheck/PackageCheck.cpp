@@ -40,10 +40,6 @@ bool isPrefix(const std::string& name) {
     return name.back() == '/' || baseName(name).find('.') == std::string::npos;
 }
 
-bool endsWith(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 class Package {
 public:
     explicit Package(const std::string& root) {
@@ -158,14 +154,14 @@ void scanCode(const std::string& dir, Resolver& resolver) {
 void checkGlyphs(const std::string& packageDir, const Package& package, CheckReport& report) {
     std::vector<char32_t> needed;
     for (const std::string& file : package.files()) {
-        if (file.rfind("localization/", 0) == 0 && endsWith(file, ".plist")) {
+        if (file.rfind("localization/", 0) == 0 && file.ends_with(".plist")) {
             needed = fontbake::mergeCharacters(
                 needed, fontbake::charactersOfText(readFile(fs::path(packageDir) / file)));
         }
     }
     if (needed.empty()) return;
     for (const std::string& file : package.files()) {
-        if (!endsWith(file, ".fnt")) continue;
+        if (!file.ends_with(".fnt")) continue;
         std::set<char32_t> present;
         std::istringstream lines(readFile(fs::path(packageDir) / file));
         std::string line;
