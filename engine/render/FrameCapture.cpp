@@ -78,7 +78,7 @@ std::optional<FrameImage> captureSurface() {
     return readPixels({0, 0, surface.width, surface.height});
 }
 
-bool writePng(const FrameImage& image, const std::string& path) {
+bool writePng(const FrameImage& image, const std::string& path, PngCompression compression) {
     const std::size_t pixels = static_cast<std::size_t>(image.width) * image.height;
     if (image.width <= 0 || image.height <= 0 || image.rgba.size() != pixels * 4) {
         logError("cannot write %s: the image is %dx%d with %zu bytes", path.c_str(), image.width,
@@ -102,6 +102,7 @@ bool writePng(const FrameImage& image, const std::string& path) {
     png.width = static_cast<png_uint_32>(image.width);
     png.height = static_cast<png_uint_32>(image.height);
     png.format = PNG_FORMAT_RGB;
+    if (compression == PngCompression::Fast) png.flags = PNG_IMAGE_FLAG_FAST;
     if (!png_image_write_to_file(&png, path.c_str(), 0, rgb.data(), 0, nullptr)) {
         logError("cannot write %s: %s", path.c_str(), png.message);
         png_image_free(&png);

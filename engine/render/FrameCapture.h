@@ -26,7 +26,12 @@ std::optional<FrameImage> captureFrame();
 // Reads the whole surface as it is shown, border and all.
 std::optional<FrameImage> captureSurface();
 
+// How hard a PNG is compressed: a picture kept (a player's screenshot or photo) is small; one made to
+// be looked at once (a script's or a test's) is written several times faster, as a larger file.
+enum class PngCompression { Small, Fast };
+
 // Writes the image as an opaque PNG, top row first. False, with a log line, on failure.
-bool writePng(const FrameImage& image, const std::string& path);
+bool writePng(const FrameImage& image, const std::string& path,
+              PngCompression compression = PngCompression::Small);
 
 }  // namespace engine

@@ -148,7 +148,8 @@ a quiet border at the sides, and a portrait window turns to landscape for the ga
 sideways (Basketball, Fruit Cutter, Minesweeper). The game is told the density of a phone
 whose screen is the frame (its short side 2.6 inches wide, so 540x960 is about 208 dpi),
 headless and windowed alike, so that what is measured in inches keeps a phone's proportions.
-A window that loses the focus keeps playing; a minimised or hidden one is in the background.
+A window that loses the focus keeps playing; a minimised or hidden one, or one behind a locked
+screen, is in the background.
 
 Options:
   --headless          run with no window and no sound, each frame 1/30 s, as fast as possible

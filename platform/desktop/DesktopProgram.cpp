@@ -40,6 +40,8 @@ std::string installedPackageFolder() {
     return std::filesystem::is_directory(folder, error) ? folder.string() : std::string();
 }
 
+bool inSight(Uint32 windowFlags) { return !(windowFlags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)); }
+
 std::string screenshotName() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -296,7 +298,7 @@ void DesktopProgram::drawFrame(float dt) {
     if (!screenshotPath_.empty()) {
         // Read before the swap: the back buffer is undefined afterwards.
         const std::optional<engine::FrameImage> image = engine::captureSurface();
-        screenshotSaved_ = image && engine::writePng(*image, screenshotPath_);
+        screenshotSaved_ = image && engine::writePng(*image, screenshotPath_, screenshotCompression_);
         if (screenshotSaved_) engine::logInfo("screenshot saved to %s", screenshotPath_.c_str());
         screenshotPath_.clear();
     }
@@ -382,6 +384,7 @@ bool DesktopProgram::saveScreenshot(const std::string& path) {
         return false;
     }
     screenshotPath_ = path;
+    screenshotCompression_ = engine::PngCompression::Fast;
     screenshotSaved_ = false;
     drawFrame(ScriptPlayer::kFrameSeconds);
     return screenshotSaved_;
@@ -405,6 +408,7 @@ int DesktopProgram::runHeadless(const std::vector<ScriptCommand>& script) {
 // --- window
 
 int DesktopProgram::runWindow() {
+    screenLock_ = std::make_unique<ScreenLockWatch>([this](bool locked) { handleScreenLock(locked); });
     double lastFrame = secondsSinceStart();
     double nextFrame = lastFrame;
     while (!director().hasEnded()) {
@@ -412,6 +416,7 @@ int DesktopProgram::runWindow() {
         // In the background nothing is drawn: sleep until something happens.
         if (!director().isAnimating() && SDL_WaitEventTimeout(&event, 250)) handleEvent(event);
         while (SDL_PollEvent(&event)) handleEvent(event);
+        screenLock_->dispatch();
         if (director().hasEnded()) break;
         const double now = secondsSinceStart();
         if (!director().isAnimating()) {
@@ -488,12 +493,15 @@ void DesktopProgram::handleKey(const SDL_KeyboardEvent& key) {
             SDL_SetWindowFullscreen(window_, fullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
             break;
         }
-        case SDLK_F12: screenshotPath_ = screenshotName(); break;
+        case SDLK_F12:
+            screenshotPath_ = screenshotName();
+            screenshotCompression_ = engine::PngCompression::Small;
+            break;
         default: break;
     }
 }
 
-LifecycleChange lifecycleChangeFor(Uint8 windowEvent, Uint32 windowFlags) {
+LifecycleChange lifecycleChangeFor(Uint8 windowEvent, Uint32 windowFlags, bool screenLocked) {
     switch (windowEvent) {
         // Only a window out of sight is the background: a visible one keeps playing while another
         // window has the focus, as a phone's game does under a notification shade.
@@ -502,15 +510,30 @@ LifecycleChange lifecycleChangeFor(Uint8 windowEvent, Uint32 windowFlags) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
-            return windowFlags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN) ? LifecycleChange::None
-                                                                            : LifecycleChange::Foreground;
+            return inSight(windowFlags) && !screenLocked ? LifecycleChange::Foreground : LifecycleChange::None;
         default: return LifecycleChange::None;
     }
 }
 
+LifecycleChange lifecycleChangeForLock(bool locked, Uint32 windowFlags) {
+    if (locked) return LifecycleChange::Background;
+    return inSight(windowFlags) ? LifecycleChange::Foreground : LifecycleChange::None;
+}
+
 void DesktopProgram::handleWindowEvent(const SDL_WindowEvent& window) {
     if (window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateFrameSize();
-    switch (lifecycleChangeFor(window.event, SDL_GetWindowFlags(window_))) {
+    follow(lifecycleChangeFor(window.event, SDL_GetWindowFlags(window_), screenLocked_));
+}
+
+void DesktopProgram::handleScreenLock(bool locked) {
+    if (locked == screenLocked_) return;
+    screenLocked_ = locked;
+    engine::logInfo(locked ? "the screen is locked" : "the screen is unlocked");
+    follow(lifecycleChangeForLock(locked, SDL_GetWindowFlags(window_)));
+}
+
+void DesktopProgram::follow(LifecycleChange change) {
+    switch (change) {
         case LifecycleChange::Background: enterBackground(); break;
         case LifecycleChange::Foreground: enterForeground(); break;
         case LifecycleChange::None: break;

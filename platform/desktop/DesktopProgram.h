@@ -9,11 +9,13 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Ref.h"
+#include "engine/render/FrameCapture.h"
 #include "engine/render/Renderer.h"
 #include "platform/desktop/CommandLine.h"
 #include "platform/desktop/DataFolderLock.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/Script.h"
+#include "platform/desktop/ScreenLockWatch.h"
 #include "platform/desktop/SdlMixerAudioEngine.h"
 #include "platform/desktop/ShakeInput.h"
 #include "platform/host/DesktopHost.h"
@@ -22,9 +24,12 @@ namespace desktop {
 
 enum class LifecycleChange { None, Background, Foreground };
 // What a window event means for the game, given the window's flags after it: a minimised or
-// hidden window is the background, its coming back into sight the foreground; the focus alone
-// changes nothing.
-LifecycleChange lifecycleChangeFor(Uint8 windowEvent, Uint32 windowFlags);
+// hidden window is the background, its coming back into sight the foreground unless the screen is
+// locked; the focus alone changes nothing.
+LifecycleChange lifecycleChangeFor(Uint8 windowEvent, Uint32 windowFlags, bool screenLocked);
+// What the screen locker's news means: a locked screen is the background, its unlocking the
+// foreground when the window is in sight.
+LifecycleChange lifecycleChangeForLock(bool locked, Uint32 windowFlags);
 
 // Everything around the game on the desktop: SDL, the window with its OpenGL ES 2.0 context,
 // the renderer, sound, the platform services, the host services, the game's application object
@@ -79,6 +84,8 @@ private:
     void handleEvent(const SDL_Event& event);
     void handleKey(const SDL_KeyboardEvent& key);
     void handleWindowEvent(const SDL_WindowEvent& window);
+    void handleScreenLock(bool locked);
+    void follow(LifecycleChange change);
     void handleFinger(const SDL_TouchFingerEvent& finger);
     void shakePhone(const char* cause);
     engine::Vec2 windowToPixels(int x, int y) const;
@@ -96,6 +103,8 @@ private:
     Uint64 startCounter_ = 0;
 
     bool inBackground_ = false;
+    bool screenLocked_ = false;
+    std::unique_ptr<ScreenLockWatch> screenLock_;
     bool windowTurned_ = false;
     bool musicPausedForBackground_ = false;
 
@@ -111,6 +120,7 @@ private:
 
     // The frame being drawn is saved here when set.
     std::string screenshotPath_;
+    engine::PngCompression screenshotCompression_ = engine::PngCompression::Small;
     bool screenshotSaved_ = false;
 };
 

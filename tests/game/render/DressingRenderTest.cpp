@@ -109,7 +109,8 @@ protected:
         std::optional<engine::FrameImage> frame = engine::captureFrame();
         EXPECT_TRUE(frame) << name;
         if (!frame) return {};
-        EXPECT_TRUE(engine::writePng(*frame, (folder / (name + ".png")).string()));
+        EXPECT_TRUE(
+            engine::writePng(*frame, (folder / (name + ".png")).string(), engine::PngCompression::Fast));
         return *frame;
     }
 

@@ -30,7 +30,7 @@ TEST_F(PuppetRenderTest, PetSectionsMoveThePicture) {
             std::optional<engine::FrameImage> frame = engine::captureFrame();
             ASSERT_TRUE(frame);
             const std::string name = std::string(section) + "_" + std::to_string(moment) + ".png";
-            EXPECT_TRUE(engine::writePng(*frame, (folder / name).string()));
+            EXPECT_TRUE(engine::writePng(*frame, (folder / name).string(), engine::PngCompression::Fast));
             // The pet stands at the centre.
             EXPECT_NE(frame->pixel(270, 480), (engine::Color4B{0, 0, 0, 255})) << name;
             pictures.push_back(frame->rgba);

@@ -54,7 +54,7 @@ protected:
         ASSERT_TRUE(frame);
         const std::filesystem::path folder = testing_support::screenshotFolder(folder_);
         const std::string name = what + "-" + GetParam().name + "-" + GetParam().language + ".png";
-        EXPECT_TRUE(engine::writePng(*frame, (folder / name).string()));
+        EXPECT_TRUE(engine::writePng(*frame, (folder / name).string(), engine::PngCompression::Fast));
     }
 
 private:

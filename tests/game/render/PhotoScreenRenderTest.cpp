@@ -81,7 +81,7 @@ protected:
         EXPECT_TRUE(frame);
         const std::filesystem::path folder = testing_support::screenshotFolder("photo-screenshots");
         if (!frame) return {};
-        EXPECT_TRUE(engine::writePng(*frame, (folder / name).string()));
+        EXPECT_TRUE(engine::writePng(*frame, (folder / name).string(), engine::PngCompression::Fast));
         return *frame;
     }
 

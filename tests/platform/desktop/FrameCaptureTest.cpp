@@ -18,13 +18,17 @@ TEST(FrameCapture, WritesTheTopRowFirstAndOpaque) {
     const std::string path =
         (std::filesystem::temp_directory_path() / ("tobble-capture-" + std::to_string(getpid()) + ".png"))
             .string();
-    ASSERT_TRUE(engine::writePng(image, path));
-    const PngFile decoded = PngFile::read(path);
-    std::filesystem::remove(path);
-    ASSERT_EQ(decoded.width, 2);
-    ASSERT_EQ(decoded.height, 2);
-    EXPECT_EQ(decoded.rgba, (std::vector<std::uint8_t>{0, 0, 255, 255, 255, 255, 255, 255,  //
-                                                       255, 0, 0, 255, 0, 255, 0, 255}));
+    for (const engine::PngCompression compression :
+         {engine::PngCompression::Small, engine::PngCompression::Fast}) {
+        SCOPED_TRACE(compression == engine::PngCompression::Small ? "small" : "fast");
+        ASSERT_TRUE(engine::writePng(image, path, compression));
+        const PngFile decoded = PngFile::read(path);
+        std::filesystem::remove(path);
+        ASSERT_EQ(decoded.width, 2);
+        ASSERT_EQ(decoded.height, 2);
+        EXPECT_EQ(decoded.rgba, (std::vector<std::uint8_t>{0, 0, 255, 255, 255, 255, 255, 255,  //
+                                                           255, 0, 0, 255, 0, 255, 0, 255}));
+    }
 }
 
 TEST(FrameCapture, RefusesWhatItCannotDoWithALogLine) {

@@ -18,25 +18,40 @@ struct WindowEventCase {
     const char* what;
     Uint8 event;
     Uint32 flags;
+    bool screenLocked;
     LifecycleChange change;
 };
 
 TEST(WindowLifecycle, OnlyAWindowOutOfSightIsTheBackground) {
     const WindowEventCase cases[] = {
-        {"another window takes the focus", SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOW_SHOWN,
+        {"another window takes the focus", SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOW_SHOWN, false,
          LifecycleChange::None},
-        {"the focus comes back", SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOW_SHOWN, LifecycleChange::None},
-        {"minimised", SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOW_MINIMIZED, LifecycleChange::Background},
-        {"hidden", SDL_WINDOWEVENT_HIDDEN, SDL_WINDOW_HIDDEN, LifecycleChange::Background},
-        {"restored", SDL_WINDOWEVENT_RESTORED, SDL_WINDOW_SHOWN, LifecycleChange::Foreground},
-        {"shown again", SDL_WINDOWEVENT_SHOWN, SDL_WINDOW_SHOWN, LifecycleChange::Foreground},
-        {"exposed while still minimised", SDL_WINDOWEVENT_EXPOSED, SDL_WINDOW_MINIMIZED,
+        {"the focus comes back", SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOW_SHOWN, false,
          LifecycleChange::None},
+        {"minimised", SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOW_MINIMIZED, false, LifecycleChange::Background},
+        {"hidden", SDL_WINDOWEVENT_HIDDEN, SDL_WINDOW_HIDDEN, false, LifecycleChange::Background},
+        {"restored", SDL_WINDOWEVENT_RESTORED, SDL_WINDOW_SHOWN, false, LifecycleChange::Foreground},
+        {"shown again", SDL_WINDOWEVENT_SHOWN, SDL_WINDOW_SHOWN, false, LifecycleChange::Foreground},
+        {"exposed while still minimised", SDL_WINDOWEVENT_EXPOSED, SDL_WINDOW_MINIMIZED, false,
+         LifecycleChange::None},
+        {"restored behind a locked screen", SDL_WINDOWEVENT_RESTORED, SDL_WINDOW_SHOWN, true,
+         LifecycleChange::None},
+        {"minimised behind a locked screen", SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOW_MINIMIZED, true,
+         LifecycleChange::Background},
     };
     for (const WindowEventCase& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(desktop::lifecycleChangeFor(c.event, c.flags), c.change);
+        EXPECT_EQ(desktop::lifecycleChangeFor(c.event, c.flags, c.screenLocked), c.change);
     }
+}
+
+TEST(WindowLifecycle, ALockedScreenIsTheBackgroundUntilItIsUnlockedOverAWindowInSight) {
+    EXPECT_EQ(desktop::lifecycleChangeForLock(true, SDL_WINDOW_SHOWN), LifecycleChange::Background);
+    EXPECT_EQ(desktop::lifecycleChangeForLock(true, SDL_WINDOW_MINIMIZED), LifecycleChange::Background);
+    EXPECT_EQ(desktop::lifecycleChangeForLock(false, SDL_WINDOW_SHOWN), LifecycleChange::Foreground);
+    EXPECT_EQ(desktop::lifecycleChangeForLock(false, SDL_WINDOW_SHOWN | SDL_WINDOW_MINIMIZED),
+              LifecycleChange::None);
+    EXPECT_EQ(desktop::lifecycleChangeForLock(false, SDL_WINDOW_HIDDEN), LifecycleChange::None);
 }
 
 TEST(Window, WithNoDisplayTheProgramSaysSoInsteadOfRunningInvisibly) {
@@ -65,12 +80,15 @@ TEST(Window, OnADesktopTheWindowHasTheGamesClassAndIcon) {
         "id=$(timeout 60 xdotool search --sync --onlyvisible --classname com.pexund.Tobble | head -n 1); "
         "xprop -id \"$id\" WM_CLASS; xprop -id \"$id\" _NET_WM_ICON | head -c 120; echo; "
         "kill -TERM $game; wait $game; echo \"game ended $?\"; kill $wm";
-    const auto run =
-        runCommand("cd '" + folder.string() + "' && xvfb-run -a -s '-screen 0 1280x1024x24' dbus-run-session -- sh -c '" + [&] {
-            std::string escaped;
-            for (char c : session) escaped += c == '\'' ? std::string("'\\''") : std::string(1, c);
-            return escaped;
-        }() + "'");
+    const auto run = runCommand("cd '" + folder.string() +
+                                "' && xvfb-run -a -s '-screen 0 1280x1024x24' dbus-run-session -- sh -c '" +
+                                [&] {
+                                    std::string escaped;
+                                    for (char c : session)
+                                        escaped += c == '\'' ? std::string("'\\''") : std::string(1, c);
+                                    return escaped;
+                                }() +
+                                "'");
     fs::remove_all(folder);
     EXPECT_NE(run.output.find("WM_CLASS(STRING) = \"com.pexund.Tobble\", \"com.pexund.Tobble\""),
               std::string::npos)

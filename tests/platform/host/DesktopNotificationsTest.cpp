@@ -1,11 +1,6 @@
 #include <gio/gio.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <future>
 #include <mutex>
 #include <string>
@@ -14,11 +9,11 @@
 
 #include "platform/host/DesktopNotifications.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/ProgramRun.h"
+#include "tests/support/ScopedVariable.h"
+#include "tests/support/SessionBus.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using host::DesktopNotifications;
 
 constexpr const char* kInterface = R"(<node><interface name='org.freedesktop.Notifications'>
@@ -130,51 +125,27 @@ private:
 class DesktopNotificationsTest : public testing::Test {
 protected:
     DesktopNotificationsTest() {
-        folder_ = fs::temp_directory_path() / ("tobble-bus-" + std::to_string(getpid()));
-        fs::create_directories(folder_);
-        address_ = "unix:path=" + (folder_ / "bus").string();
-        const auto started =
-            testing_support::runCommand("dbus-daemon --session --fork --print-pid=1 --address=" + address_);
-        daemon_ = std::atoi(started.output.c_str());
-        // Up to ten seconds for the socket: a loaded machine may be slow to start the daemon.
-        for (int tries = 0; tries < 500 && !fs::exists(folder_ / "bus"); ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
         context_ = g_main_context_new();
         loop_ = g_main_loop_new(context_, false);
         std::promise<void> ready;
         thread_ = std::thread([this, &ready] {
             g_main_context_push_thread_default(context_);
-            service_ = std::make_unique<FakeNotificationService>(address_);
+            service_ = std::make_unique<FakeNotificationService>(bus_.address());
             ready.set_value();
             g_main_loop_run(loop_);
             service_.reset();
             g_main_context_pop_thread_default(context_);
         });
         ready.get_future().wait();
-        previousBus_ = std::getenv("DBUS_SESSION_BUS_ADDRESS") ? std::getenv("DBUS_SESSION_BUS_ADDRESS") : "";
-        setenv("DBUS_SESSION_BUS_ADDRESS", address_.c_str(), 1);
     }
     ~DesktopNotificationsTest() override {
         g_main_loop_quit(loop_);
         thread_.join();
         g_main_loop_unref(loop_);
         g_main_context_unref(context_);
-        if (daemon_ > 0) kill(daemon_, SIGTERM);
-        // The daemon takes its socket away as it goes.
-        std::error_code error;
-        fs::remove_all(folder_, error);
-        if (previousBus_.empty()) {
-            unsetenv("DBUS_SESSION_BUS_ADDRESS");
-        } else {
-            setenv("DBUS_SESSION_BUS_ADDRESS", previousBus_.c_str(), 1);
-        }
     }
 
-    fs::path folder_;
-    std::string address_;
-    std::string previousBus_;
-    pid_t daemon_ = 0;
+    testing_support::SessionBus bus_;
     GMainContext* context_ = nullptr;
     GMainLoop* loop_ = nullptr;
     std::thread thread_;
@@ -182,7 +153,7 @@ protected:
 };
 
 TEST_F(DesktopNotificationsTest, ANotificationReachesTheDesktopsServiceOnTheSessionBus) {
-    ASSERT_GT(daemon_, 0) << "dbus-daemon started";
+    ASSERT_TRUE(bus_.isRunning());
     ASSERT_EQ(service_->problem(), "");
     testing_support::LogCapture log;
     {
@@ -205,22 +176,13 @@ TEST_F(DesktopNotificationsTest, ANotificationReachesTheDesktopsServiceOnTheSess
 }
 
 TEST(DesktopNotificationsWithoutABus, TheNotificationGoesToTheLog) {
-    const std::string bus =
-        std::getenv("DBUS_SESSION_BUS_ADDRESS") ? std::getenv("DBUS_SESSION_BUS_ADDRESS") : "";
-    const std::string runtime = std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
-    unsetenv("DBUS_SESSION_BUS_ADDRESS");
-    setenv("XDG_RUNTIME_DIR", "/nonexistent", 1);
+    const testing_support::ScopedVariable noBus("DBUS_SESSION_BUS_ADDRESS", nullptr);
+    const testing_support::ScopedVariable noRuntimeFolder("XDG_RUNTIME_DIR", "/nonexistent");
     testing_support::LogCapture log;
     DesktopNotifications().post("Tobble", "Tobble is hungry. Time for a snack!");
     EXPECT_TRUE(log.contains("no session bus"));
     EXPECT_TRUE(log.contains("Tobble is hungry. Time for a snack!"));
     EXPECT_EQ(log.problemCount(), 0u);
-    if (!bus.empty()) setenv("DBUS_SESSION_BUS_ADDRESS", bus.c_str(), 1);
-    if (runtime.empty()) {
-        unsetenv("XDG_RUNTIME_DIR");
-    } else {
-        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-    }
 }
 
 }  // namespace

@@ -96,7 +96,8 @@ protected:
         std::optional<engine::FrameImage> frame = engine::captureFrame();
         EXPECT_TRUE(frame);
         if (!frame) return {};
-        engine::writePng(*frame, (testing_support::screenshotFolder("jni-screenshots") / name).string());
+        engine::writePng(*frame, (testing_support::screenshotFolder("jni-screenshots") / name).string(),
+                         engine::PngCompression::Fast);
         return *frame;
     }
 
