@@ -38,6 +38,7 @@
 #include "tests/support/ProgramRun.h"
 #include "tests/support/SavedGame.h"
 #include "tests/support/ScriptRecorder.h"
+#include "tests/support/program/ScriptCommands.h"
 
 namespace {
 
@@ -76,10 +77,7 @@ constexpr long kSeed = 2026;
 constexpr std::int64_t kClockStart = 1800000000;
 constexpr int kEggTapsLeft = 2;
 using Recorder = testing_support::ScriptRecorder;
-
-engine::Vec2 worldPointOf(const engine::Node* node) {
-    return node->parent() ? node->parent()->convertToWorldSpace(node->position()) : node->position();
-}
+using testing_support::worldPointOf;
 
 template <typename Screen>
 Screen* runningScreen() {

@@ -24,6 +24,7 @@
 #include "tests/support/GameFolder.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/ScriptRecorder.h"
+#include "tests/support/program/ScriptCommands.h"
 
 namespace {
 
@@ -81,10 +82,7 @@ protected:
 };
 
 using Player = testing_support::ScriptRecorder;
-
-engine::Vec2 worldPointOf(const engine::Node* node) {
-    return node->parent() ? node->parent()->convertToWorldSpace(node->position()) : node->position();
-}
+using testing_support::worldPointOf;
 
 engine::Vec2 entryPoint(const std::string& title) {
     for (const auto& entry : MainmenuLayer::shared()->gameIcons()) {

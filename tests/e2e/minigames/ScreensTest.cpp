@@ -25,9 +25,10 @@ using Kind = desktop::ScriptCommand::Kind;
 
 using Screen = testing_support::Device;
 using testing_support::nameOf;
+using testing_support::worldPointOf;
 
 // The game's clock, moved on by the frames alone, so that "today" is the same day in every run.
-constexpr std::int64_t kClockStart = 1800000000;
+constexpr std::int64_t kScreensClockStart = 1800000000;
 
 // A player past the tutorial in the living room, today's gift taken, at level 1.
 void writeFinishedTutorial(const fs::path& data) {
@@ -37,12 +38,8 @@ void writeFinishedTutorial(const fs::path& data) {
                     .set(savedstate::LEVEL, 1)
                     .set(savedstate::LAST_LEVEL, 1)
                     .set(savedstate::LEVEL_UP_AFTER_TUTORIAL_SHOWN, true)
-                    .set(savedstate::LAST_TIME_DAILY_REWARD_GIVEN, static_cast<int>(kClockStart))
+                    .set(savedstate::LAST_TIME_DAILY_REWARD_GIVEN, static_cast<int>(kScreensClockStart))
                     .writeTo(data));
-}
-
-engine::Vec2 worldPointOf(const engine::Node* node) {
-    return node->parent() ? node->parent()->convertToWorldSpace(node->position()) : node->position();
 }
 
 // Every mini-game screen on one device and in one language, drawn and saved: the menu, each panel
@@ -95,7 +92,7 @@ TEST_P(MiniGameScreens, EveryScreenOfTheGamesIsDrawn) {
     options.seeded = true;
     options.seed = 11;
     options.clocked = true;
-    options.clockStart = kClockStart;
+    options.clockStart = kScreensClockStart;
     desktop::DesktopProgram program(options);
     ASSERT_TRUE(program.start());
     player_ = std::make_unique<desktop::ScriptPlayer>(program, engine::Director::shared());

@@ -10,23 +10,14 @@
 #include "engine/action/IntervalActions.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
+#include "tests/engine/action/RunningScene.h"
 #include "tests/support/Harness.h"
 
 namespace {
 
+using action_test::RunningScene;
 using engine::Node;
 using engine::Vec2;
-
-struct Running {
-    testing_support::Harness harness;
-    engine::Scene* scene = engine::Scene::create();
-    Running() { harness.director().runWithScene(scene); }
-    Node* addNode() {
-        Node* node = Node::create();
-        scene->addChild(node);
-        return node;
-    }
-};
 
 struct LeafCase {
     std::string name;
@@ -99,7 +90,7 @@ TEST(ActionLibrary, HalfSecondLeafActionsReachTheirEndOnTheFifteenthStep) {
     };
     for (const LeafCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Running world;
+        RunningScene world;
         Node* node = world.addNode();
         c.setUp(node);
         node->runAction(c.make());
@@ -121,7 +112,7 @@ TEST(ActionLibrary, RotateToTakesTheShortWayAndEndsOnTheGivenAngle) {
     for (const Case& c :
          {Case{350, 10, 0}, Case{10, 350, 0}, Case{0, 270, 315}, Case{750, 60, 45}, Case{-90, 80, 355}}) {
         SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
-        Running world;
+        RunningScene world;
         Node* node = world.addNode();
         node->setRotation(c.from);
         node->runAction(engine::RotateTo::create(1, c.to));
@@ -134,7 +125,7 @@ TEST(ActionLibrary, RotateToTakesTheShortWayAndEndsOnTheGivenAngle) {
 }
 
 TEST(ActionLibrary, ByActionsChangeTheValueTheTargetHasWhenTheyStart) {
-    Running world;
+    RunningScene world;
     Node* node = world.addNode();
     node->setPosition(10, 10);
     node->setRotation(10);
@@ -152,7 +143,7 @@ TEST(ActionLibrary, ByActionsChangeTheValueTheTargetHasWhenTheyStart) {
 TEST(ActionLibrary, BlinkTogglesAndGivesBackTheVisibilityItStartedWith) {
     for (bool visibleAtStart : {true, false}) {
         SCOPED_TRACE(visibleAtStart);
-        Running world;
+        RunningScene world;
         Node* node = world.addNode();
         node->setVisible(visibleAtStart);
         node->runAction(engine::Blink::create(1, 5));
@@ -167,7 +158,7 @@ TEST(ActionLibrary, BlinkTogglesAndGivesBackTheVisibilityItStartedWith) {
         EXPECT_EQ(node->numberOfRunningActions(), 0u);
         EXPECT_EQ(node->isVisible(), visibleAtStart);
     }
-    Running world;
+    RunningScene world;
     Node* stopped = world.addNode();
     stopped->runAction(engine::Blink::create(1, 5));
     world.harness.step();
@@ -185,7 +176,7 @@ struct Counted : Node {
 int Counted::alive = 0;
 
 TEST(ActionLibrary, RemoveSelfInsideASequenceEndsItAndFreesAnUnheldTarget) {
-    Running world;
+    RunningScene world;
     int before = 0, after = 0;
     auto* kept = engine::createAutoreleased<Counted>();
     engine::Retained<Counted> holder(kept);
@@ -208,7 +199,7 @@ TEST(ActionLibrary, RemoveSelfInsideASequenceEndsItAndFreesAnUnheldTarget) {
 }
 
 TEST(ActionLibrary, InstantVisibilityActionsAndCallFuncRunOnceAtTheirPlace) {
-    Running world;
+    RunningScene world;
     Node* node = world.addNode();
     std::vector<bool> seen;
     auto record = [&] { seen.push_back(node->isVisible()); };
@@ -254,7 +245,7 @@ TEST(ActionLibrary, EveryEaseRunsFromZeroToExactlyOneThroughItsCurve) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Running world;
+        RunningScene world;
         engine::Retained<ProgressProbe> probe(engine::createAutoreleased<ProgressProbe>(0.5f));
         engine::EaseAction* eased = c.wrap(probe);
         ASSERT_NE(eased, nullptr);
@@ -272,7 +263,7 @@ TEST(ActionLibrary, EveryEaseRunsFromZeroToExactlyOneThroughItsCurve) {
 }
 
 TEST(ActionLibrary, OvershootingEaseHoldsOpacityAtFullInsteadOfWrappingAround) {
-    Running world;
+    RunningScene world;
     Node* node = world.addNode();
     node->setOpacity(0);
     node->runAction(engine::EaseBackOut::create(engine::FadeIn::create(0.5f)));

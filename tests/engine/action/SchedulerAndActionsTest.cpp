@@ -6,14 +6,16 @@
 #include "engine/action/Action.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
+#include "tests/engine/action/RunningScene.h"
 #include "tests/support/Harness.h"
 
 namespace {
 
+using action_test::RunningScene;
 using engine::Node;
 
 // Records the frame on which it reaches each progress value.
-struct ProgressProbe : engine::FiniteTimeAction {
+struct ProgressLogProbe : engine::FiniteTimeAction {
     std::vector<float>* seen = nullptr;
     bool init(float seconds, std::vector<float>* out) {
         setDuration(seconds);
@@ -23,23 +25,12 @@ struct ProgressProbe : engine::FiniteTimeAction {
     void update(float progress) override { seen->push_back(progress); }
 };
 
-ProgressProbe* probe(float seconds, std::vector<float>* seen) {
-    return engine::createAutoreleased<ProgressProbe>(seconds, seen);
+ProgressLogProbe* probe(float seconds, std::vector<float>* seen) {
+    return engine::createAutoreleased<ProgressLogProbe>(seconds, seen);
 }
 
-struct Running {
-    testing_support::Harness harness;
-    engine::Scene* scene = engine::Scene::create();
-    Running() { harness.director().runWithScene(scene); }
-    Node* addNode() {
-        Node* node = Node::create();
-        scene->addChild(node);
-        return node;
-    }
-};
-
 TEST(Scheduler, UpdatesRunByPriorityLowerFirstThenTimers) {
-    Running world;
+    RunningScene world;
     std::vector<std::string> order;
     Node* late = world.addNode();
     Node* early = world.addNode();
@@ -57,7 +48,7 @@ TEST(Scheduler, UpdatesRunByPriorityLowerFirstThenTimers) {
 }
 
 TEST(Scheduler, TimersKeepIntervalsAndCanBeUnscheduledFromInside) {
-    Running world;
+    RunningScene world;
     Node* node = world.addNode();
     int halfSecondTicks = 0, onceCalls = 0;
     node->schedule([&](float) { ++halfSecondTicks; }, 0.5f, "half");
@@ -77,7 +68,7 @@ TEST(Scheduler, TimersKeepIntervalsAndCanBeUnscheduledFromInside) {
 }
 
 TEST(Scheduler, PausedTargetsWaitAndResume) {
-    Running world;
+    RunningScene world;
     Node* node = world.addNode();
     int ticks = 0;
     node->schedule([&](float) { ++ticks; }, 0, "tick");
@@ -90,7 +81,7 @@ TEST(Scheduler, PausedTargetsWaitAndResume) {
 }
 
 TEST(Actions, HalfSecondActionEndsOnTheFifteenthStepAtThirtyFps) {
-    Running world;
+    RunningScene world;
     std::vector<float> seen;
     Node* node = world.addNode();
     node->runAction(probe(0.5f, &seen));
@@ -104,7 +95,7 @@ TEST(Actions, HalfSecondActionEndsOnTheFifteenthStepAtThirtyFps) {
 }
 
 TEST(Actions, SequenceRunsInOrderIncludingInstantActionsAtTheirTime) {
-    Running world;
+    RunningScene world;
     std::vector<float> first, instant, last;
     Node* node = world.addNode();
     node->runAction(engine::Sequence::create({probe(0.2f, &first), probe(0, &instant), probe(0.1f, &last)}));
@@ -118,7 +109,7 @@ TEST(Actions, SequenceRunsInOrderIncludingInstantActionsAtTheirTime) {
 }
 
 TEST(Actions, RepeatSpawnAndRepeatForeverFinishEveryRound) {
-    Running world;
+    RunningScene world;
     std::vector<float> repeated, shortOne, longOne, forever;
     Node* node = world.addNode();
     node->runAction(engine::Repeat::create(probe(0.1f, &repeated), 3));
@@ -139,7 +130,7 @@ struct StopAll : engine::FiniteTimeAction {
 };
 
 TEST(Actions, AnActionMayStopAllActionsOfItsTargetFromInside) {
-    Running world;
+    RunningScene world;
     std::vector<float> other;
     Node* node = world.addNode();
     node->runAction(engine::Sequence::create({engine::createAutoreleased<StopAll>(), probe(1, &other)}));
@@ -150,7 +141,7 @@ TEST(Actions, AnActionMayStopAllActionsOfItsTargetFromInside) {
 }
 
 TEST(Actions, SpeedScalesTime) {
-    Running world;
+    RunningScene world;
     std::vector<float> seen;
     Node* node = world.addNode();
     node->runAction(engine::Speed::create(probe(1, &seen), 2));

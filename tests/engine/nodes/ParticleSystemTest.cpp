@@ -13,8 +13,8 @@ namespace {
 
 using engine::ParticleSystem;
 
-const std::string kFixtures = TOBBLE_TEST_FIXTURES;
-const std::string kPlist = kFixtures + "/particles.plist";
+const std::string kParticleFixtures = TOBBLE_TEST_FIXTURES;
+const std::string kPlist = kParticleFixtures + "/particles.plist";
 
 // The fixture: 20 particles living 2 s each, so 10 a second, flying up at 30 points a second under
 // a gravity of -10, fading from alpha 1 to 0 and turning from 0 to 90 degrees over their lives.
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ParticleSystem, AMissingOrMalformedFileGivesNoSystemAndOneWarning) {
     testing_support::Harness harness;
-    for (const std::string& path : {kFixtures + "/absent.plist", kFixtures + "/font.fnt"}) {
+    for (const std::string& path : {kParticleFixtures + "/absent.plist", kParticleFixtures + "/font.fnt"}) {
         testing_support::LogCapture log;
         EXPECT_EQ(ParticleSystem::create(path), nullptr);
         EXPECT_EQ(log.problemCount(), 1u) << path;

@@ -15,7 +15,7 @@ using engine::ScrollView;
 using engine::Vec2;
 
 constexpr Vec2 kCorner{50, 100};
-constexpr engine::Size kWindow{400, 120};
+constexpr engine::Size kStripWindow{400, 120};
 
 // A sideways window onto a strip of `width` points with a 60 × 60 button every 100 points
 // (centres at 50, 150, ...), each counting its presses.
@@ -26,9 +26,9 @@ struct Strip {
 
     explicit Strip(float width) {
         engine::Scene* scene = engine::Scene::create();
-        view = ScrollView::create(kWindow, ScrollView::Direction::Horizontal);
+        view = ScrollView::create(kStripWindow, ScrollView::Direction::Horizontal);
         view->setPosition(kCorner);
-        view->setContainerSize({width, kWindow.height});
+        view->setContainerSize({width, kStripWindow.height});
         engine::Menu* menu = engine::Menu::create();
         menu->setPosition(0, 0);
         for (int n = 0; n * 100 < width; ++n) {
@@ -53,7 +53,7 @@ struct Strip {
 TEST(SidewaysScrollView, FollowsTheFingerAcrossAndSpringsBackAtBothEnds) {
     Strip s(1000);
     EXPECT_FLOAT_EQ(s.view->maxOffset(), 0);
-    EXPECT_FLOAT_EQ(s.view->minOffset(), kWindow.width - 1000);
+    EXPECT_FLOAT_EQ(s.view->minOffset(), kStripWindow.width - 1000);
     // Up and down do not move a sideways strip.
     s.harness.drag({250, 120}, {250, 200}, 0.2f);
     s.harness.wait(1);

@@ -26,8 +26,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(BedroomTest, TheLampPutsThePetToSleepUnderTheShadeAndWakesIt) {
     openBedroom();
     EXPECT_FALSE(bedroom()->isShadeShown());
@@ -97,4 +95,5 @@ TEST_F(BedroomTest, LeavingForAnotherRoomWakesThePet) {
     EXPECT_FALSE(sleeping());
 }
 
+}  // namespace
 }  // namespace room_test

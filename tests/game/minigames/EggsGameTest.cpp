@@ -24,15 +24,12 @@ namespace {
 
 using common::indicator::IndicatorType;
 using layer::LayerType;
+using minigame_test::meterValue;
 
 class StandInKitchen : public engine::Layer {
 public:
     static StandInKitchen* create() { return engine::createAutoreleased<StandInKitchen>(); }
 };
-
-double meterValue(IndicatorType type) {
-    return logic::indicator::IndicatorManager::shared()->getIndicatorForType(type)->getValue();
-}
 
 class EggsGameTest : public minigame_test::MiniGameTest {
 protected:

@@ -21,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using common::indicator::IndicatorType;
 using layer::LayerType;
+using minigame_test::meterValue;
 
 // Writes down the host calls by name and text, and says whether the promoted app is installed.
 class RecordingHost : public bridge::Host {
@@ -46,10 +47,6 @@ class StandInRoom : public engine::Layer {
 public:
     static StandInRoom* create() { return engine::createAutoreleased<StandInRoom>(); }
 };
-
-double meterValue(IndicatorType type) {
-    return logic::indicator::IndicatorManager::shared()->getIndicatorForType(type)->getValue();
-}
 
 class MenuTest : public minigame_test::MiniGameTest {
 protected:

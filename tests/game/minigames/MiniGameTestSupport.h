@@ -12,6 +12,7 @@
 #include "game/app/LocalizationManager.h"
 #include "game/logic/Coins.h"
 #include "game/logic/LevelData.h"
+#include "game/logic/indicator/IndicatorManager.h"
 #include "game/minigames/BloppoGrid.h"
 #include "game/minigames/MiniGame.h"
 #include "tests/support/Harness.h"
@@ -39,6 +40,11 @@ inline void paint(BloppoGrid& grid, std::initializer_list<std::vector<int>> rows
         }
         --row;
     }
+}
+
+// Where one of the pet's meters stands now.
+inline double meterValue(common::indicator::IndicatorType type) {
+    return logic::indicator::IndicatorManager::shared()->getIndicatorForType(type)->getValue();
 }
 
 // A headless engine on a fresh saved game, with a running scene to put screens in.

@@ -26,11 +26,14 @@
 #include "game/utility/UI.h"
 #include "game/utility/Util.h"
 #include "tests/game/location/RoomTestSupport.h"
+#include "tests/game/shop/ShopScreenTest.h"
 
 namespace {
 
 using layer::LayerType;
 using room_test::RoomTest;
+using shop_test::centreOf;
+using shop_test::shownWithAncestors;
 
 // Experience at which levels 3 and 4 begin (levelup/data.plist).
 constexpr int kLevel3Exp = 50;
@@ -72,13 +75,6 @@ std::vector<std::string> labelsIn(engine::Node* node) {
     return texts;
 }
 
-bool shownWithAncestors(const engine::Node* node) {
-    for (; node; node = node->parent()) {
-        if (!node->isVisible()) return false;
-    }
-    return true;
-}
-
 // The shown buttons in a node.
 std::vector<engine::MenuItem*> buttonsIn(engine::Node* node) {
     std::vector<engine::MenuItem*> buttons;
@@ -96,11 +92,6 @@ engine::MenuItem* buttonWith(engine::Node* screen, const std::string& text) {
         if (!texts.empty() && texts.front() == text) return item;
     }
     return nullptr;
-}
-
-engine::Vec2 centreOf(const engine::Node* node) {
-    const engine::Size size = node->contentSize();
-    return node->convertToWorldSpace({size.width / 2, size.height / 2});
 }
 
 // The game from its launch, past the tutorial in the kitchen, the shop one tap away.

@@ -8,6 +8,7 @@
 #include "game/app/LocalizationManager.h"
 #include "platform/host/NeedNotifier.h"
 #include "platform/host/UpdaterService.h"
+#include "tests/platform/host/UpdaterClock.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SavedStateSandbox.h"
@@ -18,8 +19,8 @@ using host::NeedNotifier;
 using host::UpdaterService;
 using localization::LanguageType;
 
-constexpr std::int64_t kStart = 1767261600;
-constexpr std::int64_t kHour = 3600;
+using host_test::kHour;
+using host_test::kStart;
 
 // The updater service on a fixed clock, with the game hidden and what it posts written down.
 class NeedNotificationTest : public testing::Test {

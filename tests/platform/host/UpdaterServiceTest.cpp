@@ -9,6 +9,7 @@
 #include "engine/data/SettingsStore.h"
 #include "game/app/SavedState.h"
 #include "platform/host/UpdaterService.h"
+#include "tests/platform/host/UpdaterClock.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SavedStateSandbox.h"
@@ -17,8 +18,8 @@ namespace {
 
 using host::UpdaterService;
 
-constexpr std::int64_t kStart = 1767261600;  // a Thursday morning
-constexpr std::int64_t kHour = 3600;
+using host_test::kHour;
+using host_test::kStart;
 
 constexpr const char* kFun = "FUN_INDICATOR_DOUBLE";
 constexpr const char* kSatiety = "SATIETY_INDICATOR_DOUBLE";

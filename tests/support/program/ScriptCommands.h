@@ -2,6 +2,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/director/Director.h"
+#include "engine/scene/Node.h"
 #include "platform/desktop/Script.h"
 
 namespace testing_support {
@@ -24,6 +25,11 @@ inline desktop::ScriptCommand inScreenPoints(desktop::ScriptCommand command) {
     command.point = screenPoint(command.point);
     command.to = screenPoint(command.to);
     return command;
+}
+
+// Where a live node stands in the running screen's design: the point a tap on it is picked at.
+inline engine::Vec2 worldPointOf(const engine::Node* node) {
+    return node->parent() ? node->parent()->convertToWorldSpace(node->position()) : node->position();
 }
 
 inline desktop::ScriptCommand waitCommand(float seconds) {
