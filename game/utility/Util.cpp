@@ -8,7 +8,7 @@ namespace utility {
 
 namespace {
 
-engine::Sprite* picture(const std::string& name, bool isNew) {
+engine::Sprite* starredPicture(const std::string& name, bool isNew) {
     engine::Sprite* sprite = engine::Sprite::create(fullPathForFilename(name));
     if (!sprite || !isNew) return sprite;
     if (engine::Sprite* star = engine::Sprite::create(fullPathForFilename(Util::NEW_ITEM_STAR_PICTURE))) {
@@ -27,6 +27,10 @@ void anchorToCenter(engine::Node* node) {
 
 void anchorToBottomLeft(engine::Node* node) {
     if (node) node->setAnchorPoint({0, 0});
+}
+
+engine::Sprite* packagePicture(const std::string& file) {
+    return engine::Sprite::create(fullPathForFilename(file));
 }
 
 engine::Node* Util::getChildByTag(int tag, engine::Node* root) {
@@ -50,11 +54,11 @@ engine::Color4B Util::getColor(unsigned rgb) {
 engine::MenuItemSprite* Util::createMenuItem(const std::string& normalPicture,
                                              const std::string& disabledPicture,
                                              engine::MenuCallback callback, bool isNew) {
-    engine::Sprite* normal = picture(normalPicture, isNew);
+    engine::Sprite* normal = starredPicture(normalPicture, isNew);
     if (!normal) return nullptr;
-    engine::Sprite* selected = picture(normalPicture, isNew);
+    engine::Sprite* selected = starredPicture(normalPicture, isNew);
     selected->setScale(SELECTED_PICTURE_SCALE);
-    return engine::MenuItemSprite::create(normal, selected, picture(disabledPicture, isNew),
+    return engine::MenuItemSprite::create(normal, selected, starredPicture(disabledPicture, isNew),
                                           std::move(callback));
 }
 
