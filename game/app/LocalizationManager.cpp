@@ -20,6 +20,8 @@ LanguageType languageTypeForCode(const std::string& code) {
 
 LanguageType deviceLanguage() { return languageTypeForCode(engine::platform().languageCode()); }
 
+bool deviceReadsRussian() { return deviceLanguage() == LanguageType::RUSSIAN; }
+
 LocalizationManager* LocalizationManager::shared() {
     static LocalizationManager instance;
     return &instance;
@@ -37,6 +39,10 @@ std::string LocalizationManager::getLocalizedString(const std::string& key) cons
     const engine::Value* text = texts_->find(key);
     if (!text || !text->isString()) return "";
     return text->asString();
+}
+
+std::string localized(const std::string& key) {
+    return LocalizationManager::shared()->getLocalizedString(key);
 }
 
 }  // namespace localization

@@ -14,6 +14,8 @@ enum class LanguageType { ENGLISH, RUSSIAN, OTHER };
 LanguageType languageTypeForCode(const std::string& code);
 // The device's language as the engine's platform reports it.
 LanguageType deviceLanguage();
+// Whether the device reads Russian, which some pictures carry their own texts for.
+bool deviceReadsRussian();
 
 // The texts the player reads, looked up by key in one dictionary per language.
 class LocalizationManager {
@@ -32,5 +34,8 @@ public:
 private:
     engine::Retained<engine::Dictionary> texts_;
 };
+
+// The shared manager's text for `key`.
+std::string localized(const std::string& key);
 
 }  // namespace localization

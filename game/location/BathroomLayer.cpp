@@ -17,17 +17,17 @@
 #include "game/logic/indicator/IndicatorMonitor.h"
 #include "game/utility/Util.h"
 
-using common::indicator::IndicatorType;
-using logic::animation::AnimationPlayer;
-using logic::indicator::IndicatorMonitor;
-
 bool BathroomLayer::sCharacterWasShowered = false;
 std::string BathroomLayer::sPotionAskedFor;
 
 namespace {
 
-const layer::ScreenRegistration registration(layer::LayerType::BATHROOM,
-                                             [] { return BathroomLayer::create(); });
+using common::indicator::IndicatorType;
+using logic::animation::AnimationPlayer;
+using logic::indicator::IndicatorMonitor;
+
+const layer::ScreenRegistration kBathroomRegistration(layer::LayerType::BATHROOM,
+                                                      [] { return BathroomLayer::create(); });
 
 // Dismisses the wish cloud when it shows the wish the player has just served.
 void dismissCloudFor(location::InformationCloud* cloud, int demand) {

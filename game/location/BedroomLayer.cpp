@@ -17,18 +17,19 @@
 #include "game/logic/indicator/IndicatorMonitor.h"
 #include "game/utility/Util.h"
 
-using common::indicator::IndicatorType;
-using layer::LayerType;
-using logic::indicator::IndicatorMonitor;
-
 bool BedroomLayer::sHadShopOpened = false;
 bool BedroomLayer::sWasCharacterSleepingAtShopOpening = false;
 
 namespace {
 
-const layer::ScreenRegistration kRegistration(LayerType::BEDROOM, [] { return BedroomLayer::create(); });
+using common::indicator::IndicatorType;
+using layer::LayerType;
+using logic::indicator::IndicatorMonitor;
 
-constexpr engine::Color4B kShadeColour{0, 15, 37, 191};
+const layer::ScreenRegistration kBedroomRegistration(LayerType::BEDROOM,
+                                                     [] { return BedroomLayer::create(); });
+
+constexpr engine::Color4B kNightShadeColour{0, 15, 37, 191};
 constexpr const char* kAfraidOfTheDarkSection = "BedroomAfraidOfDark";
 
 }  // namespace
@@ -98,7 +99,7 @@ void BedroomLayer::initLampItem() {
 
 void BedroomLayer::initShadeOverlaySprite() {
     const engine::Size visible = engine::Director::shared().visibleSize();
-    shadeOverlay = engine::LayerColor::create(kShadeColour, visible.width, visible.height);
+    shadeOverlay = engine::LayerColor::create(kNightShadeColour, visible.width, visible.height);
     shadeOverlay->setPosition(engine::Director::shared().visibleOrigin());
     shadeOverlay->setVisible(false);
     addChild(shadeOverlay, SHADE_Z_ORDER);

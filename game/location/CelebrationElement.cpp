@@ -18,7 +18,7 @@ namespace {
 
 constexpr float kRaysTurnSeconds = 6;
 constexpr int kRaysZ = -2;
-constexpr int kPanelZ = -1;
+constexpr int kCelebrationPanelZ = -1;
 constexpr int kStarZ = 2;
 constexpr int kButtonZ = 3;
 constexpr float kAmountRowScale = 0.7f;
@@ -31,10 +31,6 @@ int randomBetween(int low, int high) {
     if (high <= low) return low;
     const std::uint32_t span = static_cast<std::uint32_t>(high - low) + 1;
     return low + static_cast<int>(engine::random::arc4random() % span);
-}
-
-engine::Sprite* picture(const char* path) {
-    return engine::Sprite::create(utility::fullPathForFilename(path));
 }
 
 // The OK button's face: the green nine-patch with "OK" on it.
@@ -71,15 +67,15 @@ void CelebrationElement::initSign(const CelebrationLayout& layout) {
     signBox->setContentSize(layout.panelSize);
     signBox->setAnchorPoint({0, 0});
     signBox->setPosition(0, 0);
-    addChild(signBox, kPanelZ);
+    addChild(signBox, kCelebrationPanelZ);
 
-    if (engine::Sprite* rays = picture(RAYS_PICTURE)) {
+    if (engine::Sprite* rays = utility::packagePicture(RAYS_PICTURE)) {
         rays->setPosition(layout.panelSize.width / 2, layout.panelSize.height / 2);
         rays->runAction(engine::RepeatForever::create(engine::RotateBy::create(kRaysTurnSeconds, 360)));
         addChild(rays, kRaysZ);
     }
 
-    engine::Sprite* sign = picture(layout.signPicture.c_str());
+    engine::Sprite* sign = utility::packagePicture(layout.signPicture);
     if (!sign) return;
     sign->setScale(layout.signScale);
     sign->setAnchorPoint({0, 0});
@@ -101,7 +97,7 @@ void CelebrationElement::initStars() {
         for (int frame = 1; frame <= STAR_FRAME_COUNT; ++frame) {
             char path[64];
             std::snprintf(path, sizeof path, STAR_FRAME_PICTURE, frame);
-            engine::Sprite* sprite = picture(path);
+            engine::Sprite* sprite = utility::packagePicture(path);
             if (sprite) addChild(sprite, kStarZ);
             blinkSprites[star].push_back(sprite);
         }
@@ -150,7 +146,7 @@ void CelebrationElement::initLabels(const CelebrationLayout& layout, int coins, 
         height = std::max(height, part->contentSize().height);
     };
     append(engine::Label::create("+", TEXT_FONT, 0, engine::TextAlignment::Left));
-    engine::Sprite* coin = picture(COIN_PICTURE);
+    engine::Sprite* coin = utility::packagePicture(COIN_PICTURE);
     append(coin);
     char amount[16];
     std::snprintf(amount, sizeof amount, "%d", coins);

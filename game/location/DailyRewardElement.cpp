@@ -6,15 +6,15 @@
 namespace location {
 namespace {
 
-engine::Vec2 signPosition(engine::Size panel, engine::Size sign) {
+engine::Vec2 dailyRewardSignPosition(engine::Size panel, engine::Size sign) {
     return {panel.width / 2 - sign.width / 2 + 15, panel.height - sign.height / 2 - 12.5f};
 }
 
-const CelebrationLayout kLayout{
+const CelebrationLayout kDailyRewardLayout{
     .panelSize = {500, 300},
     .signPicture = DailyRewardElement::SIGN_PICTURE,
     .signScale = 0.5f,
-    .signPosition = signPosition,
+    .signPosition = dailyRewardSignPosition,
     .amountRowX = 186.66667f,
     .titleCentre = {265, 125},
     .titleMargin = 60,
@@ -29,7 +29,8 @@ DailyRewardElement* DailyRewardElement::create() { return engine::createAutorele
 bool DailyRewardElement::init() {
     const int coins = logic::Player::shared().collectDailyReward();
     return CelebrationElement::init(
-        kLayout, coins, localization::LocalizationManager::shared()->getLocalizedString(TITLE_TEXT));
+        kDailyRewardLayout, coins,
+        localization::LocalizationManager::shared()->getLocalizedString(TITLE_TEXT));
 }
 
 }  // namespace location

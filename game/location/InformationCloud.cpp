@@ -13,9 +13,9 @@
 #include "game/logic/indicator/IndicatorMonitor.h"
 #include "game/utility/Util.h"
 
-using logic::indicator::IndicatorMonitor;
-
 namespace location {
+
+using logic::indicator::IndicatorMonitor;
 
 bool InformationCloud::mustSetupVisibility = true;
 

@@ -18,19 +18,19 @@
 #include "game/logic/indicator/IndicatorMonitor.h"
 #include "game/utility/Util.h"
 
+namespace {
+
 using common::indicator::IndicatorType;
 using logic::indicator::IndicatorManager;
 using logic::indicator::IndicatorMonitor;
 
-namespace {
-
-const layer::ScreenRegistration registration(layer::LayerType::KITCHEN,
-                                             [] { return KitchenLayer::create(); });
+const layer::ScreenRegistration kKitchenRegistration(layer::LayerType::KITCHEN,
+                                                     [] { return KitchenLayer::create(); });
 
 // The food and its arrows stand this far above the bottom of the visible area.
 constexpr float kFoodHeight = 64;
 
-double meterValue(IndicatorType type) {
+double meterValueOrZero(IndicatorType type) {
     auto* meter = IndicatorManager::shared()->getIndicatorForType(type);
     return meter ? meter->getValue() : 0;
 }
@@ -134,7 +134,7 @@ void KitchenLayer::touchesEnded(const engine::TouchList& touches) {
 }
 
 void KitchenLayer::dropFoodOnCharacter() {
-    if (meterValue(IndicatorType::SATIETY) < FULL_SATIETY) {
+    if (meterValueOrZero(IndicatorType::SATIETY) < FULL_SATIETY) {
         const int demand = IndicatorMonitor::shared()->getCharacterDemand();
         location::InformationCloud* cloud = getInformationCloud();
         if (demand >= IndicatorMonitor::DEMAND_HUNGRY && demand <= IndicatorMonitor::DEMAND_BORED && cloud &&

@@ -8,15 +8,15 @@
 namespace location {
 namespace {
 
-engine::Vec2 signPosition(engine::Size panel, engine::Size sign) {
+engine::Vec2 levelUpSignPosition(engine::Size panel, engine::Size sign) {
     return {panel.width / 2 - sign.width / 2, panel.height - sign.height / 2 - 12.5f};
 }
 
-const CelebrationLayout kLayout{
+const CelebrationLayout kLevelUpLayout{
     .panelSize = {400, 300},
     .signPicture = LevelUpElement::SIGN_PICTURE,
     .signScale = 1,
-    .signPosition = signPosition,
+    .signPosition = levelUpSignPosition,
     .amountRowX = 100,
     .titleCentre = {200, 150},
     .titleMargin = 30,
@@ -36,7 +36,7 @@ bool LevelUpElement::init() {
     if (const std::size_t at = format.find("%d"); at != std::string::npos) {
         title = format.substr(0, at) + std::to_string(levels->getLevel()) + format.substr(at + 2);
     }
-    return CelebrationElement::init(kLayout, levels->getCoinsForLevelUp(), title);
+    return CelebrationElement::init(kLevelUpLayout, levels->getCoinsForLevelUp(), title);
 }
 
 }  // namespace location

@@ -17,17 +17,17 @@
 #include "game/logic/indicator/IndicatorMonitor.h"
 #include "game/utility/Util.h"
 
+namespace {
+
 using common::indicator::IndicatorType;
 using layer::LayerNavigationController;
 using layer::LayerType;
 using logic::indicator::IndicatorMonitor;
 
-namespace {
+const layer::ScreenRegistration kLivingRoomRegistration(LayerType::LIVING_ROOM,
+                                                        [] { return LivingRoomLayer::create(); });
 
-const layer::ScreenRegistration kRegistration(LayerType::LIVING_ROOM,
-                                              [] { return LivingRoomLayer::create(); });
-
-constexpr engine::Color4B kShadeColour{0, 15, 37, 191};
+constexpr engine::Color4B kGreetingShadeColour{0, 15, 37, 191};
 
 engine::Sprite* greetingButtonPicture() {
     engine::Sprite* picture =
@@ -114,7 +114,8 @@ void LivingRoomLayer::initTutorial() {
 void LivingRoomLayer::showGreetingsLayer() {
     const engine::Vec2 origin = engine::Director::shared().visibleOrigin();
     const engine::Size visible = engine::Director::shared().visibleSize();
-    engine::LayerColor* panel = engine::LayerColor::create(kShadeColour, visible.width, visible.height);
+    engine::LayerColor* panel =
+        engine::LayerColor::create(kGreetingShadeColour, visible.width, visible.height);
     panel->setPosition(origin);
     // The caption and the button stand on the shade in their own colours.
     panel->setCascadeColorEnabled(false);

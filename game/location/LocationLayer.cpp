@@ -37,12 +37,12 @@
 #include "game/logic/indicator/IndicatorMonitor.h"
 #include "game/utility/Util.h"
 
-using logic::indicator::IndicatorMonitor;
-
 bool LocationLayer::isShowingDialog = false;
 bool LocationLayer::mustHideCharacter = true;
 
 namespace {
+
+using logic::indicator::IndicatorMonitor;
 
 // A pan report that moves less than this share of the screen sideways and more than it up or
 // down is a fast drag; one that moves less than the slow share both ways is a stroke.

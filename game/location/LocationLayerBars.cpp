@@ -25,13 +25,13 @@
 #include "game/photo/Screenshot.h"
 #include "game/utility/Util.h"
 
+namespace {
+
 using common::indicator::IndicatorType;
 using layer::LayerNavigationController;
 using layer::LayerType;
 
-namespace {
-
-constexpr float kMargin = 10;
+constexpr float kBarsMargin = 10;
 // Extra room between the photo button and the first meter.
 constexpr float kFirstMeterGap = 6.5f;
 constexpr const char* kPhotoPicture = "hud/ButFoto.png";
@@ -64,7 +64,7 @@ void adoptMeter(engine::Node* room, engine::Sprite* sprite, int tag) {
 void LocationLayer::initTopMenu() {
     const engine::Vec2 origin = engine::Director::shared().visibleOrigin();
     const engine::Size visible = engine::Director::shared().visibleSize();
-    const float top = origin.y + visible.height - kMargin;
+    const float top = origin.y + visible.height - kBarsMargin;
     const bool completed = isTutorialCompleted();
 
     const std::pair<IndicatorType, int> meters[] = {{IndicatorType::FUN, TAG_FUN_INDICATOR},
@@ -77,9 +77,9 @@ void LocationLayer::initTopMenu() {
         completed ? engine::Sprite::create(utility::fullPathForFilename(kCoinButtonPicture)) : nullptr;
     const float photoWidth = photo ? photo->contentSize().width : 0;
     const float coinsWidth = coins ? coins->contentSize().width : 0;
-    float rowWidth = kMargin + photoWidth + kFirstMeterGap + kMargin + coinsWidth + kMargin;
+    float rowWidth = kBarsMargin + photoWidth + kFirstMeterGap + kBarsMargin + coinsWidth + kBarsMargin;
     for (const auto& [type, tag] : meters) {
-        if (engine::Sprite* sprite = meterSprite(type)) rowWidth += kMargin + sprite->contentSize().width;
+        if (engine::Sprite* sprite = meterSprite(type)) rowWidth += kBarsMargin + sprite->contentSize().width;
     }
     // A screen narrower than the design row (long phones) shows the whole row smaller.
     barScale = std::min(1.0f, visible.width / rowWidth);
@@ -88,7 +88,7 @@ void LocationLayer::initTopMenu() {
         sprite->setPosition(centreX, top - barScale * sprite->contentSize().height / 2);
     };
 
-    const float photoX = origin.x + barScale * (kMargin + photoWidth / 2);
+    const float photoX = origin.x + barScale * (kBarsMargin + photoWidth / 2);
     if (photo && completed) {
         place(photo, photoX);
         addChild(photo, BARS_Z_ORDER, TAG_PHOTO_BUTTON);
@@ -99,12 +99,12 @@ void LocationLayer::initTopMenu() {
         if (!sprite) continue;
         const float half = barScale * sprite->contentSize().width / 2;
         adoptMeter(this, sprite, tag);
-        place(sprite, rightEdge + barScale * kMargin + half);
+        place(sprite, rightEdge + barScale * kBarsMargin + half);
         rightEdge = sprite->position().x + half;
     }
 
     if (!coins) return;
-    place(coins, origin.x + visible.width - barScale * (kMargin + coinsWidth / 2));
+    place(coins, origin.x + visible.width - barScale * (kBarsMargin + coinsWidth / 2));
     coinBalance = engine::Label::create("", kMoneyFont);
     if (coinBalance) {
         coinBalance->setAnchorPoint({0.5f, 0.5f});
@@ -135,14 +135,15 @@ void LocationLayer::initBottomMenu() {
         const engine::Size size = levelBar->contentSize() * barScale;
         adoptMeter(this, levelBar, TAG_LEVEL_BAR);
         levelBar->setScale(barScale);
-        levelBar->setPosition(origin.x + kMargin + size.width / 2, origin.y + kMargin + size.height / 2);
+        levelBar->setPosition(origin.x + kBarsMargin + size.width / 2,
+                              origin.y + kBarsMargin + size.height / 2);
     }
     engine::Sprite* shop = engine::Sprite::create(utility::fullPathForFilename(kShopButtonPicture));
     if (!shop) return;
     const engine::Size size = shop->contentSize();
     shop->setScale(barScale);
-    shop->setPosition(origin.x + visible.width - kMargin - barScale * size.width / 2,
-                      origin.y + kMargin + barScale * size.height / 2);
+    shop->setPosition(origin.x + visible.width - kBarsMargin - barScale * size.width / 2,
+                      origin.y + kBarsMargin + barScale * size.height / 2);
     if (hasNewItemsInShop()) {
         if (engine::Sprite* star =
                 engine::Sprite::create(utility::fullPathForFilename(utility::Util::NEW_ITEM_STAR_PICTURE))) {

@@ -10,14 +10,14 @@
 #include "game/utility/UI.h"
 #include "game/utility/Util.h"
 
+namespace {
+
 using layer::LayerNavigationController;
 using layer::LayerType;
 using utility::UI;
 
-namespace {
-
-const layer::ScreenRegistration kRegistration(LayerType::LOW_ENERGY,
-                                              [] { return LowEnergyLayer::create(true); });
+const layer::ScreenRegistration kLowEnergyRegistration(LayerType::LOW_ENERGY,
+                                                       [] { return LowEnergyLayer::create(true); });
 
 engine::Menu* menuWith(engine::MenuItem* item) {
     engine::Menu* menu = engine::Menu::create({item});

@@ -18,17 +18,14 @@
 #include "game/utility/UI.h"
 #include "game/utility/Util.h"
 
-using layer::LayerNavigationController;
-using layer::LayerType;
-using utility::UI;
-
 namespace {
 
-const layer::ScreenRegistration kRegistration(LayerType::MENU, [] { return MenuLayer::create(); });
+using layer::LayerNavigationController;
+using layer::LayerType;
+using localization::localized;
+using utility::UI;
 
-std::string localized(const std::string& key) {
-    return localization::LocalizationManager::shared()->getLocalizedString(key);
-}
+const layer::ScreenRegistration kMenuRegistration(LayerType::MENU, [] { return MenuLayer::create(); });
 
 // A text of the package with its "%d" replaced by `value`; a text without one shows as it is. The
 // text is never used as a format, so a stray "%s" in it only shows.

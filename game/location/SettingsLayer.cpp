@@ -12,17 +12,15 @@
 #include "game/utility/UI.h"
 #include "game/utility/Util.h"
 
-using layer::LayerNavigationController;
-using layer::LayerType;
-using utility::UI;
-
 namespace {
 
-const layer::ScreenRegistration kRegistration(LayerType::SETTINGS, [] { return SettingsLayer::create(); });
+using layer::LayerNavigationController;
+using layer::LayerType;
+using localization::localized;
+using utility::UI;
 
-std::string localized(const char* key) { return localization::LocalizationManager::shared()->getLocalizedString(key); }
-
-bool russian() { return localization::deviceLanguage() == localization::LanguageType::RUSSIAN; }
+const layer::ScreenRegistration kSettingsRegistration(LayerType::SETTINGS,
+                                                      [] { return SettingsLayer::create(); });
 
 // The same picture whether the button rests, is pressed or is disabled.
 engine::MenuItemSprite* toggleButton(const char* picture, engine::MenuCallback callback) {
@@ -63,8 +61,11 @@ SettingsLayer::Toggle SettingsLayer::addRow(const char* textKey, float rowOffset
         label->setPosition(middle - label->contentSize().width / 4 - 20, y);
         addChild(label);
     }
-    Toggle toggle{toggleButton(russian() ? RUSSIAN_TOGGLE_ON_PICTURE : TOGGLE_ON_PICTURE, std::move(onTapped)),
-                  toggleButton(russian() ? RUSSIAN_TOGGLE_OFF_PICTURE : TOGGLE_OFF_PICTURE, std::move(offTapped))};
+    Toggle toggle{
+        toggleButton(localization::deviceReadsRussian() ? RUSSIAN_TOGGLE_ON_PICTURE : TOGGLE_ON_PICTURE,
+                     std::move(onTapped)),
+        toggleButton(localization::deviceReadsRussian() ? RUSSIAN_TOGGLE_OFF_PICTURE : TOGGLE_OFF_PICTURE,
+                     std::move(offTapped))};
     if (!toggle.on || !toggle.off) return {};
     for (engine::MenuItemSprite* button : {toggle.on, toggle.off}) {
         button->setPosition(middle + button->contentSize().width / 2 + 40, y);

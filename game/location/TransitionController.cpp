@@ -7,11 +7,11 @@
 #include "game/app/LayerNavigationController.h"
 #include "game/location/LocationLayer.h"
 
+namespace {
 using layer::LayerType;
 
-namespace {
 constexpr float kFadeSeconds = 0.5f;
-}
+}  // namespace
 
 void TransitionController::doTransition() {
     if (!layer_) return;

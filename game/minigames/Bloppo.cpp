@@ -23,7 +23,7 @@ engine::Sprite* spriteOf(engine::SpriteBatchNode* batch) {
     return sprite;
 }
 
-engine::Sprite* pictureIn(engine::Node* parent, const char* picture) {
+engine::Sprite* bloppoPictureIn(engine::Node* parent, const char* picture) {
     engine::Sprite* sprite = engine::Sprite::create(utility::fullPathForFilename(picture));
     if (sprite && parent) parent->addChild(sprite);
     return sprite;
@@ -53,7 +53,7 @@ void Bloppo::makeBurst(engine::Node* parent) {
     std::vector<engine::Sprite*> frames;
     for (int i = 0; i < BURST_FRAMES; ++i) {
         const std::string name = "bloppo/SFX/SFX_" + std::to_string(i) + ".png";
-        engine::Sprite* frame = pictureIn(parent, name.c_str());
+        engine::Sprite* frame = bloppoPictureIn(parent, name.c_str());
         frames.push_back(frame);
     }
     burst_ = std::make_unique<AnimationClass>(frames, BURST_FRAME_SECONDS);

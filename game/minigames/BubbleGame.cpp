@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr float kCoinsPerPoint = 0.2f;
+constexpr float kBubbleGameCoinsPerPoint = 0.2f;
 constexpr float kBloppoEnlargement = 1.2f;
 constexpr float kFallAcceleration = 200;
 constexpr int kVelocityKickFrames = 5;
@@ -70,7 +70,7 @@ private:
     bool dropped_ = false;
 };
 
-const MiniGameRegistration kEntry("Blow Bubble", [](engine::Node* owner) -> MiniGameEntry* {
+const MiniGameRegistration kBubbleGameEntry("Blow Bubble", [](engine::Node* owner) -> MiniGameEntry* {
     return new BubbleBlowIcon(owner);
 });
 
@@ -394,7 +394,8 @@ void BubbleGame::land() {
         engine::AudioEngine::shared().playEffect(utility::fullPathForFilename(BURST_SOUND));
         score += n;
         showScore();
-        if (earnCoins(static_cast<int>(static_cast<float>(score) * kCoinsPerPoint)) > 0 && coin) coin->New();
+        if (earnCoins(static_cast<int>(static_cast<float>(score) * kBubbleGameCoinsPerPoint)) > 0 && coin)
+            coin->New();
         for (const BloppoIndex& index : board.matched) board.at(index).collapsing = true;
         phase_ = BURSTING;
         colourCounts_[static_cast<std::size_t>(colour)] -= n;

@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr float kCoinsPerPoint = 0.2f;
+constexpr float kChangeColorCoinsPerPoint = 0.2f;
 // The rug's box in parts of the play area: on the design screen it stands as drawn with the room.
 constexpr float kRugWidth = 0.95f, kRugHeight = 0.95f;
-constexpr int kCoinZ = 300;
+constexpr int kChangeColorCoinZ = 300;
 
 // The menu entry: a 2 × 2 board whose creatures switch colour one after another.
 class ChangeColorIcon : public BloppoPreviewEntry {
@@ -42,7 +42,7 @@ private:
     int next_ = 0;
 };
 
-const MiniGameRegistration kEntry("Change Color", [](engine::Node* owner) -> MiniGameEntry* {
+const MiniGameRegistration kChangeColorEntry("Change Color", [](engine::Node* owner) -> MiniGameEntry* {
     return new ChangeColorIcon(owner);
 });
 
@@ -69,7 +69,7 @@ bool ChangeColor::init() {
     grid()->forEach([this](Bloppo& bloppo) { bloppo.SetScale(grid()->bloppoScale()); });
     SetColors();
     CreateBloppoGrid();
-    if (coin) coin->setZOrder(kCoinZ);
+    if (coin) coin->setZOrder(kChangeColorCoinZ);
     description = localization::LocalizationManager::shared()->getLocalizedString("Minigame_description_1");
     return true;
 }
@@ -165,7 +165,8 @@ void ChangeColor::Tap(engine::Vec2 point) {
     if (firstCount_ == 0) solved(firstAtStart_);
     if (secondCount_ == 0) solved(secondAtStart_);
     showScore();
-    if (earnCoins(static_cast<int>(static_cast<float>(score) * kCoinsPerPoint)) > 0 && coin) coin->New();
+    if (earnCoins(static_cast<int>(static_cast<float>(score) * kChangeColorCoinsPerPoint)) > 0 && coin)
+        coin->New();
 }
 
 void ChangeColor::solved(int points) {

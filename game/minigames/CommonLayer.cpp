@@ -9,9 +9,7 @@
 
 namespace {
 
-std::string localized(const char* key) {
-    return localization::LocalizationManager::shared()->getLocalizedString(key);
-}
+using localization::localized;
 
 VisualObject<engine::Sprite>* picture(engine::Node* parent, const char* file, int z = 0) {
     VisualObject<engine::Sprite>* sprite =

@@ -28,7 +28,7 @@ const char* crunchSound() {
     return "sound/hrust3.mp3";
 }
 
-engine::Sprite* pictureIn(engine::Node* parent, const std::string& file, bool visible) {
+engine::Sprite* eggPictureIn(engine::Node* parent, const std::string& file, bool visible) {
     engine::Sprite* sprite = engine::Sprite::create(utility::fullPathForFilename(file));
     if (!sprite) return nullptr;
     if (parent) parent->addChild(sprite);
@@ -44,11 +44,11 @@ Egg::Egg(const EggFiles& files, engine::Node* parent) : parent_(parent) {
         whole_ = whole;
         if (parent_) parent_->addChild(whole);
     }
-    leftHalf_ = pictureIn(parent_, files.leftHalf, false);
-    rightHalf_ = pictureIn(parent_, files.rightHalf, false);
+    leftHalf_ = eggPictureIn(parent_, files.leftHalf, false);
+    rightHalf_ = eggPictureIn(parent_, files.rightHalf, false);
     for (int n = 1; n <= CRACKS; ++n)
         cracks_[static_cast<std::size_t>(n - 1)] =
-            pictureIn(parent_, "Egg/Crack/Crack000" + std::to_string(n) + ".png", false);
+            eggPictureIn(parent_, "Egg/Crack/Crack000" + std::to_string(n) + ".png", false);
 }
 
 void Egg::relateToScreen(float fx, float fy, float fw, float fh) {

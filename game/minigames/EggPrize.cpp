@@ -11,7 +11,19 @@
 #include "game/minigames/RangeRand.h"
 #include "game/utility/Util.h"
 
-using namespace logic::shop;
+namespace {
+
+using logic::shop::isFlagSet;
+using logic::shop::KEY_BASE_COLOR_DICTIONARY;
+using logic::shop::KEY_COLOR_ARRAY;
+using logic::shop::KEY_COLOR_HEXADECIMAL;
+using logic::shop::KEY_IS_LOCKED;
+using logic::shop::KEY_ITEM_DICTIONARY;
+using logic::shop::KEY_PATTERN_COLOR_DICTIONARY;
+using logic::shop::KEY_PATTERNS;
+using logic::shop::ShopItemManager;
+
+}  // namespace
 
 std::string EggPrize::randomKey(const engine::Dictionary* dictionary) {
     if (!dictionary || dictionary->empty()) return {};

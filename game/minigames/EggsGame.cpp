@@ -23,11 +23,11 @@ constexpr const char* kLabelFont = "font/FoodTitle.fnt";
 constexpr const char* kButtonFont = "font/FreeCoins.fnt";
 constexpr const char* kCounterFont = "font/Money.fnt";
 constexpr float kSparkleFrameSeconds = 0.1f;
-constexpr int kPanelZ = 1;
+constexpr int kEggsPanelZ = 1;
 constexpr int kCharacterZ = 10;
 constexpr int kMenuZ = 1000;
 // The rooms' design size, which the screen gives back on leaving.
-constexpr engine::Size kRoomDesign{540, 960};
+constexpr engine::Size kEggsRoomDesign{540, 960};
 // The egg's box, in parts of the visible size: narrow enough that its halves, lying open on either
 // side of the prize, stay on the screen.
 constexpr float kEggX = 0.5f, kEggY = 0.4f, kEggWidth = 0.32f, kEggHeight = 0.6f;
@@ -35,12 +35,10 @@ constexpr float kEggX = 0.5f, kEggY = 0.4f, kEggWidth = 0.32f, kEggHeight = 0.6f
 // How many pixels one point of the rooms' design covers here: the rooms' no-border scale.
 float roomScale() {
     const engine::Size visible = engine::Director::shared().visibleSize();
-    return std::max(visible.width / kRoomDesign.width, visible.height / kRoomDesign.height);
+    return std::max(visible.width / kEggsRoomDesign.width, visible.height / kEggsRoomDesign.height);
 }
 
-std::string localized(const char* key) {
-    return localization::LocalizationManager::shared()->getLocalizedString(key);
-}
+using localization::localized;
 
 }  // namespace
 
@@ -56,7 +54,7 @@ EggsGame* EggsGame::create() {
     EggsGame* game = engine::createAutoreleased<EggsGame>();
     if (!game) {
         engine::logError("eggs: the screen could not be set up");
-        director.setDesignResolutionSize(kRoomDesign, engine::ResolutionPolicy::NoBorder);
+        director.setDesignResolutionSize(kEggsRoomDesign, engine::ResolutionPolicy::NoBorder);
     }
     return game;
 }
@@ -64,8 +62,9 @@ EggsGame* EggsGame::create() {
 namespace {
 
 // The kitchen's flower opens it through the navigation.
-const layer::ScreenRegistration kRegistration(layer::LayerType::EGGS,
-                                              [] { return static_cast<engine::Layer*>(EggsGame::create()); });
+const layer::ScreenRegistration kEggsGameRegistration(layer::LayerType::EGGS, [] {
+    return static_cast<engine::Layer*>(EggsGame::create());
+});
 
 }  // namespace
 
@@ -93,9 +92,9 @@ bool EggsGame::init() {
     if (table.width > 0 && table.height > 0)
         background_->setScale(std::max(visible.width / table.width, visible.height / table.height));
     background_->setPosition(visible.width / 2, visible.height / 2);
-    lockPanel = picture("other/BackLocked.png", kPanelZ);
+    lockPanel = picture("other/BackLocked.png", kEggsPanelZ);
     if (lockPanel) lockPanel->RelateToScreen(0.5f, 0.5f, 1, 1, false);
-    congratulationSign = picture("CongratulationSign/CongratulationSign_0.png", kPanelZ);
+    congratulationSign = picture("CongratulationSign/CongratulationSign_0.png", kEggsPanelZ);
     if (congratulationSign) {
         congratulationSign->RelateToScreen(0.5f, 0.8f, 0.6f, 1, false);
         congratulationSign->setVisible(false);
@@ -111,7 +110,7 @@ bool EggsGame::init() {
         for (int frame = 1; frame <= SPARKLE_FRAMES; ++frame) {
             engine::Sprite* sprite = engine::Sprite::create(
                 utility::fullPathForFilename("CongratulationSign/Blink/Blink000" + std::to_string(frame) + ".png"));
-            if (sprite) addChild(sprite, kPanelZ);
+            if (sprite) addChild(sprite, kEggsPanelZ);
             frames.push_back(sprite);
         }
         auto sparkle = std::make_unique<AnimationClass>(frames, kSparkleFrameSeconds);
@@ -126,20 +125,20 @@ bool EggsGame::init() {
         if (label) addChild(label, z);
         return label;
     };
-    instructionLabel = panelLabel(localized("Eggs_instruction"), kLabelFont, kPanelZ);
-    titleLabel = panelLabel(localized("Eggs_title"), kLabelFont, kPanelZ);
+    instructionLabel = panelLabel(localized("Eggs_instruction"), kLabelFont, kEggsPanelZ);
+    titleLabel = panelLabel(localized("Eggs_title"), kLabelFont, kEggsPanelZ);
     if (lockPanel) {
         if (instructionLabel) instructionLabel->RelateToObject(lockPanel.get(), 0.5f, 0.6f, 0.9f, 0.5f, false);
         if (titleLabel) titleLabel->RelateToObject(lockPanel.get(), 0.5f, 0.9f, 0.3f, 0.2f, false);
     }
 
-    closeBase_ = picture("other/ButGrey.png", kPanelZ);
+    closeBase_ = picture("other/ButGrey.png", kEggsPanelZ);
     if (closeBase_) closeBase_->RelateToScreen(0.92f, 0.95f, 1, 0.08f, false);
     closeItem = Item::MenuItem(utility::fullPathForFilename("other/PictClose.png"),
                                [this](engine::MenuItem* sender) { closeHandler(sender); });
     if (closeItem && closeBase_) closeItem->FitToObject(closeBase_.get(), 1, false);
-    restartBase_ = picture("other/ButGreenRestartMenu.png", kPanelZ);
-    playBase_ = picture("other/ButGreenRestartMenu.png", kPanelZ);
+    restartBase_ = picture("other/ButGreenRestartMenu.png", kEggsPanelZ);
+    playBase_ = picture("other/ButGreenRestartMenu.png", kEggsPanelZ);
     if (restartBase_ && lockPanel) restartBase_->RelateToObject(lockPanel.get(), 0.4f, 0.25f, 0.3f, 0.2f, false);
     if (playBase_ && restartBase_) playBase_->MirrorX(restartBase_.get());
     playItem = Item::MenuItem(utility::fullPathForFilename("other/Continue.png"),
@@ -168,7 +167,7 @@ bool EggsGame::init() {
     menu_ = VisualObject<engine::Menu>::Menu(
         nullptr, {closeItem.get(), playItem.get(), restartItem.get(), okItem.get(), putOnItem.get()});
     if (menu_) addChild(menu_.get(), kMenuZ);
-    counterLabel = panelLabel("100000", kCounterFont, kPanelZ);
+    counterLabel = panelLabel("100000", kCounterFont, kEggsPanelZ);
     if (counterLabel) counterLabel->RelateToScreen(0.3f, 0.95f, 1, 0.08f, false);
 
     setTouchEnabled(true);
@@ -376,8 +375,7 @@ void EggsGame::leave() {
     saveResults();
     Dictoinary = nullptr;
     removeCharacter();
-    engine::Director::shared().setDesignResolutionSize(
-        kRoomDesign, engine::ResolutionPolicy::NoBorder);
+    engine::Director::shared().setDesignResolutionSize(kEggsRoomDesign, engine::ResolutionPolicy::NoBorder);
     const double x = playSeconds_ * FUN_PER_SECOND;
     if (x != 0) {
         auto* meters = logic::indicator::IndicatorManager::shared();

@@ -20,14 +20,11 @@
 #include "game/minigames/MiniGameCatalogue.h"
 #include "game/utility/Util.h"
 
-using layer::LayerNavigationController;
-using layer::LayerType;
-
 namespace {
 
-std::string localized(const std::string& key) {
-    return localization::LocalizationManager::shared()->getLocalizedString(key);
-}
+using layer::LayerNavigationController;
+using layer::LayerType;
+using localization::localized;
 
 // A game's name as the player reads it; the name itself keys the high scores.
 std::string shownName(const std::string& name) {
@@ -35,7 +32,7 @@ std::string shownName(const std::string& name) {
     return text.empty() ? name : text;
 }
 
-std::string formatted(const char* format, int value) {
+std::string printed(const char* format, int value) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, format, value);
     return buffer;
@@ -62,7 +59,7 @@ private:
 
 MainmenuLayer* gShared = nullptr;
 
-const layer::ScreenRegistration kRegistration(
+const layer::ScreenRegistration kMainmenuRegistration(
     LayerType::MINI_GAME, [] { return static_cast<engine::Layer*>(MainmenuLayer::shared()); },
     [](engine::Scene* scene, engine::Layer* miniGameLayer) -> engine::Layer* {
         CommonLayer* display = CommonLayer::SharedLayer();
@@ -176,7 +173,7 @@ void MainmenuLayer::buildScreen() {
     coinsPicture->FitToObject(coinsItem, 1, false);
     coinsPicture->setVisible(false);
     coinsLabel = VisualObject<engine::Label>::BMLabel(
-        this, formatted("%d", logic::Coins::shared()->getCoinAmount()), "font/Money.fnt");
+        this, printed("%d", logic::Coins::shared()->getCoinAmount()), "font/Money.fnt");
     if (coinsLabel) {
         coinsLabel->RelateToObject(coinsPicture, 0.52f, 0.25f, 0.9f, 0.5f, false);
         coinsLabel->setVisible(false);
@@ -328,7 +325,7 @@ void MainmenuLayer::ChooseEntry(int index) {
     }
     if (display) {
         if (display->bestLabel)
-            display->bestLabel->setString(localized("Minigame_4") + formatted(": %d", game->best));
+            display->bestLabel->setString(localized("Minigame_4") + printed(": %d", game->best));
         display->SetLandscapeOrientation(game->landscape);
         ActivateLayer(display);
     }
@@ -377,7 +374,7 @@ void MainmenuLayer::MessageFromCommon(int message, int state) {
                 text = localized("Minigame_share_4") + " " + game->name + " " + localized("Minigame_share_5");
             } else {
                 text = localized("Minigame_share_1") + " " + game->name + " " +
-                       localized("Minigame_share_2") + " " + formatted("%d", game->best) +
+                       localized("Minigame_share_2") + " " + printed("%d", game->best) +
                        localized("Minigame_share_3");
             }
             ShareText(text.c_str());
@@ -423,15 +420,15 @@ void MainmenuLayer::MessageFromGame(int message) {
         const bool record = game->score > game->best;
         if (record) {
             game->best = game->score;
-            highScoresOut_->set(game->name, formatted("%d", game->score));
+            highScoresOut_->set(game->name, printed("%d", game->score));
             writeHighScores();
         }
         if (display && display->resultLabel) {
             display->resultLabel->setString(localized(record ? "Minigame_12" : "Minigame_9") +
-                                            formatted(": %d", game->score));
+                                            printed(": %d", game->score));
         }
         if (display && display->gameOverCoinsLabel)
-            display->gameOverCoinsLabel->setString(formatted("%d", game->coins));
+            display->gameOverCoinsLabel->setString(printed("%d", game->coins));
         if (display) {
             display->SetGameOver();
             ActivateLayer(display);
@@ -447,8 +444,8 @@ void MainmenuLayer::MessageFromGame(int message) {
     game->ShowHint(localized("Minigame_11"));
     if (VisualObject<engine::Label>* hint = game->hintLabel()) hint->setVisible(game->showContinueHint);
     if (display) {
-        if (display->pauseScoreLabel) display->pauseScoreLabel->setString(formatted("%d", game->score));
-        if (display->pauseCoinsLabel) display->pauseCoinsLabel->setString(formatted("%d", game->coins));
+        if (display->pauseScoreLabel) display->pauseScoreLabel->setString(printed("%d", game->score));
+        if (display->pauseCoinsLabel) display->pauseCoinsLabel->setString(printed("%d", game->coins));
         display->SetPause();
         ActivateLayer(display);
     }
@@ -473,7 +470,7 @@ void MainmenuLayer::SaveHighScore() {
     game->best = game->score;
     for (int write = 0; write < MOST_HIGH_SCORE_WRITES; ++write) {
         if (storedScore(game->name) == game->best) return;
-        highScoresOut_->set(game->name, formatted("%d", game->best));
+        highScoresOut_->set(game->name, printed("%d", game->best));
         writeHighScores();
     }
     engine::logError("the best score of %s could not be kept in %s", game->name.c_str(),

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr float kCoinsPerPoint = 0.2f;
-constexpr int kCoinZ = 300;
+constexpr float kMatchColorCoinsPerPoint = 0.2f;
+constexpr int kMatchColorCoinZ = 300;
 
 // The menu entry: a 3 × 3 board whose middle row pops and is filled from above, over and over.
 class MatchColorIcon : public BloppoPreviewEntry {
@@ -77,7 +77,7 @@ private:
     int frames_ = 0;
 };
 
-const MiniGameRegistration kEntry("Match Color", [](engine::Node* owner) -> MiniGameEntry* {
+const MiniGameRegistration kMatchColorEntry("Match Color", [](engine::Node* owner) -> MiniGameEntry* {
     return new MatchColorIcon(owner);
 });
 
@@ -92,7 +92,7 @@ bool MatchColor::init() {
     CreateBloppoGrid(ROWS, COLUMNS);
     SetDefault();
     description = localization::LocalizationManager::shared()->getLocalizedString("Minigame_description_4");
-    if (coin) coin->setZOrder(kCoinZ);
+    if (coin) coin->setZOrder(kMatchColorCoinZ);
     music = MUSIC;
     return true;
 }
@@ -158,7 +158,8 @@ void MatchColor::Tap(engine::Vec2 point) {
         speedFactor_ = 1.1f;
     }
     showScore();
-    if (earnCoins(static_cast<int>(static_cast<float>(score) * kCoinsPerPoint)) > 0 && coin) coin->New();
+    if (earnCoins(static_cast<int>(static_cast<float>(score) * kMatchColorCoinsPerPoint)) > 0 && coin)
+        coin->New();
     for (const BloppoIndex& index : board.matched) {
         Bloppo& bloppo = board.at(index);
         bloppo.colourIndex = POPPED_COLOUR;

@@ -9,9 +9,7 @@
 
 namespace {
 
-std::string localized(const char* key) {
-    return localization::LocalizationManager::shared()->getLocalizedString(key);
-}
+using localization::localized;
 
 std::string number(int value) { return std::to_string(value); }
 

@@ -22,9 +22,7 @@ constexpr const char* kDigSound = "sound/lopata.mp3";
 constexpr const char* kExplosionSound = "sound/explosion.mp3";
 constexpr const char* kWinTitle = "Congratulations!";
 
-std::string localized(const char* key) {
-    return localization::LocalizationManager::shared()->getLocalizedString(key);
-}
+using localization::localized;
 
 std::string explosionFrame(int i) {
     char name[64];
@@ -84,8 +82,9 @@ private:
     std::unique_ptr<AnimationClass> explosion_;
 };
 
-const MiniGameRegistration kEntry("Minesweeper",
-                                  [](engine::Node* owner) -> MiniGameEntry* { return new MineIcon(owner); });
+const MiniGameRegistration kSapperEntry("Minesweeper", [](engine::Node* owner) -> MiniGameEntry* {
+    return new MineIcon(owner);
+});
 
 }  // namespace
 

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr float kCoinsPerPoint = 0.2f;
-constexpr int kCoinZ = 300;
+constexpr float kSlideColorCoinsPerPoint = 0.2f;
+constexpr int kSlideColorCoinZ = 300;
 constexpr float kAnimationPace = 0.5f;
 // Float steps of a slide-back land a hair short of a whole cell: that still counts as a wrap.
 constexpr float kWrapTolerance = 0.001f;
@@ -44,7 +44,7 @@ private:
     int frames_ = 0;
 };
 
-const MiniGameRegistration kEntry("Slide Color", [](engine::Node* owner) -> MiniGameEntry* {
+const MiniGameRegistration kSlideColorEntry("Slide Color", [](engine::Node* owner) -> MiniGameEntry* {
     return new SlideColorIcon(owner);
 });
 
@@ -62,7 +62,7 @@ bool SlideColor::init() {
     SetDefault();
     wrapBloppo_->SetScale(grid()->at(0, 0).GetScale());
     description = localization::LocalizationManager::shared()->getLocalizedString("Minigame_description_6");
-    if (coin) coin->setZOrder(kCoinZ);
+    if (coin) coin->setZOrder(kSlideColorCoinZ);
     music = MUSIC;
     return true;
 }
@@ -260,7 +260,8 @@ bool SlideColor::CheckExploding() {
     const int n = static_cast<int>(exploding_.size());
     score += n;
     showScore();
-    if (earnCoins(static_cast<int>(static_cast<float>(score) * kCoinsPerPoint)) > 0 && coin) coin->New();
+    if (earnCoins(static_cast<int>(static_cast<float>(score) * kSlideColorCoinsPerPoint)) > 0 && coin)
+        coin->New();
     elapsed = std::max(0.0f, elapsed - SECONDS_BACK_PER_BLOPPO * static_cast<float>(n));
     return true;
 }

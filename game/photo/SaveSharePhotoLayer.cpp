@@ -12,7 +12,7 @@
 namespace {
 
 // The rooms' design: what the screen gives back when it closes.
-constexpr engine::Size kRoomDesign{540, 960};
+constexpr engine::Size kPhotoRoomDesign{540, 960};
 
 }  // namespace
 
@@ -153,7 +153,7 @@ void SaveSharePhotoLayer::returnToParent() {
     frame_.reset();
     photoTexture_.reset();
     photoImage_.reset();
-    engine::Director::shared().setDesignResolutionSize(kRoomDesign, engine::ResolutionPolicy::NoBorder);
+    engine::Director::shared().setDesignResolutionSize(kPhotoRoomDesign, engine::ResolutionPolicy::NoBorder);
 
     layer::LayerNavigationController* navigation = layer::LayerNavigationController::sharedController();
     const layer::LayerType top = navigation->getTopLayer();

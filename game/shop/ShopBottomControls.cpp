@@ -23,10 +23,8 @@ constexpr const char* kPanelPicture = "shop/wearable/BackShopRow100.png";
 constexpr const char* kLeftArrowPicture = "shop/wearable/ButShopArrowLeft.png";
 constexpr const char* kRightArrowPicture = "shop/wearable/ButShopArrowRight.png";
 constexpr const char* kBuyPicture = "shop/wearable/ButGreenBuy.png";
-constexpr const char* kCoinPicture = "shop/temp_goods/PictShopCoin.png";
 constexpr const char* kLockedPicture = "shop/wearable/PictLocked.png";
 constexpr const char* kNameFont = "fonts/FoodTitle.fnt";
-constexpr const char* kPriceFont = "fonts/WhiteOk.fnt";
 constexpr const char* kLevelFont = "font/LockedLevel.fnt";
 constexpr int kRightArrowAnchorTag = 10005;
 constexpr int kLeftArrowAnchorTag = 10006;
@@ -46,8 +44,6 @@ float anchorX(engine::Node* layout, int tag, float fallback) {
 // The row is laid out for the layout's width; a narrower screen draws it smaller as a whole, as
 // the rooms' bars are.
 float rowScale() { return std::min(1.0f, engine::Director::shared().visibleSize().width / LAYOUT_SIZE.width); }
-
-bool russian() { return localization::deviceLanguage() == localization::LanguageType::RUSSIAN; }
 
 }  // namespace
 
@@ -114,8 +110,12 @@ engine::Vec2 onScreen(engine::Vec2 layoutPoint) {
     return {origin.x + x, origin.y + y};
 }
 
-std::string toggleOnPicture() { return russian() ? "shop/toggle/On_1.png" : "shop/toggle/On.png"; }
-std::string toggleOffPicture() { return russian() ? "shop/toggle/Off_1.png" : "shop/toggle/Off.png"; }
+std::string toggleOnPicture() {
+    return localization::deviceReadsRussian() ? "shop/toggle/On_1.png" : "shop/toggle/On.png";
+}
+std::string toggleOffPicture() {
+    return localization::deviceReadsRussian() ? "shop/toggle/Off_1.png" : "shop/toggle/Off.png";
+}
 
 engine::Menu* build(engine::Node* screen, engine::Node* layout, Handlers handlers) {
     const engine::Director& director = engine::Director::shared();
@@ -152,11 +152,11 @@ engine::Menu* build(engine::Node* screen, engine::Node* layout, Handlers handler
     engine::MenuItemSprite* buy = button(kBuyPicture, std::move(handlers.buy));
     onEachPicture(buy, [](engine::Node* face) {
         const engine::Size size = face->contentSize();
-        if (engine::Sprite* coin = picture(kCoinPicture)) {
+        if (engine::Sprite* coin = picture(COIN_PICTURE)) {
             coin->setPosition(size.width * 0.22f, size.height / 2);
             face->addChild(coin);
         }
-        if (engine::Label* price = engine::Label::create("0", utility::fullPathForFilename(kPriceFont))) {
+        if (engine::Label* price = engine::Label::create("0", utility::fullPathForFilename(PRICE_FONT))) {
             price->setPosition(size.width * 0.62f, size.height / 2);
             face->addChild(price, 1, PRICE_LABEL_TAG);
         }
@@ -222,7 +222,8 @@ void setName(engine::Node* screen, const std::string& text) {
 
 std::string itemName(const engine::Dictionary* record) {
     if (!record) return "";
-    const std::string translated = russian() ? record->stringForKey(logic::shop::KEY_RUSSIAN_NAME) : "";
+    const std::string translated =
+        localization::deviceReadsRussian() ? record->stringForKey(logic::shop::KEY_RUSSIAN_NAME) : "";
     return translated.empty() ? record->stringForKey(logic::shop::KEY_NAME) : translated;
 }
 

@@ -36,6 +36,9 @@ inline constexpr int Z_ORDER = 255;
 inline constexpr float TOP_BAR_HEIGHT = 134;
 // The size the shop screens' layout files are drawn for.
 inline constexpr engine::Size LAYOUT_SIZE{540, 960};
+// A price's coin and font.
+inline constexpr const char* COIN_PICTURE = "shop/temp_goods/PictShopCoin.png";
+inline constexpr const char* PRICE_FONT = "fonts/WhiteOk.fnt";
 
 struct Handlers {
     engine::MenuCallback left, right, buy, levelLocked, on, off;

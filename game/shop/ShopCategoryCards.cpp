@@ -13,7 +13,7 @@
 namespace shop::cards {
 namespace {
 
-constexpr float kMargin = 10;
+constexpr float kCategoryCardMargin = 10;
 // The caption's plate runs 10 points in from the card's sides and ends in a half circle of 14;
 // the caption keeps 6 more points clear of it.
 constexpr float kCaptionInset = 10 + 14 + 6;
@@ -36,7 +36,7 @@ std::string caption(const char* key) {
 }
 
 void fitToColumn(engine::Node* card, float columnWidth) {
-    const float widest = columnWidth - kMargin;
+    const float widest = columnWidth - kCategoryCardMargin;
     if (card->contentSize().width > widest) card->setScale(widest / card->contentSize().width);
 }
 
@@ -68,8 +68,8 @@ void addCornerCoinsButton(engine::Node* screen, engine::MenuCallback onTap) {
     const engine::Vec2 origin = director.visibleOrigin();
     const engine::Size visible = director.visibleSize();
     // From the visible right edge, so that the button stays on screens narrower than the design.
-    button->setPosition(visible.width - kMargin - ShopMainLayer::COINS_BUTTON_SIDE / 2,
-                        kMargin + ShopMainLayer::COINS_BAR_HEIGHT / 2);
+    button->setPosition(visible.width - kCategoryCardMargin - ShopMainLayer::COINS_BUTTON_SIDE / 2,
+                        kCategoryCardMargin + ShopMainLayer::COINS_BAR_HEIGHT / 2);
     engine::Menu* menu = engine::Menu::create({button});
     menu->setPosition(origin.x, origin.y + visible.height - ShopMainLayer::COINS_BAR_HEIGHT);
     screen->addChild(menu, ShopMainLayer::OVERLAY_Z_ORDER);

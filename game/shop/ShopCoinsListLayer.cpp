@@ -22,15 +22,15 @@ namespace shop {
 namespace {
 
 using layer::LayerType;
-using UI = ShopUI<ShopCoinsListLayer>;
+using CoinsListUI = ShopUI<ShopCoinsListLayer>;
 
-const layer::ScreenRegistration kRegistration(LayerType::SHOP_COINS_LIST,
-                                              [] { return ShopCoinsListLayer::create(); });
+const layer::ScreenRegistration kShopCoinsListRegistration(LayerType::SHOP_COINS_LIST,
+                                                           [] { return ShopCoinsListLayer::create(); });
 
-constexpr float kMargin = 10;
+constexpr float kCoinsListMargin = 10;
 constexpr float kButtonPadding = 30;
 
-std::string rowFile(const std::string& name) {
+std::string coinsRowFile(const std::string& name) {
     return utility::fullPathForFilename(CoinsItem::ImagePath + name);
 }
 
@@ -71,7 +71,7 @@ const CoinPackRow* ShopCoinsListLayer::packForRow(int row) {
 }
 
 CoinsItem::CoinsItem(std::uint8_t row) : row_(row) {
-    auto* root = VisualObject<engine::Sprite>::Sprite(nullptr, rowFile("ShopDivider.png"));
+    auto* root = VisualObject<engine::Sprite>::Sprite(nullptr, coinsRowFile("ShopDivider.png"));
     root_ = root;
     if (!root) return;
     const engine::Size visible = engine::Director::shared().visibleSize();
@@ -81,25 +81,25 @@ CoinsItem::CoinsItem(std::uint8_t row) : row_(row) {
     amount_ = bridge::coinsOf(pack->pack);
     price_ = pack->price;
 
-    auto* button = VisualObject<engine::Sprite>::Sprite(root, rowFile("ButGreenBuy1.png"));
+    auto* button = VisualObject<engine::Sprite>::Sprite(root, coinsRowFile("ButGreenBuy1.png"));
     buyButton_ = button;
     if (button) {
         button->RelateToParent(root, 0.9f, 7, 1, 10, false);
         char price[32];
         std::snprintf(price, sizeof price, "$ %2.2f", static_cast<double>(price_));
-        auto* label = VisualObject<engine::Label>::BMLabel(button, price, rowFile("WhiteOk.fnt"));
+        auto* label = VisualObject<engine::Label>::BMLabel(button, price, coinsRowFile("WhiteOk.fnt"));
         priceLabel_ = label;
         if (label) label->RelateToParent(button, 0.5f, 0.5f, 0.8f, 1, false);
     }
-    auto* picture = VisualObject<engine::Sprite>::Sprite(root, rowFile(pack->picture));
+    auto* picture = VisualObject<engine::Sprite>::Sprite(root, coinsRowFile(pack->picture));
     picture_ = picture;
     if (picture) picture->RelateToParent(root, 0.1f, 7, 1, 10, false);
     auto* amount =
-        VisualObject<engine::Label>::BMLabel(root, std::to_string(amount_), rowFile("CoinAmount.fnt"));
+        VisualObject<engine::Label>::BMLabel(root, std::to_string(amount_), coinsRowFile("CoinAmount.fnt"));
     amountLabel_ = amount;
     if (amount) amount->RelateToParent(root, 0.25f, 7, 0.2f, 7, false);
     if (pack->bonusBadge) {
-        auto* badge = VisualObject<engine::Sprite>::Sprite(root, rowFile(pack->bonusBadge));
+        auto* badge = VisualObject<engine::Sprite>::Sprite(root, coinsRowFile(pack->bonusBadge));
         bonusBadge_ = badge;
         if (badge) badge->RelateToParent(root, 0.38f, 7, 1, 9, false);
     }
@@ -118,7 +118,7 @@ bool ShopCoinsListLayer::init() {
     setIgnoreAnchorPointForPosition(false);
     setAnchorPoint({0, 0});
     setPosition(0, 0);
-    engine::TableView* table = UI::createShopListUI(this, FREE_HEIGHT);
+    engine::TableView* table = CoinsListUI::createShopListUI(this, FREE_HEIGHT);
     const engine::Vec2 origin = engine::Director::shared().visibleOrigin();
     table->setPosition(origin.x, origin.y + TABLE_LIFT);
     frame::removeTopBarAndCoinsButton(this);
@@ -140,8 +140,8 @@ void ShopCoinsListLayer::initCoinSprite() {
     const engine::Vec2 origin = director.visibleOrigin();
     const engine::Size visible = director.visibleSize();
     const engine::Size size = coins->contentSize();
-    coins->setPosition(origin.x + visible.width - kMargin - size.width / 2,
-                       origin.y + visible.height - kMargin - size.height / 2);
+    coins->setPosition(origin.x + visible.width - kCoinsListMargin - size.width / 2,
+                       origin.y + visible.height - kCoinsListMargin - size.height / 2);
     addChild(coins, utility::UI::COINS_BUTTON_Z_ORDER, COIN_SPRITE_TAG);
     const std::string balance = std::to_string(logic::Coins::shared()->getCoinAmount());
     balanceLabel_ = engine::Label::create(balance, utility::fullPathForFilename(utility::UI::COINS_FONT));

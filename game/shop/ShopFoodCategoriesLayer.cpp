@@ -10,10 +10,11 @@ namespace shop {
 namespace {
 
 using layer::LayerType;
-using UI = ShopUI<ShopFoodCategoriesLayer>;
+using FoodCategoriesUI = ShopUI<ShopFoodCategoriesLayer>;
 
-const layer::ScreenRegistration kRegistration(LayerType::SHOP_FOOD_CATEGORIES,
-                                              [] { return ShopFoodCategoriesLayer::create(); });
+const layer::ScreenRegistration kShopFoodCategoriesRegistration(LayerType::SHOP_FOOD_CATEGORIES, [] {
+    return ShopFoodCategoriesLayer::create();
+});
 
 // Three by two, the buttons this much below the middle of their rows.
 constexpr cards::Grid kGrid{3, 1.0f / 5, 40};
@@ -35,7 +36,7 @@ void ShopFoodCategoriesLayer::initUI() {
     setIgnoreAnchorPointForPosition(false);
     setAnchorPoint({0, 0});
     setPosition(0, 0);
-    UI::createBasicShopUI(this);
+    FoodCategoriesUI::createBasicShopUI(this);
     frame::removeTopBarAndCoinsButton(this);
     utility::UI::addCoinsPlusButton(this, [this](engine::MenuItem* item) { onCoinsPlusButton(item); });
     utility::UI::addIndicators(this);

@@ -23,21 +23,17 @@ namespace shop {
 namespace {
 
 using layer::LayerType;
-using UI = ShopUI<ShopFreeCoinsLayer>;
+using FreeCoinsUI = ShopUI<ShopFreeCoinsLayer>;
 
-const layer::ScreenRegistration kRegistration(LayerType::SHOP_FREE_COINS,
-                                              [] { return ShopFreeCoinsLayer::create(); });
+const layer::ScreenRegistration kShopFreeCoinsRegistration(LayerType::SHOP_FREE_COINS,
+                                                           [] { return ShopFreeCoinsLayer::create(); });
 
 constexpr engine::Vec2 kCaptionCentre{220, 45};
 constexpr float kVideoCaptionScale = 0.65f;
-constexpr float kCoinGap = 3;
-constexpr float kMargin = 10;
+constexpr float kFreeCoinsCoinGap = 3;
+constexpr float kFreeCoinsMargin = 10;
 constexpr float kButtonRightInset = 75;
 constexpr int kButtonZOrder = 5;
-
-engine::Sprite* picture(const char* path) {
-    return engine::Sprite::create(utility::fullPathForFilename(path));
-}
 
 }  // namespace
 
@@ -54,7 +50,7 @@ bool ShopFreeCoinsLayer::init() {
 }
 
 void ShopFreeCoinsLayer::initShopListUI() {
-    UI::createShopListUI(this, FREE_HEIGHT);
+    FreeCoinsUI::createShopListUI(this, FREE_HEIGHT);
     frame::removeTopBarAndCoinsButton(this);
     frame::dropBarButtons(this, frame::BAR_BUTTONS_Z_ORDER);
     utility::UI::addCoinsPlusButton(this, [this](engine::MenuItem* item) { onCoinsPlusButton(item); });
@@ -91,7 +87,7 @@ engine::TableViewCell* ShopFreeCoinsLayer::tableCellAtIndex(engine::TableView* t
     }
     const float width = engine::Director::shared().visibleSize().width;
     const engine::Size row = tableCellSizeForIndex(table, index);
-    engine::Sprite* divider = picture(DIVIDER_PICTURE);
+    engine::Sprite* divider = utility::packagePicture(DIVIDER_PICTURE);
     if (divider) {
         divider->setPosition(width / 2, index == 0 ? row.height / 2 : 0);
         cell->addChild(divider);
@@ -110,13 +106,13 @@ engine::TableViewCell* ShopFreeCoinsLayer::tableCellAtIndex(engine::TableView* t
             }
         },
         false);
-    float room = width - kMargin;
+    float room = width - kFreeCoinsMargin;
     if (button) {
         button->setPosition(width - kButtonRightInset, kCaptionCentre.y);
         engine::Menu* menu = engine::Menu::create({button});
         menu->setPosition(0, 0);
         cell->addChild(menu, kButtonZOrder);
-        room = button->position().x - button->contentSize().width / 2 - kMargin;
+        room = button->position().x - button->contentSize().width / 2 - kFreeCoinsMargin;
     }
     addCaption(cell, video, room);
     return cell;
@@ -130,7 +126,7 @@ void ShopFreeCoinsLayer::addCaption(engine::Node* cell, bool video, float right)
     if (engine::Label* label = engine::Label::create(caption, utility::fullPathForFilename(CAPTION_FONT)))
         parts.push_back(label);
     if (video) {
-        if (engine::Sprite* coin = picture(COIN_PICTURE)) parts.push_back(coin);
+        if (engine::Sprite* coin = utility::packagePicture(COIN_PICTURE)) parts.push_back(coin);
         if (engine::Label* amount = engine::Label::create(std::to_string(bridge::REWARDED_VIDEO_COINS),
                                                           utility::fullPathForFilename(CAPTION_FONT)))
             parts.push_back(amount);
@@ -139,13 +135,14 @@ void ShopFreeCoinsLayer::addCaption(engine::Node* cell, bool video, float right)
     float width = 0;
     for (engine::Node* part : parts) {
         const bool text = dynamic_cast<engine::Label*>(part) != nullptr;
-        width += part->contentSize().width * (text ? textScale : 1) + (width > 0 ? kCoinGap : 0);
+        width += part->contentSize().width * (text ? textScale : 1) + (width > 0 ? kFreeCoinsCoinGap : 0);
     }
     if (width <= 0) return;
     // Centred where the layout puts it while that leaves the button clear, else moved left and,
     // where even the whole room is too narrow, set smaller.
-    const float fit = std::min(1.0f, (right - kMargin) / width);
-    const float centre = std::clamp(kCaptionCentre.x, kMargin + width * fit / 2, right - width * fit / 2);
+    const float fit = std::min(1.0f, (right - kFreeCoinsMargin) / width);
+    const float centre =
+        std::clamp(kCaptionCentre.x, kFreeCoinsMargin + width * fit / 2, right - width * fit / 2);
     float x = centre - width * fit / 2;
     for (engine::Node* part : parts) {
         const bool text = dynamic_cast<engine::Label*>(part) != nullptr;
@@ -153,7 +150,7 @@ void ShopFreeCoinsLayer::addCaption(engine::Node* cell, bool video, float right)
         const float partWidth = part->contentSize().width * part->scaleX();
         part->setPosition(x + partWidth / 2, kCaptionCentre.y);
         cell->addChild(part);
-        x += partWidth + kCoinGap * fit;
+        x += partWidth + kFreeCoinsCoinGap * fit;
     }
 }
 

@@ -15,11 +15,12 @@ namespace shop {
 namespace {
 
 using layer::LayerType;
-using UI = ShopUI<ShopInteriorCategoriesLayer>;
+using InteriorCategoriesUI = ShopUI<ShopInteriorCategoriesLayer>;
 namespace catalogue = logic::shop;
 
-const layer::ScreenRegistration kRegistration(LayerType::SHOP_INTERIOR_CATEGORIES,
-                                              [] { return ShopInteriorCategoriesLayer::create(); });
+const layer::ScreenRegistration kShopInteriorCategoriesRegistration(LayerType::SHOP_INTERIOR_CATEGORIES, [] {
+    return ShopInteriorCategoriesLayer::create();
+});
 
 }  // namespace
 
@@ -46,7 +47,7 @@ bool ShopInteriorCategoriesLayer::hasNewItemsForTypes(const std::vector<std::str
 }
 
 void ShopInteriorCategoriesLayer::initUI() {
-    UI::createBasicShopUI(this);
+    InteriorCategoriesUI::createBasicShopUI(this);
     frame::removeTopBarAndCoinsButton(this);
     addCoinsPlusButton();
     frame::dropBarButtons(this, ShopMainLayer::OVERLAY_Z_ORDER);

@@ -40,7 +40,7 @@ constexpr float kPreviewFrameWidth = 10;
 // The part of a room's 540 x 960 design that the furniture stands in: above the rooms' bottom
 // buttons and below their top bar.
 constexpr engine::Rect kPreviewArea{0, 110, 540, 720};
-constexpr float kMargin = 8;
+constexpr float kInteriorMargin = 8;
 
 template <typename Shop>
 Shop* created() {
@@ -75,13 +75,9 @@ engine::Node* retainedScene(const std::string& path) {
 using bottom::number;
 using bottom::records;
 
-engine::Dictionary* itemDictionaryFor(const std::string& type) {
+engine::Dictionary* interiorItemsFor(const std::string& type) {
     engine::Dictionary* root = catalogue::ShopItemManager::shared()->getInteriorDictionaryForType(type);
     return root ? root->dictionaryForKey(catalogue::KEY_ITEM_DICTIONARY) : nullptr;
-}
-
-bool hasNewItemForType(const std::string& type) {
-    return catalogue::ShopItemManager::shared()->hasNewItemForType(type);
 }
 
 }  // namespace
@@ -148,17 +144,20 @@ void ShopInteriorLayer::initChooserButtons() {
         const std::string key = chooser.key;
         engine::MenuItemSprite* item = utility::Util::createMenuItem(
             folder + chooser.normalPicture, folder + chooser.chosenPicture,
-            [this, key](engine::MenuItem*) { onChooserButtonClick(key); }, hasNewItemForType(chooser.type));
+            [this, key](engine::MenuItem*) { onChooserButtonClick(key); },
+            catalogue::ShopItemManager::shared()->hasNewItemForType(chooser.type));
         if (!item) continue;
         engine::Node* place =
             chooserLayoutNode ? engine::SceneReader::nodeByTag(chooserLayoutNode, chooser.layoutTag) : nullptr;
         const float side = item->contentSize().width;
-        const float step = side + kMargin;
+        const float step = side + kInteriorMargin;
         placed.emplace_back(
-            item, place ? place->position()
-                        : engine::Vec2{bottom::LAYOUT_SIZE.width / 2 + step * (static_cast<float>(rank) -
-                                                                  (room_.choosers.size() - 1) / 2.0f),
-                                       bottom::LAYOUT_SIZE.height - bottom::TOP_BAR_HEIGHT - kMargin - side / 2});
+            item,
+            place ? place->position()
+                  : engine::Vec2{
+                        bottom::LAYOUT_SIZE.width / 2 +
+                            step * (static_cast<float>(rank) - (room_.choosers.size() - 1) / 2.0f),
+                        bottom::LAYOUT_SIZE.height - bottom::TOP_BAR_HEIGHT - kInteriorMargin - side / 2});
         menu->addChild(item, CHOOSER_Z_ORDER);
         chooserButtons[key] = item;
     }
@@ -174,7 +173,8 @@ void ShopInteriorLayer::initChooserButtons() {
         right = std::max(right, position.x + size.width / 2);
         top = std::max(top, position.y + size.height / 2);
     }
-    const float scale = right > left ? std::min(1.0f, (visible.width - 2 * kMargin) / (right - left)) : 1;
+    const float scale =
+        right > left ? std::min(1.0f, (visible.width - 2 * kInteriorMargin) / (right - left)) : 1;
     const float rowTop = origin.y + visible.height - (bottom::LAYOUT_SIZE.height - top);
     for (const auto& [item, position] : placed) {
         item->setScale(scale);
@@ -203,7 +203,7 @@ engine::Rect ShopInteriorLayer::roomForPreview() {
     const float ceiling = origin.y + visible.height - bottom::TOP_BAR_HEIGHT;
     engine::Node* panel = getChildByTag(bottom::PANEL_TAG);
     const float floor = panel ? panel->position().y + panel->contentSize().height : origin.y;
-    const float inset = kMargin + kPreviewFrameWidth;
+    const float inset = kInteriorMargin + kPreviewFrameWidth;
     // Below the choosers' row...
     float rowBottom = ceiling;
     float side = 0;
@@ -215,10 +215,10 @@ engine::Rect ShopInteriorLayer::roomForPreview() {
                                 rowBottom - floor - 2 * inset};
     // ...or, where that leaves it larger (screens wider than the design's 9:16), right of a column
     // of them down the left edge.
-    const float step = side + kMargin;
-    const float columnScale =
-        std::min(1.0f, (ceiling - floor - kMargin) / (static_cast<float>(room_.choosers.size()) * step));
-    const float columnRight = origin.x + kMargin + side * columnScale;
+    const float step = side + kInteriorMargin;
+    const float columnScale = std::min(
+        1.0f, (ceiling - floor - kInteriorMargin) / (static_cast<float>(room_.choosers.size()) * step));
+    const float columnRight = origin.x + kInteriorMargin + side * columnScale;
     const engine::Rect besideColumn{columnRight + inset, floor + inset,
                                     origin.x + visible.width - inset - (columnRight + inset),
                                     ceiling - floor - 2 * inset};
@@ -227,8 +227,9 @@ engine::Rect ShopInteriorLayer::roomForPreview() {
         engine::MenuItemSprite* item = chooserButton(room_.choosers[rank].key);
         if (!item) continue;
         item->setScale(columnScale);
-        item->setPosition(columnRight - side * columnScale / 2,
-                          ceiling - (kMargin + side / 2 + static_cast<float>(rank) * step) * columnScale);
+        item->setPosition(
+            columnRight - side * columnScale / 2,
+            ceiling - (kInteriorMargin + side / 2 + static_cast<float>(rank) * step) * columnScale);
     }
     return besideColumn;
 }
@@ -279,7 +280,9 @@ void ShopInteriorLayer::showBackgroundAround(const engine::Rect& hidden) {
 void ShopInteriorLayer::updateChooserButtonBadges() {
     for (const Chooser& chooser : room_.choosers) {
         auto found = chooserButtons.find(chooser.key);
-        if (found != chooserButtons.end() && !hasNewItemForType(chooser.type)) bottom::removeNewItemStar(found->second);
+        if (found != chooserButtons.end() &&
+            !catalogue::ShopItemManager::shared()->hasNewItemForType(chooser.type))
+            bottom::removeNewItemStar(found->second);
     }
 }
 
@@ -305,14 +308,14 @@ const ShopInteriorLayer::Chooser* ShopInteriorLayer::chooserFor(const std::strin
 
 void ShopInteriorLayer::onChooserButtonClick(const std::string& key) {
     const Chooser* chooser = chooserFor(key);
-    if (!chooser || !itemDictionaryFor(chooser->type)) return;
+    if (!chooser || !interiorItemsFor(chooser->type)) return;
     updateDataForType(chooser->type, key);
 }
 
 void ShopInteriorLayer::updateDataForType(const std::string& type, const std::string& key) {
     if (currentButtonKey != NO_BUTTON) currentElementByKey[currentButtonKey] = currentElement;
     currentElement = currentElementByKey.contains(key) ? currentElementByKey[key] : nullptr;
-    itemDictionary = itemDictionaryFor(type);
+    itemDictionary = interiorItemsFor(type);
     prepareDictElements();
     currentButtonKey = key;
     updateChooserButtons();

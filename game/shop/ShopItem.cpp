@@ -16,9 +16,9 @@ constexpr const char* kTitleFont = "FoodTitle.fnt";
 constexpr const char* kEffectFont = "FoodDescription.fnt";
 constexpr const char* kBuyButton = "ButGreenBuy1.png";
 constexpr const char* kCoin = "PictShopCoin.png";
-constexpr const char* kPriceFont = "WhiteOk.fnt";
+constexpr const char* kRowPriceFont = "WhiteOk.fnt";
 constexpr const char* kLockedButton = "PictLocked.png";
-constexpr const char* kLevelFont = "LockedLevel.fnt";
+constexpr const char* kRowLevelFont = "LockedLevel.fnt";
 // Fun, health and energy show from this much on; satiety from this much either way.
 constexpr int kShownEffect = 5;
 // The title's room, from its left end to just before the buy button, as a share of the row's
@@ -27,7 +27,7 @@ constexpr float kTitleWidth = 0.6f;
 // Between one effect's label and the next effect's icon.
 constexpr float kEffectGap = 4;
 
-std::string rowFile(const char* name) { return utility::fullPathForFilename(ShopItem::ImagePath + name); }
+std::string itemRowFile(const char* name) { return utility::fullPathForFilename(ShopItem::ImagePath + name); }
 
 // "+20%", "-10%", "0%": the sign only for a gain.
 std::string effectText(int value, const std::string& description) {
@@ -77,7 +77,7 @@ void MiniIcon::GetEndPosition(engine::Vec2& end) const {
 
 ShopItem::ShopItem(const VisibleElements* good, int playerLevel, bool spacer)
     : good_(good), playerLevel_(playerLevel), spacer_(spacer) {
-    root_ = VisualObject<engine::Sprite>::Sprite(nullptr, rowFile(kDivider));
+    root_ = VisualObject<engine::Sprite>::Sprite(nullptr, itemRowFile(kDivider));
     if (!root_) return;
     const engine::Size visible = engine::Director::shared().visibleSize();
     root_->FitToRectangle({0, 0}, visible.width, visible.height / 5, false);
@@ -86,7 +86,7 @@ ShopItem::ShopItem(const VisibleElements* good, int playerLevel, bool spacer)
     picture_ = VisualObject<engine::Sprite>::Sprite(root_.get(), good_->picturePath);
     if (picture_) picture_->RelateToParent(root_.get(), 0.08f, 8, 1, 12, false);
 
-    title_ = VisualObject<engine::Label>::BMLabel(root_.get(), displayName(*good_), rowFile(kTitleFont));
+    title_ = VisualObject<engine::Label>::BMLabel(root_.get(), displayName(*good_), itemRowFile(kTitleFont));
     if (title_) {
         title_->setAnchorPoint({0, 0.5f});
         title_->RelateToParent(root_.get(), 0.15f, 10, kTitleWidth, 4, false);
@@ -115,9 +115,9 @@ void ShopItem::addEffects(engine::Vec2 start) {
     for (std::size_t index = 0; index < effects_.size(); ++index) {
         const Effect& effect = effects[index];
         if (!effect.shown) continue;
-        effects_[index] =
-            std::make_unique<MiniIcon>(root_.get(), rowFile(effect.icon),
-                                       effectText(effect.value, effect.description), rowFile(kEffectFont));
+        effects_[index] = std::make_unique<MiniIcon>(root_.get(), itemRowFile(effect.icon),
+                                                     effectText(effect.value, effect.description),
+                                                     itemRowFile(kEffectFont));
         effects_[index]->PutIcon(next);
         effects_[index]->GetEndPosition(next);
         next.x += kEffectGap;
@@ -126,20 +126,21 @@ void ShopItem::addEffects(engine::Vec2 start) {
 
 void ShopItem::setHandlers(engine::MenuCallback buy, engine::MenuCallback unlock) {
     if (spacer_ || !good_ || !root_) return;
-    buyButton_ = VisualObject<engine::MenuItemImage>::MenuItem(rowFile(kBuyButton), std::move(buy));
+    buyButton_ = VisualObject<engine::MenuItemImage>::MenuItem(itemRowFile(kBuyButton), std::move(buy));
     if (buyButton_) {
         buyButton_->RelateToParent(root_.get(), 0.9f, 7, 1, 10, false);
-        coinIcon_ = VisualObject<engine::Sprite>::Sprite(buyButton_, rowFile(kCoin));
+        coinIcon_ = VisualObject<engine::Sprite>::Sprite(buyButton_, itemRowFile(kCoin));
         if (coinIcon_) coinIcon_->RelateToParent(buyButton_, 0.25f, 0.5f, 0.4f, 0.4f, false);
         priceLabel_ = VisualObject<engine::Label>::BMLabel(buyButton_, std::to_string(good_->price),
-                                                           rowFile(kPriceFont));
+                                                           itemRowFile(kRowPriceFont));
         if (priceLabel_) priceLabel_->RelateToParent(buyButton_, 0.67f, 0.5f, 0.6f, 0.6f, false);
     }
-    lockedButton_ = VisualObject<engine::MenuItemImage>::MenuItem(rowFile(kLockedButton), std::move(unlock));
+    lockedButton_ =
+        VisualObject<engine::MenuItemImage>::MenuItem(itemRowFile(kLockedButton), std::move(unlock));
     if (lockedButton_) {
         lockedButton_->RelateToParent(root_.get(), 0.9f, 7, 1, 10, false);
         levelLabel_ = VisualObject<engine::Label>::BMLabel(lockedButton_, std::to_string(good_->unlockLevel),
-                                                           rowFile(kLevelFont));
+                                                           itemRowFile(kRowLevelFont));
         if (levelLabel_) levelLabel_->RelateToParent(lockedButton_, 0.5f, 0.5f, 0.5f, 0.5f, false);
     }
     menu_ = VisualObject<engine::Menu>::Menu(root_.get(), {buyButton_, lockedButton_});

@@ -22,12 +22,12 @@ namespace {
 
 using layer::LayerType;
 
-const layer::ScreenRegistration kRegistration(LayerType::SHOP_ITEM_LOCKED,
-                                              [] { return ShopItemLockedLayer::create(); });
+const layer::ScreenRegistration kShopItemLockedRegistration(LayerType::SHOP_ITEM_LOCKED,
+                                                            [] { return ShopItemLockedLayer::create(); });
 
 constexpr float kDescriptionTopInset = 24;
 constexpr float kUnlockExtraWidth = 50;
-constexpr float kCoinGap = 20;
+constexpr float kLockedCoinGap = 20;
 constexpr float kLabelStart = 0.1f;  // of the unlock button's width
 constexpr float kButtonsGap = 24;
 constexpr float kCoinRightInset = 14;
@@ -60,11 +60,12 @@ engine::Node* unlockFace(const std::string& caption) {
     // also keeps the coin inside the right edge for long texts.
     const float width =
         std::max(text.width + coinSize.width + kUnlockExtraWidth,
-                 (text.width + kCoinGap + coinSize.width + kCoinRightInset) / (1 - kLabelStart));
+                 (text.width + kLockedCoinGap + coinSize.width + kCoinRightInset) / (1 - kLabelStart));
     patch->setContentSize({width, text.height + ShopItemLockedLayer::BUTTON_PADDING});
     const engine::Size size = patch->contentSize();
     label->setPosition(size.width * kLabelStart + text.width / 2, size.height / 2);
-    coin->setPosition(label->position().x + text.width / 2 + kCoinGap + coinSize.width / 2, size.height / 2);
+    coin->setPosition(label->position().x + text.width / 2 + kLockedCoinGap + coinSize.width / 2,
+                      size.height / 2);
     patch->addChild(label);
     patch->addChild(coin);
     return patch;

@@ -14,9 +14,10 @@ namespace shop {
 namespace {
 
 using layer::LayerType;
-using UI = ShopUI<ShopMainLayer>;
+using MainUI = ShopUI<ShopMainLayer>;
 
-const layer::ScreenRegistration kRegistration(LayerType::SHOP_MAIN, [] { return ShopMainLayer::create(); });
+const layer::ScreenRegistration kShopMainRegistration(LayerType::SHOP_MAIN,
+                                                      [] { return ShopMainLayer::create(); });
 
 constexpr const char* kFoodPicture = "shop/shopMain/ButShopCategoriesFood.png";
 constexpr const char* kPotionsPicture = "shop/shopMain/ButShopCategoriesPotions.png";
@@ -53,7 +54,7 @@ bool ShopMainLayer::hasNewInterior() {
 }
 
 void ShopMainLayer::initUI() {
-    UI::createBasicShopUI(this);
+    MainUI::createBasicShopUI(this);
     frame::removeTopBarAndCoinsButton(this);
     addCoinsPlusButton();
     frame::dropBarButtons(this, OVERLAY_Z_ORDER);

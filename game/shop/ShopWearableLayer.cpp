@@ -39,9 +39,9 @@ namespace {
 using layer::LayerType;
 namespace catalogue = logic::shop;
 
-const layer::ScreenRegistration kRegistration(LayerType::SHOP_WEARABLE, [] { return ShopWearableLayer::create(); });
+const layer::ScreenRegistration kShopWearableRegistration(LayerType::SHOP_WEARABLE,
+                                                          [] { return ShopWearableLayer::create(); });
 
-constexpr const char* kCoinPicture = "shop/temp_goods/PictShopCoin.png";
 constexpr const char* kPickerOpenPicture = "shop/wearable/ColorPicker.png";
 constexpr const char* kPickerClosePicture = "shop/wearable/ColorPickerClose.png";
 constexpr const char* kSwatchPicture = "shop/wearable/ColorPickerNew.png";
@@ -49,7 +49,6 @@ constexpr const char* kChosenMarkPicture = "shop/wearable/ColorPickerChosen.png"
 constexpr const char* kOwnedMarkPicture = "shop/wearable/ColorPickerV.png";
 constexpr const char* kBuyAllPicture = "shop/wearable/Button9Patch.png";
 constexpr const char* kBuyAllPressedPicture = "shop/wearable/Button9PatchPressed.png";
-constexpr const char* kPriceFont = "fonts/WhiteOk.fnt";
 
 constexpr int kPickerLayoutTag = 10008;
 constexpr int kCharacterLayoutTag = 10020;
@@ -112,13 +111,9 @@ bool hasColourBar(const engine::Dictionary* item) {
            !colourEntries(item, catalogue::KEY_PATTERN_COLOR_DICTIONARY).empty();
 }
 
-engine::Dictionary* itemDictionaryFor(const std::string& type) {
+engine::Dictionary* wearableItemsFor(const std::string& type) {
     engine::Dictionary* root = catalogue::ShopItemManager::shared()->getWearableDictionaryForType(type);
     return root ? root->dictionaryForKey(catalogue::KEY_ITEM_DICTIONARY) : nullptr;
-}
-
-bool hasNewItemForType(const std::string& type) {
-    return catalogue::ShopItemManager::shared()->hasNewItemForType(type);
 }
 
 engine::Vec2 layoutPosition(engine::Node* layout, int tag, engine::Vec2 fallback) {
@@ -217,10 +212,10 @@ void ShopWearableLayer::initSideControls() {
         const Slot& slot = SLOTS[n];
         const std::string folder = "shop/wearable/buttons/";
         const std::string key = slot.key;
-        engine::MenuItemSprite* item =
-            utility::Util::createMenuItem(folder + slot.normalPicture, folder + slot.chosenPicture,
-                                          [this, key](engine::MenuItem*) { onClothButtonClick(key); },
-                                          hasNewItemForType(slot.type));
+        engine::MenuItemSprite* item = utility::Util::createMenuItem(
+            folder + slot.normalPicture, folder + slot.chosenPicture,
+            [this, key](engine::MenuItem*) { onClothButtonClick(key); },
+            catalogue::ShopItemManager::shared()->hasNewItemForType(slot.type));
         if (!item) continue;
         item->setPosition(places[n]);
         sideMenu->addChild(item, kControlsZOrder);
@@ -329,7 +324,7 @@ const ShopWearableLayer::Slot* ShopWearableLayer::slotFor(const std::string& key
 
 void ShopWearableLayer::onClothButtonClick(const std::string& key) {
     const Slot* slot = slotFor(key);
-    if (!slot || !itemDictionaryFor(slot->type)) return;
+    if (!slot || !wearableItemsFor(slot->type)) return;
     showItemControls(true);
     updateDataForType(slot->type, key);
     currentButtonKey = key;
@@ -349,7 +344,7 @@ void ShopWearableLayer::showItemControls(bool shown) {
 void ShopWearableLayer::updateDataForType(const std::string& type, const std::string& key) {
     if (currentButtonKey != NO_BUTTON) currentElementByKey[currentButtonKey] = currentElement;
     currentElement = currentElementByKey.contains(key) ? currentElementByKey[key] : nullptr;
-    itemDictionary = itemDictionaryFor(type);
+    itemDictionary = wearableItemsFor(type);
     prepareDictElements();
     currentElementByKey[key] = currentElement;
     resetColorBar();
@@ -492,7 +487,9 @@ void ShopWearableLayer::updateClothButtons() {
 void ShopWearableLayer::updateClothButtonBadges() {
     for (const Slot& slot : SLOTS) {
         auto found = clothButtons.find(slot.key);
-        if (found != clothButtons.end() && !hasNewItemForType(slot.type)) bottom::removeNewItemStar(found->second);
+        if (found != clothButtons.end() &&
+            !catalogue::ShopItemManager::shared()->hasNewItemForType(slot.type))
+            bottom::removeNewItemStar(found->second);
     }
 }
 
@@ -665,8 +662,8 @@ void ShopWearableLayer::updateBuyAllButton() {
     // The coin and the sum on the button's picture, the same on the pressed one.
     auto face = [&caption](const char* picturePath) -> engine::Node* {
         engine::Scale9Sprite* patch = engine::Scale9Sprite::create(utility::fullPathForFilename(picturePath));
-        engine::Label* text = label(caption, kPriceFont);
-        engine::Sprite* coin = bottom::picture(kCoinPicture);
+        engine::Label* text = label(caption, bottom::PRICE_FONT);
+        engine::Sprite* coin = bottom::picture(bottom::COIN_PICTURE);
         if (!patch || !text || !coin) return nullptr;
         text->setScale(kBuyAllLabelScale);
         const engine::Size coinSize = coin->contentSize();

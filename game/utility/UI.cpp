@@ -24,8 +24,6 @@ constexpr float kGreyButtonTopMargin = 20;
 constexpr float kGreyButtonExtraDrop = 2.5f;
 constexpr float kCoinsButtonSide = 79;
 
-engine::Sprite* picture(const char* name) { return engine::Sprite::create(fullPathForFilename(name)); }
-
 // The item alone in a menu whose origin is the item's bottom-left corner, at `bottomLeft`.
 void addButtonMenu(engine::Node* node, engine::MenuItem* item, engine::Vec2 bottomLeft, int zOrder) {
     item->setAnchorPoint({0, 0});
@@ -40,8 +38,8 @@ void addButtonMenu(engine::Node* node, engine::MenuItem* item, engine::Vec2 bott
 // little more under the top.
 void addGreyButton(engine::Node* node, const char* icon, int tag, engine::MenuCallback callback,
                    bool atRight) {
-    engine::MenuItemSprite* item =
-        UI::createMenuItemSprite(std::move(callback), picture(UI::GREY_BUTTON_PICTURE), picture(icon));
+    engine::MenuItemSprite* item = UI::createMenuItemSprite(
+        std::move(callback), packagePicture(UI::GREY_BUTTON_PICTURE), packagePicture(icon));
     if (!node || !item) return;
     item->setTag(tag);
     const engine::Director& director = engine::Director::shared();
@@ -57,7 +55,7 @@ void addGreyButton(engine::Node* node, const char* icon, int tag, engine::MenuCa
 }  // namespace
 
 engine::Sprite* UI::addShopBackground(engine::Node* node) {
-    engine::Sprite* background = picture(SHOP_BACKGROUND_PICTURE);
+    engine::Sprite* background = packagePicture(SHOP_BACKGROUND_PICTURE);
     if (!node || !background) return nullptr;
     const engine::Size window = engine::Director::shared().winSize();
     background->setPosition(window.width / 2, window.height / 2);
@@ -132,7 +130,7 @@ void UI::addBackButton(engine::Node* node, engine::MenuCallback callback) {
 
 void UI::addCoinsPlusButton(engine::Node* node, engine::MenuCallback callback) {
     engine::MenuItemSprite* item =
-        createMenuItemSprite(std::move(callback), picture(COINS_PLUS_PICTURE), nullptr);
+        createMenuItemSprite(std::move(callback), packagePicture(COINS_PLUS_PICTURE), nullptr);
     if (!node || !item) return;
     item->setTag(COINS_BUTTON_TAG);
     const engine::Size button = item->contentSize();

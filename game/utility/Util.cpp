@@ -8,10 +8,10 @@ namespace utility {
 
 namespace {
 
-engine::Sprite* picture(const std::string& name, bool isNew) {
-    engine::Sprite* sprite = engine::Sprite::create(fullPathForFilename(name));
+engine::Sprite* pictureStarredIfNew(const std::string& name, bool isNew) {
+    engine::Sprite* sprite = packagePicture(name);
     if (!sprite || !isNew) return sprite;
-    if (engine::Sprite* star = engine::Sprite::create(fullPathForFilename(Util::NEW_ITEM_STAR_PICTURE))) {
+    if (engine::Sprite* star = packagePicture(Util::NEW_ITEM_STAR_PICTURE)) {
         const engine::Size size = sprite->contentSize();
         star->setPosition(size.width, size.height);
         sprite->addChild(star, 0, Util::NEW_ITEM_STAR_TAG);
@@ -27,6 +27,10 @@ void anchorToCenter(engine::Node* node) {
 
 void anchorToBottomLeft(engine::Node* node) {
     if (node) node->setAnchorPoint({0, 0});
+}
+
+engine::Sprite* packagePicture(const std::string& file) {
+    return engine::Sprite::create(fullPathForFilename(file));
 }
 
 engine::Node* Util::getChildByTag(int tag, engine::Node* root) {
@@ -50,11 +54,11 @@ engine::Color4B Util::getColor(unsigned rgb) {
 engine::MenuItemSprite* Util::createMenuItem(const std::string& normalPicture,
                                              const std::string& disabledPicture,
                                              engine::MenuCallback callback, bool isNew) {
-    engine::Sprite* normal = picture(normalPicture, isNew);
+    engine::Sprite* normal = pictureStarredIfNew(normalPicture, isNew);
     if (!normal) return nullptr;
-    engine::Sprite* selected = picture(normalPicture, isNew);
+    engine::Sprite* selected = pictureStarredIfNew(normalPicture, isNew);
     selected->setScale(SELECTED_PICTURE_SCALE);
-    return engine::MenuItemSprite::create(normal, selected, picture(disabledPicture, isNew),
+    return engine::MenuItemSprite::create(normal, selected, pictureStarredIfNew(disabledPicture, isNew),
                                           std::move(callback));
 }
 

@@ -12,6 +12,7 @@ namespace engine {
 class Array;
 class Dictionary;
 class Node;
+class Sprite;
 }  // namespace engine
 
 namespace Puppet {
@@ -22,6 +23,8 @@ namespace utility {
 
 void anchorToCenter(engine::Node* node);
 void anchorToBottomLeft(engine::Node* node);
+// A sprite of the package's picture `file`; null when it cannot be read.
+engine::Sprite* packagePicture(const std::string& file);
 
 // Shared operations of every screen.
 class Util {

@@ -25,9 +25,9 @@ constexpr float kBurstPictureSize = 128;
 constexpr float kRingPictureSize = 80;
 // Collider scales against the background's: rim near end, rim far end, board top, board base.
 constexpr std::array<float, 4> kColliderScales{0.5f, 0.5f, 0.6f, 2.0f};
-constexpr int kShadowZ = 1, kBallZ = 2, kNetZ = 3, kDotZ = 4, kEffectZ = 5, kLabelZ = 6;
-constexpr int kBonusFaintest = 2;
-constexpr int kBonusFadeStep = 2;
+constexpr int kShadowZ = 1, kBallZ = 2, kNetZ = 3, kDotZ = 4, kEffectZ = 5, kBasketballLabelZ = 6;
+constexpr int kBasketballBonusFaintest = 2;
+constexpr int kBasketballBonusFadeStep = 2;
 constexpr std::uint8_t kDotOpacity = 210;
 // Dark enough to read on the light wall.
 constexpr engine::Color3B kDotColour{150, 84, 36};
@@ -116,8 +116,9 @@ private:
     bool netPlayed_ = false;
 };
 
-const MiniGameRegistration kEntry("Basketball",
-                                  [](engine::Node* owner) -> MiniGameEntry* { return new BasketballIcon(owner); });
+const MiniGameRegistration kBasketballEntry("Basketball", [](engine::Node* owner) -> MiniGameEntry* {
+    return new BasketballIcon(owner);
+});
 
 }  // namespace
 
@@ -209,14 +210,14 @@ bool Basketball::init() {
     for (std::size_t i = 0; i < lives_.size(); ++i) {
         lives_[i] = VisualObject<engine::Sprite>::Sprite(nullptr, utility::fullPathForFilename(LIFE));
         if (!lives_[i]) continue;
-        addChild(lives_[i].get(), kLabelZ);
+        addChild(lives_[i].get(), kBasketballLabelZ);
         PlaceUpright(lives_[i].get(), 0.62f + 0.07f * static_cast<float>(i), 0.94f, 0.05f, 0.08f);
     }
     // The burst is drawn on the life icon's own square.
     if (lives_[0]) lifeLost_->SetScale(lives_[0]->scaleX());
     bonusLabel_ = VisualObject<engine::Label>::BMLabel(nullptr, "+1", BONUS_FONT);
     if (bonusLabel_) {
-        addChild(bonusLabel_.get(), kLabelZ);
+        addChild(bonusLabel_.get(), kBasketballLabelZ);
         PlaceUpright(bonusLabel_.get(), 0.3f, 0.75f, 0.12f, 0.12f);
     }
     description = localization::LocalizationManager::shared()->getLocalizedString("Minigame_description_2");
@@ -332,8 +333,8 @@ void Basketball::showDots() {
 
 void Basketball::update(float dt) {
     MiniGame::update(dt);
-    if (bonusOpacity_ > kBonusFaintest && bonusLabel_) {
-        bonusOpacity_ = std::max(kBonusFaintest, bonusOpacity_ - kBonusFadeStep);
+    if (bonusOpacity_ > kBasketballBonusFaintest && bonusLabel_) {
+        bonusOpacity_ = std::max(kBasketballBonusFaintest, bonusOpacity_ - kBasketballBonusFadeStep);
         bonusLabel_->setOpacity(static_cast<std::uint8_t>(bonusOpacity_));
     }
     if (net_->Refresh(dt)) net_->ShowFirst();

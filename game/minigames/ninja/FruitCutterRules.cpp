@@ -25,11 +25,11 @@ constexpr float kSway = 0.1f;
 constexpr float kArcShare = 0.7f;
 constexpr float kDegreesPerRadian = 57.3f;
 constexpr float kRightAngle = 1.57075f;
-constexpr float kCoinsPerPoint = 0.66f;
+constexpr float kFruitCutterCoinsPerPoint = 0.66f;
 constexpr int kFirstLaneDelay = 10;
 constexpr int kFirstBombDelay = 500;
-constexpr int kBonusFadeStep = 2;
-constexpr int kBonusFaintest = 2;
+constexpr int kFruitCutterBonusFadeStep = 2;
+constexpr int kFruitCutterBonusFaintest = 2;
 constexpr int kSplashFadeStep = 2;
 
 // The score's tier: more points, more fruits in the air at once.
@@ -202,8 +202,8 @@ bool FruitCutterRules::Update(float dt) {
         splash.fade += kSplashFadeStep;
         if (splash.fade > 255) splash.fade = 0, splash.visible = false;
     }
-    if (bonus_.fading && bonus_.opacity > kBonusFaintest) {
-        bonus_.opacity = std::max(kBonusFaintest, bonus_.opacity - kBonusFadeStep);
+    if (bonus_.fading && bonus_.opacity > kFruitCutterBonusFaintest) {
+        bonus_.opacity = std::max(kFruitCutterBonusFaintest, bonus_.opacity - kFruitCutterBonusFadeStep);
     }
     return true;
 }
@@ -239,7 +239,7 @@ void FruitCutterRules::ShowSplash(engine::Vec2 at, engine::Color3B colour) {
     splash->visible = true;
 }
 
-void FruitCutterRules::PayScore() { coins_ = static_cast<int>(score_ * kCoinsPerPoint); }
+void FruitCutterRules::PayScore() { coins_ = static_cast<int>(score_ * kFruitCutterCoinsPerPoint); }
 
 void FruitCutterRules::TouchMoved(engine::Vec2 point) {
     const engine::Vec2 delta = point - lastTouch_;

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kSplashZ = 0, kFruitZ = 1, kBombZ = 1, kSlashZ = 2, kLabelZ = 3;
+constexpr int kSplashZ = 0, kFruitZ = 1, kBombZ = 1, kSlashZ = 2, kNinjaLabelZ = 3;
 constexpr const char* kSlashFrames = "SwingSFX/SwingSFX_";
 // A splash picture's square; a splash is a little wider than a fruit.
 constexpr float kSplashPictureSize = 160;
@@ -103,7 +103,9 @@ private:
     bool cut_ = false;
 };
 
-const MiniGameRegistration kEntry("Fruit Cutter", [](engine::Node* owner) -> MiniGameEntry* { return new FruitIcon(owner); });
+const MiniGameRegistration kNinjaEntry("Fruit Cutter", [](engine::Node* owner) -> MiniGameEntry* {
+    return new FruitIcon(owner);
+});
 
 }  // namespace
 
@@ -155,7 +157,7 @@ bool Ninja::init() {
     splashScale_ = objectWidth * 1.2f / kSplashPictureSize;
     bonusLabel_ = VisualObject<engine::Label>::BMLabel(nullptr, "+10", BONUS_FONT);
     if (bonusLabel_) {
-        addChild(bonusLabel_.get(), kLabelZ);
+        addChild(bonusLabel_.get(), kNinjaLabelZ);
         PlaceUpright(bonusLabel_.get(), 0.5f, 0.5f, 0.12f, 0.12f);
     }
     for (int i = 0; i < FruitCutterRules::LIVES; ++i) {
@@ -164,7 +166,7 @@ bool Ninja::init() {
         lives_[i] = VisualObject<engine::Sprite>::Sprite(nullptr, utility::fullPathForFilename(LIFE));
         for (auto* picture : {slots_[i].get(), lives_[i].get()}) {
             if (!picture) continue;
-            addChild(picture, kLabelZ);
+            addChild(picture, kNinjaLabelZ);
             PlaceUpright(picture, across, 0.94f, 0.05f, 0.08f);
         }
     }

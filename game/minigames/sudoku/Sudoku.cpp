@@ -70,11 +70,11 @@ private:
     float clock_ = 0;
 };
 
-const MiniGameRegistration kEntry("Sudoku", [](engine::Node* owner) -> MiniGameEntry* { return new SudokuIcon(owner); });
+const MiniGameRegistration kSudokuEntry("Sudoku", [](engine::Node* owner) -> MiniGameEntry* {
+    return new SudokuIcon(owner);
+});
 
-std::string localized(const char* key) {
-    return localization::LocalizationManager::shared()->getLocalizedString(key);
-}
+using localization::localized;
 
 }  // namespace
 
