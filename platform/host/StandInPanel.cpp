@@ -22,7 +22,7 @@ constexpr float kGap = 22;
 constexpr float kHintScale = 0.7f;
 constexpr engine::Color3B kHintColour{140, 110, 160};
 
-std::string localized(const char* key) { return localization::LocalizationManager::shared()->getLocalizedString(key); }
+using localization::localized;
 
 engine::Label* label(const std::string& text, const char* font, float width) {
     return engine::Label::create(text, font, width, engine::TextAlignment::Center);
