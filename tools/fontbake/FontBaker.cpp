@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kSpacing = 2;
 constexpr int kMaxPageSide = 2048;
+constexpr const char* kBakedFamily = "Tobble";
 
 struct LibraryDeleter {
     void operator()(FT_Library library) const { FT_Done_FreeType(library); }
@@ -221,8 +222,9 @@ std::optional<BakedFont> bakeFont(const FontRole& role, const std::vector<char32
     const double ascender = metrics.ascender / 64.0;
     BakedFont baked;
     BitmapFont& font = baked.font;
-    font.faceName = std::string(face->family_name ? face->family_name : "") + " " +
-                    (face->style_name ? face->style_name : "");
+    // A font baked from another is a modified version of it, which the Open Font License keeps from
+    // the original's reserved names: the game's fonts go by the game's name, in the original's style.
+    font.faceName = std::string(kBakedFamily) + " " + (face->style_name ? face->style_name : "Regular");
     font.size = role.pixelSize;
     font.outline = role.outlineWidth;
     font.spacing = kSpacing;

@@ -130,7 +130,10 @@ TEST(FontBake, BakedFontParsesWithEveryRequestedGlyphInsideItsPage) {
 
     for (const char* folder : {"font", "fonts"}) {
         SCOPED_TRACE(folder);
-        const ParsedFnt fnt = parseFnt(readFile(dir.path() / folder / "Small.fnt"));
+        const std::string text = readFile(dir.path() / folder / "Small.fnt");
+        // Baked from Comfortaa, whose name its licence reserves to the original.
+        EXPECT_EQ(text.rfind("info face=\"Tobble Bold\" ", 0), 0u) << text.substr(0, 80);
+        const ParsedFnt fnt = parseFnt(text);
         ASSERT_EQ(fnt.pageFile, "Small.png");
         const auto [pageWidth, pageHeight] = pngSize(dir.path() / folder / "Small.png");
         EXPECT_EQ(fnt.common.at("scaleW"), pageWidth);
