@@ -43,6 +43,7 @@
 #include "game/minigames/CommonLayer.h"
 #include "game/minigames/MainmenuLayer.h"
 #include "game/minigames/MiniGameCatalogue.h"
+#include "game/minigames/Sapper.h"
 #include "platform/desktop/DesktopProgram.h"
 #include "platform/desktop/Script.h"
 
@@ -56,6 +57,7 @@ constexpr int kSettleFrames = 60;
 constexpr int kEntryFrames = 30;
 constexpr int kMeasuredFrames = 90;
 constexpr int kStarts = 5;
+constexpr long kSeed = 29;
 
 void writeSavedGame(const fs::path& file, int lastLocation, std::int64_t now = std::time(nullptr)) {
     std::ofstream(file) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
@@ -106,6 +108,13 @@ ScriptCommand command(ScriptCommand::Kind kind, engine::Vec2 point = {}, engine:
 
 engine::Vec2 worldPointOf(const engine::Node* node) {
     return node->parent() ? node->parent()->convertToWorldSpace(node->position()) : node->position();
+}
+
+// A tap on a point of the design, which a script gives in points of the 540 x 960 screen.
+ScriptCommand tapOn(engine::Vec2 designPoint) {
+    const engine::Director& director = engine::Director::shared();
+    return command(ScriptCommand::Kind::Tap, desktop::ScriptPlayer::surfaceToScreenPoint(
+                                                 director.designToSurface(designPoint), director));
 }
 
 // The program's frames, each timed from the end of the one before, so that what the input did
@@ -225,27 +234,26 @@ ScreenKind miniGame(const std::string& title) {
     auto enter = [title](Run& run) {
         MainmenuLayer* menu = MainmenuLayer::shared();
         for (const auto& entry : menu->gameIcons()) {
-            if (entry->title() != title) continue;
-            run.play(command(ScriptCommand::Kind::Tap, {entry->getPositionX(), entry->getPositionY()}));
+            if (entry->title() != title || !entry->GetMount()) continue;
+            run.play(tapOn(worldPointOf(entry->GetMount())));
             run.frames(15);
-            run.play(command(ScriptCommand::Kind::Tap,
-                             worldPointOf(CommonLayer::SharedLayer()->playButton.get())));
+            run.play(tapOn(worldPointOf(CommonLayer::SharedLayer()->playButton.get())));
         }
     };
     auto leave = [](Run& run) {
         // Back pauses the game; the panel's back button returns to the menu.
         run.back();
         run.frames(5);
-        run.play(
-            command(ScriptCommand::Kind::Tap, worldPointOf(CommonLayer::SharedLayer()->backButton.get())));
+        run.play(tapOn(worldPointOf(CommonLayer::SharedLayer()->backButton.get())));
     };
     // Taps over the board, spread so that most land on something.
     auto playing = [](Run& run, int frame) {
         if (frame % 6 != 0) return;
         const engine::Size size = engine::Director::shared().visibleSize();
+        const engine::Vec2 origin = engine::Director::shared().visibleOrigin();
         const float x = size.width * (0.2f + 0.6f * static_cast<float>((frame * 37) % 100) / 100);
         const float y = size.height * (0.25f + 0.5f * static_cast<float>((frame * 61) % 100) / 100);
-        run.play(command(ScriptCommand::Kind::Tap, {x, y}));
+        run.play(tapOn({origin.x + x, origin.y + y}));
     };
     auto arrived = [](const Run&) {
         return MainmenuLayer::exists() && MainmenuLayer::shared()->currentGame() &&
@@ -257,6 +265,27 @@ ScreenKind miniGame(const std::string& title) {
         run.frames(kSettleFrames);
     };
     return {title, 1, enter, leave, playing, arrived, openMenu};
+}
+
+// Minesweeper dug as a player who never hits a mine would, never the last safe cell, so that the
+// board stays in play through the measured frames whatever its size.
+ScreenKind minesweeper() {
+    ScreenKind kind = miniGame("Minesweeper");
+    kind.meanwhile = [](Run& run, int frame) {
+        auto* game = dynamic_cast<Sapper*>(MainmenuLayer::shared()->currentGame());
+        if (frame % 6 != 0 || !game || !game->grass()) return;
+        const int side = game->boardSide(), cells = side * side;
+        std::vector<int> closed;
+        for (int cell = 0; cell < cells; ++cell) {
+            const int row = cell / side, column = cell % side;
+            if (!game->isOpen(row, column) && !game->hasMine(row, column) && !game->hasFlag(row, column))
+                closed.push_back(cell);
+        }
+        if (closed.size() < 2) return;
+        const int cell = closed[static_cast<std::size_t>(frame * 37) % closed.size()];
+        run.play(tapOn(game->screenPointOf(cell / side, cell % side)));
+    };
+    return kind;
 }
 
 std::vector<ScreenKind> screenKinds() {
@@ -280,7 +309,8 @@ std::vector<ScreenKind> screenKinds() {
         screen("game menu", LayerType::MINI_GAME),
         screen("eggs", LayerType::EGGS),
     };
-    for (const char* title : MiniGameCatalogue::TITLES) kinds.push_back(miniGame(title));
+    for (const char* title : MiniGameCatalogue::TITLES)
+        kinds.push_back(std::string(title) == "Minesweeper" ? minesweeper() : miniGame(title));
     return kinds;
 }
 
@@ -291,6 +321,9 @@ desktop::Options optionsFor(const fs::path& folder, int width, int height) {
     options.height = height;
     options.dataDir = folder.string();
     options.language = "en";
+    // The same boards and deals in every run, so that the figures of a game played repeat.
+    options.seeded = true;
+    options.seed = kSeed;
     return options;
 }
 

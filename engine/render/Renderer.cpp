@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <iterator>
 #include <optional>
 
 #include "engine/core/Log.h"
@@ -36,11 +35,17 @@ constexpr Color3B kBorder{44, 48, 58};
 // Opaque areas of fewer frame pixels hide nothing, and holes of fewer are not cut.
 constexpr double kLeastHidingPixels = 64;
 constexpr double kLeastCutPixels = 16;
-// A picture is cut into at most this many parts; a flush takes at most this many pictures that may
-// be cut and this many opaque areas, so that thousands of sprites cost no more than a room.
-constexpr std::size_t kMostParts = 128;
-constexpr std::size_t kMostHideable = 64;
-constexpr std::size_t kMostHiders = 256;
+// A picture is cut into at most this many parts, or drawn whole; a flush takes at most this many
+// pictures that may be cut and this many opaque areas, so that thousands of sprites cost little
+// more than a room.
+constexpr std::size_t kMostParts = 1024;
+constexpr std::size_t kMostHideable = 1024;
+constexpr std::size_t kMostHiders = 4096;
+// What the hiders cover is known in bands of at least this many pixels, at most this many bands;
+// hidden spans narrower than this are drawn all the same.
+constexpr float kLeastBandPixels = 4;
+constexpr std::size_t kMostBands = 512;
+constexpr float kLeastHiddenSpanPixels = 2;
 
 // The area of a triangle (in normalised device coordinates) inside the square -1..1, by cutting the
 // triangle with each of the square's four sides in turn.
@@ -80,7 +85,7 @@ double areaInsideClipSquare(std::array<Vec2, 3> triangle) {
 
 std::uint64_t Renderer::contextId() { return gContextId; }
 
-Renderer::Renderer() {
+Renderer::Renderer() : hidden_(std::make_unique<HiddenArea>()) {
     contextId_ = gContextId = ++gContextsMade;
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
@@ -223,8 +228,11 @@ void Renderer::drawPicture(const Quad& quad, Texture2D* texture, GLProgram* prog
         if (!hides || hiders_.size() == kMostHiders) break;
         if (area.area() * pixelsPerSquarePoint >= kLeastHidingPixels) hiders_.push_back(area);
     }
-    const double area = std::abs((quad.topRight.position.x - quad.topLeft.position.x) *
-                                 (quad.topLeft.position.y - quad.bottomLeft.position.y));
+    // The parallelogram's, which a quarter turn keeps.
+    const Vec2 across = quad.topRight.position - quad.topLeft.position;
+    const Vec2 down = quad.bottomLeft.position - quad.topLeft.position;
+    const double area =
+        std::abs(static_cast<double>(across.x) * down.y - static_cast<double>(across.y) * down.x);
     if (area * pixelsPerSquarePoint < kHideableShareOfFrame * frameSize_.width * frameSize_.height ||
         hideable_.size() == kMostHideable) {
         return;
@@ -325,17 +333,58 @@ void Renderer::drawSolidPolygon(std::span<const Vec2> corners, const AffineTrans
     drawTriangles(vertices, indices, nullptr, colorProgram_, blend);
 }
 
+// A picture that may be cut: its rectangle, none when it is drawn whole, and its parts left showing.
+struct Renderer::CutPicture {
+    std::optional<RectangleQuad> rectangle;
+    std::size_t firstPart = 0, endPart = 0;
+};
+
+void Renderer::findShownParts(std::vector<Box>& parts, std::vector<CutPicture>& cuts) {
+    const double pixelsPerSquarePoint = pixelsPerSquarePoint_;
+    const auto leastCut = static_cast<float>(kLeastCutPixels / pixelsPerSquarePoint);
+    const auto pixel = static_cast<float>(1 / std::sqrt(pixelsPerSquarePoint));
+    HiddenArea& hidden = *hidden_;
+    hidden.reset(hiders_, kLeastBandPixels * pixel, kMostBands);
+    cuts.assign(hideable_.size(), {});
+    // From the last picture to the first, so that the map holds what was drawn after each.
+    std::vector<Box> clearParts;
+    std::size_t hidersShown = hiders_.size();
+    for (std::size_t i = hideable_.size(); i-- > 0;) {
+        const HideablePicture& picture = hideable_[i];
+        while (hidersShown > picture.hidersBefore) hidden.hide(hiders_[--hidersShown]);
+        const std::optional<RectangleQuad> rectangle = RectangleQuad::of(picture.quad);
+        if (!rectangle) continue;
+        const Box& box = rectangle->box();
+        const std::span<const Box> clear(clearAreas_.data() + picture.clearFirst,
+                                         picture.clearEnd - picture.clearFirst);
+        clearParts = clear.empty() ? std::vector<Box>{box} : visibleParts(box, clear, leastCut, kMostParts);
+        const std::size_t first = parts.size();
+        for (const Box& part : clearParts)
+            hidden.appendVisibleParts(part, kLeastHiddenSpanPixels * pixel, parts);
+        // Cut finer than that, it would cost more vertices than its pixels are worth.
+        if (parts.size() - first > kMostParts) {
+            parts.resize(first);
+            parts.insert(parts.end(), clearParts.begin(), clearParts.end());
+        }
+        if (parts.size() == first + 1 && parts[first] == box) {
+            parts.resize(first);
+            continue;
+        }
+        cuts[i] = {rectangle, first, parts.size()};
+    }
+}
+
 void Renderer::leaveOutHiddenParts() {
     const bool anythingHidden =
         std::any_of(hideable_.begin(), hideable_.end(), [this](const HideablePicture& p) {
             return p.clearEnd > p.clearFirst || p.hidersBefore < hiders_.size();
         });
     if (!anythingHidden) return;
-    const double pixelsPerSquarePoint = pixelsPerSquarePoint_;
-    const auto leastCut = static_cast<float>(kLeastCutPixels / pixelsPerSquarePoint);
+    std::vector<Box> parts;
+    std::vector<CutPicture> cuts;
+    findShownParts(parts, cuts);
     spareIndices_.clear();
-    std::vector<Box> cutters;
-    std::vector<Quad> parts;
+    std::vector<Quad> quads;
     std::size_t next = 0;
     for (Batch& batch : batches_) {
         const std::size_t end = batch.firstIndex + batch.indexCount;
@@ -347,26 +396,16 @@ void Renderer::leaveOutHiddenParts() {
             copied = index;
         };
         for (; next < hideable_.size() && hideable_[next].firstIndex < end; ++next) {
-            const HideablePicture& picture = hideable_[next];
-            const std::optional<RectangleQuad> rectangle = RectangleQuad::of(picture.quad);
-            if (!rectangle) continue;
-            const Box& box = rectangle->box();
-            cutters.assign(clearAreas_.begin() + static_cast<std::ptrdiff_t>(picture.clearFirst),
-                           clearAreas_.begin() + static_cast<std::ptrdiff_t>(picture.clearEnd));
-            std::copy_if(hiders_.begin() + static_cast<std::ptrdiff_t>(picture.hidersBefore), hiders_.end(),
-                         std::back_inserter(cutters), [&box](const Box& hider) {
-                             return hider.left < box.right && box.left < hider.right &&
-                                    hider.bottom < box.top && box.bottom < hider.top;
-                         });
-            if (cutters.empty()) continue;
-            const std::vector<Box> visible = visibleParts(box, cutters, leastCut, kMostParts);
-            if (visible.size() == 1 && visible.front() == box) continue;
-            if (vertices_.size() + visible.size() * 4 - batch.segmentStart > kMaxBatchVertices) continue;
-            copyUpTo(picture.firstIndex);
-            parts.clear();
-            for (const Box& part : visible) parts.push_back(rectangle->part(part));
-            appendQuads(parts, batch, spareIndices_);
-            copied = picture.firstIndex + 6;
+            const CutPicture& cut = cuts[next];
+            if (!cut.rectangle) continue;
+            if (vertices_.size() + (cut.endPart - cut.firstPart) * 4 - batch.segmentStart > kMaxBatchVertices)
+                continue;
+            copyUpTo(hideable_[next].firstIndex);
+            quads.clear();
+            for (std::size_t part = cut.firstPart; part < cut.endPart; ++part)
+                quads.push_back(cut.rectangle->part(parts[part]));
+            appendQuads(quads, batch, spareIndices_);
+            copied = hideable_[next].firstIndex + 6;
         }
         copyUpTo(end);
         batch.firstIndex = firstIndex;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -16,6 +17,7 @@
 namespace engine {
 
 class GLProgram;
+class HiddenArea;
 class Node;
 class Texture2D;
 
@@ -206,6 +208,9 @@ private:
     void applyStencilState();
     // Replaces the quads of pictures that later opaque areas hide by the parts left showing.
     void leaveOutHiddenParts();
+    struct CutPicture;
+    // Of each picture that may be cut, the parts of it left showing (into `parts`).
+    void findShownParts(std::vector<Box>& parts, std::vector<CutPicture>& cuts);
     // The frame pixels that the batch's triangles cover.
     double coveredPixels(const Batch& batch) const;
 
@@ -230,6 +235,8 @@ private:
     std::vector<HideablePicture> hideable_;
     std::vector<Box> hiders_;
     std::vector<Box> clearAreas_;
+    // What the opaque areas hide, made anew each flush in memory kept from frame to frame.
+    std::unique_ptr<HiddenArea> hidden_;
     AppendBuffer<std::uint16_t> spareIndices_{6144};
     GLProgram* textureColorProgram_ = nullptr;
     GLProgram* alphaTestProgram_ = nullptr;

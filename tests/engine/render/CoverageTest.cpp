@@ -113,6 +113,26 @@ TEST_F(Coverage, PicturesHiddenWhollyCostNoDrawCall) {
     EXPECT_NEAR(stats().coveredPixels, 540.0 * 960, 1);
 }
 
+TEST_F(Coverage, HundredsOfSmallOpaquePicturesStillHideWhatLiesUnderThem) {
+    opaquePicture(scene(), render_test::kRed, {540, 960}, {270, 480});
+    // 600 squares turned by a quarter, each overlapping its neighbours, covering 450 x 600 points.
+    for (int row = 0; row < 30; ++row) {
+        for (int column = 0; column < 20; ++column) {
+            engine::Sprite* square = opaquePicture(scene(), render_test::kBlue, {30, 30},
+                                                   {60 + 22.5f * column, 200 + 20.0f * row});
+            square->setRotation(90);
+        }
+    }
+    drawFrame();
+    const double board = (22.5 * 19 + 30) * (20.0 * 29 + 30);
+    // The squares' overdraw, and the background but for a band or two at the board's edges.
+    const double squares = 600 * 30 * 30;
+    EXPECT_LT(stats().coveredPixels, 540.0 * 960 - board + squares + 0.05 * board);
+    EXPECT_TRUE(render_test::colorNear(pixelAt({270, 480}), render_test::kBlue));
+    EXPECT_TRUE(render_test::colorNear(pixelAt({30, 480}), render_test::kRed));
+    EXPECT_TRUE(render_test::colorNear(pixelAt({270, 150}), render_test::kRed));
+}
+
 TEST_F(Coverage, ClearAndOpaqueAreasOfAFrameAreNotDrawnOrHideAndTheFrameLooksTheSame) {
     opaquePicture(scene(), render_test::kGreen, {540, 960}, {270, 480});
     // An 8 x 8 picture: the left half clear, the right half opaque red.
@@ -145,6 +165,16 @@ TEST_F(Coverage, ClearAndOpaqueAreasOfAFrameAreNotDrawnOrHideAndTheFrameLooksThe
     const double eachArea = (4 - 2 * 0.53125) * 25 * (8 - 2 * 0.53125) * 25;
     EXPECT_NEAR(stats().coveredPixels, 540.0 * 960 + 200 * 200 - 2 * eachArea, 1);
     EXPECT_EQ(frameNow(), whole);
+
+    // Turned by a quarter, the same.
+    picture->setRotation(90);
+    frame->setAreas({}, {});
+    drawFrame();
+    const std::vector<engine::Color4B> turned = frameNow();
+    frame->setAreas({engine::Rect(4, 0, 4, 8)}, {engine::Rect(0, 0, 4, 8)});
+    drawFrame();
+    EXPECT_NEAR(stats().coveredPixels, 540.0 * 960 + 200 * 200 - 2 * eachArea, 1);
+    EXPECT_EQ(frameNow(), turned);
 }
 
 }  // namespace
