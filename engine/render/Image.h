@@ -33,6 +33,8 @@ public:
         std::string error;
     };
     static Decoded decodePng(std::string_view bytes);
+    // Only the size and alpha of a PNG, as decodePng would give them, with no pixels: quick.
+    static Decoded readPngHeader(std::string_view bytes);
     // The image of decoded pixels; null, with one warning naming `origin`, when they are none.
     static Image* createFromDecoded(Decoded decoded, const std::string& origin);
     // Pixels already premultiplied, width × height × 4 bytes; null when the sizes disagree.
