@@ -69,8 +69,9 @@ Image::Decoded Image::readPngHeader(std::string_view bytes) {
     return header;
 }
 
-Image::Decoded Image::decodePng(std::string_view bytes) {
+Image::Decoded Image::decodePng(std::string_view bytes, std::vector<std::uint8_t> pixels) {
     Decoded decoded;
+    decoded.rgba = std::move(pixels);
     png_image png{};
     if (!beginRead(bytes, png, decoded)) return decoded;
     png.format = PNG_FORMAT_RGBA;

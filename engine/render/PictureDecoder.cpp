@@ -100,8 +100,10 @@ std::future<Image::Decoded> PictureDecoder::decodeFile(const std::string& fullPa
     return run([fullPath] { return decodeFileNow(fullPath); });
 }
 
-std::future<Image::Decoded> PictureDecoder::decodeBytes(std::string bytes) {
-    return run([bytes = std::move(bytes)] { return Image::decodePng(bytes); });
+std::future<Image::Decoded> PictureDecoder::decodeBytes(std::string bytes, std::vector<std::uint8_t> pixels) {
+    return run([bytes = std::move(bytes), pixels = std::move(pixels)]() mutable {
+        return Image::decodePng(bytes, std::move(pixels));
+    });
 }
 
 }  // namespace engine

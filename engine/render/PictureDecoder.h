@@ -16,8 +16,8 @@ public:
 
     // The file's pixels, once decoded; the file is read on the decoding thread.
     std::future<Image::Decoded> decodeFile(const std::string& fullPath);
-    // The pixels of PNG bytes already read.
-    std::future<Image::Decoded> decodeBytes(std::string bytes);
+    // The pixels of PNG bytes already read, decoded into `pixels` (resized as needed).
+    std::future<Image::Decoded> decodeBytes(std::string bytes, std::vector<std::uint8_t> pixels);
 
 private:
     PictureDecoder() = default;

@@ -60,7 +60,12 @@ Texture2D* TextureCache::addDecoding(const std::string& fullPath, std::future<Im
         logWarning("picture %s: %s", fullPath.c_str(), header.error.c_str());
         return nullptr;
     }
-    if (!ahead.valid()) ahead = PictureDecoder::shared().decodeBytes(std::move(*bytes));
+    if (!ahead.valid()) {
+        // The pixels' memory is taken here: memory a decoding thread took would stay with that
+        // thread's heap, and the main thread's next large pictures would need fresh pages.
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(header.width) * header.height * 4);
+        ahead = PictureDecoder::shared().decodeBytes(std::move(*bytes), std::move(pixels));
+    }
     Texture2D* texture = Texture2D::createDecoding(header, std::move(ahead), fullPath);
     if (texture) decodingTextures_.emplace_back(texture);
     return texture;
