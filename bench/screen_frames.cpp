@@ -30,6 +30,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -141,8 +142,16 @@ public:
             drawCalls += renderer->stats().drawCalls;
             coveredPixels += renderer->stats().coveredPixels;
         }
-        lastWall_ = wall;
-        lastCpu_ = cpu;
+        if (paced) {
+            // A phone's frames come at the game's rate: the time left of the frame is given to the
+            // threads that decode pictures, as a phone would give it.
+            std::this_thread::sleep_for(
+                std::chrono::duration<double>(lastWall_ + desktop::ScriptPlayer::kFrameSeconds - wall));
+            lastWall_ = wallSeconds();
+        } else {
+            lastWall_ = wall;
+        }
+        lastCpu_ = threadCpuSeconds();
     }
     void enterBackground() override { program_.enterBackground(); }
     void enterForeground() override { program_.enterForeground(); }
@@ -151,6 +160,8 @@ public:
     double slowestMilliseconds = 0;
     double slowestCpuMilliseconds = 0;  // of the main thread
     bool measuring = false;
+    // Frames spaced as the game's frame rate spaces them; the waits count with no frame.
+    bool paced = false;
     int frames = 0;
     double cpuSeconds = 0, drawCalls = 0, coveredPixels = 0;
 
@@ -353,8 +364,10 @@ struct Entry {
 Entry timeEntry(const ScreenKind& kind, Run& run) {
     const std::size_t uploaded = engine::Texture2D::bytesUploadedSoFar();
     run.timed.restart();
+    run.timed.paced = true;
     kind.enter(run);
     run.frames(kEntryFrames);
+    run.timed.paced = false;
     return {run.timed.slowestMilliseconds, run.timed.slowestCpuMilliseconds,
             (engine::Texture2D::bytesUploadedSoFar() - uploaded) / 1e6};
 }

@@ -6,6 +6,7 @@
 #include "engine/director/Transition.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -141,6 +142,9 @@ void Director::drawFrame(float dt) {
         actionManager_.update(dt);
     }
     if (nextScene_) setNextScene();
+    // Pictures decoded since the last frame go into GL now rather than all with the frame that
+    // first draws them.
+    TextureCache::shared().collectDecoded();
     if (renderer_ && runningScene_) {
         renderer_->renderScene(*runningScene_, frameGeometry(),
                                paintsFrames_ ? Renderer::Pixels::Painted : Renderer::Pixels::Untouched);

@@ -19,6 +19,34 @@ void premultiply(std::vector<std::uint8_t>& rgba) {
     }
 }
 
+// Reads the header of a PNG into `png` and the size and alpha into `decoded`; false, with
+// `decoded.error` set and `png` freed, when it is no PNG or too large.
+bool beginRead(std::string_view bytes, png_image& png, Image::Decoded& decoded) {
+    if (bytes.size() < 8 || png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) != 0) {
+        decoded.error = "not a PNG file";
+        return false;
+    }
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+        decoded.error = std::string("broken PNG (") + png.message + ")";
+        png_image_free(&png);
+        return false;
+    }
+    // A hostile header cannot ask for gigabytes: the size is checked before anything is decoded.
+    const auto mostSide = static_cast<png_uint_32>(Image::kMaxSide);
+    if (png.width == 0 || png.height == 0 || png.width > mostSide || png.height > mostSide) {
+        decoded.error =
+            "broken PNG (" + std::to_string(png.width) + "x" + std::to_string(png.height) + " is too large)";
+        png_image_free(&png);
+        return false;
+    }
+    // The file's alpha channel or transparent colour, before the format becomes RGBA.
+    decoded.hasAlpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    decoded.width = static_cast<int>(png.width);
+    decoded.height = static_cast<int>(png.height);
+    return true;
+}
+
 }  // namespace
 
 Image* Image::createFromFile(const std::string& path) {
@@ -34,29 +62,18 @@ Image* Image::createFromPng(std::string_view bytes, const std::string& origin) {
     return createFromDecoded(decodePng(bytes), origin);
 }
 
-Image::Decoded Image::decodePng(std::string_view bytes) {
-    Decoded decoded;
-    if (bytes.size() < 8 || png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) != 0) {
-        decoded.error = "not a PNG file";
-        return decoded;
-    }
+Image::Decoded Image::readPngHeader(std::string_view bytes) {
+    Decoded header;
     png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
-        decoded.error = std::string("broken PNG (") + png.message + ")";
-        png_image_free(&png);
-        return decoded;
-    }
-    // A hostile header cannot ask for gigabytes: the size is checked before anything is decoded.
-    const auto mostSide = static_cast<png_uint_32>(kMaxSide);
-    if (png.width == 0 || png.height == 0 || png.width > mostSide || png.height > mostSide) {
-        decoded.error =
-            "broken PNG (" + std::to_string(png.width) + "x" + std::to_string(png.height) + " is too large)";
-        png_image_free(&png);
-        return decoded;
-    }
-    // The file's alpha channel or transparent colour, before the format becomes RGBA.
-    decoded.hasAlpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    if (beginRead(bytes, png, header)) png_image_free(&png);
+    return header;
+}
+
+Image::Decoded Image::decodePng(std::string_view bytes, std::vector<std::uint8_t> pixels) {
+    Decoded decoded;
+    decoded.rgba = std::move(pixels);
+    png_image png{};
+    if (!beginRead(bytes, png, decoded)) return decoded;
     png.format = PNG_FORMAT_RGBA;
     // A 16-bit picture is encoded as an 8-bit one is (libpng would take it for linear light).
     png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
@@ -64,11 +81,10 @@ Image::Decoded Image::decodePng(std::string_view bytes) {
     if (!png_image_finish_read(&png, nullptr, decoded.rgba.data(), 0, nullptr)) {
         decoded.error = std::string("broken PNG (") + png.message + ")";
         decoded.rgba.clear();
+        decoded.width = decoded.height = 0;
         png_image_free(&png);
         return decoded;
     }
-    decoded.width = static_cast<int>(png.width);
-    decoded.height = static_cast<int>(png.height);
     premultiply(decoded.rgba);
     return decoded;
 }

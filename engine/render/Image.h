@@ -32,7 +32,10 @@ public:
         std::vector<std::uint8_t> rgba;
         std::string error;
     };
-    static Decoded decodePng(std::string_view bytes);
+    // `pixels`: memory to decode into, resized as needed.
+    static Decoded decodePng(std::string_view bytes, std::vector<std::uint8_t> pixels = {});
+    // Only the size and alpha of a PNG, as decodePng would give them, with no pixels: quick.
+    static Decoded readPngHeader(std::string_view bytes);
     // The image of decoded pixels; null, with one warning naming `origin`, when they are none.
     static Image* createFromDecoded(Decoded decoded, const std::string& origin);
     // Pixels already premultiplied, width × height × 4 bytes; null when the sizes disagree.

@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <chrono>
+
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 
@@ -33,6 +35,34 @@ bool Texture2D::init(Image* image, const std::string& sourcePath) {
     return true;
 }
 
+Texture2D* Texture2D::createDecoding(const Image::Decoded& header, std::future<Image::Decoded> decoding,
+                                     const std::string& sourcePath) {
+    return createAutoreleased<Texture2D>(header, std::move(decoding), sourcePath);
+}
+
+bool Texture2D::init(const Image::Decoded& header, std::future<Image::Decoded> decoding,
+                     const std::string& sourcePath) {
+    if (header.width <= 0 || header.height <= 0 || !decoding.valid() || sourcePath.empty()) return false;
+    decoding_ = std::move(decoding);
+    sourcePath_ = sourcePath;
+    width_ = header.width;
+    height_ = header.height;
+    hasAlpha_ = header.hasAlpha;
+    return true;
+}
+
+bool Texture2D::takeDecoded() {
+    if (!decoding_.valid()) return true;
+    if (decoding_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    Image::Decoded decoded = decoding_.get();
+    decoding_ = {};
+    if (decoded.error.empty() && (decoded.width != width_ || decoded.height != height_)) {
+        decoded.error = "its size changed while it was decoded";
+    }
+    image_ = Image::createFromDecoded(std::move(decoded), sourcePath_);
+    return true;
+}
+
 Texture2D::~Texture2D() {
     if (name_ == 0) return;
     if (nameContext_ == Renderer::contextId()) glDeleteTextures(1, &name_);
@@ -46,6 +76,7 @@ void Texture2D::reload(Image* image) {
         gUploadedBytes -= byteSize();
     }
     image_ = image;
+    decoding_ = {};
     name_ = 0;
     nameContext_ = 0;
 }
@@ -55,6 +86,10 @@ std::uint32_t Texture2D::glName() {
     const std::uint64_t context = Renderer::contextId();
     if (context == 0) return 0;
     if (nameContext_ == context) return name_;
+    // Drawn before its decode is done (a screen shown the frame after it was built): what is
+    // left of the decode is waited for, rather than drawing a hole.
+    if (decoding_.valid()) decoding_.wait();
+    takeDecoded();
     // A name from an earlier context died with it.
     if (name_ != 0) gUploadedBytes -= byteSize();
     name_ = 0;

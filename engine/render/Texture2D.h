@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -21,6 +22,12 @@ public:
     // `sourcePath`: the file the image was decoded from, as FileUtils takes it.
     static Texture2D* create(Image* image, const std::string& sourcePath);
     bool init(Image* image, const std::string& sourcePath);
+    // A texture of a picture file still being decoded: `header` gives its size and alpha, the
+    // pixels come when `decoding` is ready; drawn before, it waits for them.
+    static Texture2D* createDecoding(const Image::Decoded& header, std::future<Image::Decoded> decoding,
+                                     const std::string& sourcePath);
+    bool init(const Image::Decoded& header, std::future<Image::Decoded> decoding,
+              const std::string& sourcePath);
     ~Texture2D() override;
 
     int pixelsWide() const { return width_; }
@@ -32,6 +39,12 @@ public:
     Image* image() const { return image_.get(); }
     // The picture file it was made from; "" for pixels made in memory.
     const std::string& sourcePath() const { return sourcePath_; }
+
+    // Whether its pixels are still being decoded.
+    bool isDecoding() const { return decoding_.valid(); }
+    // Takes its decoded pixels when they are ready; false while they are not. Pixels that do not
+    // decode, or to another size, are logged and left out: the upload then decodes the file again.
+    bool takeDecoded();
 
     // Takes a fresh copy of its picture (of the same size), such as one read again from the
     // package after the GL context was lost; the GL texture is made again from it on next use.
@@ -54,6 +67,7 @@ private:
     bool upload();
 
     Retained<Image> image_;
+    std::future<Image::Decoded> decoding_;
     std::string sourcePath_;
     int width_ = 0;
     int height_ = 0;

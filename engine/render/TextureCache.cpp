@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <iterator>
-#include <sstream>
-#include <system_error>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/data/FileUtils.h"
+#include "engine/render/PictureDecoder.h"
 
 namespace engine {
 
@@ -23,44 +22,67 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     const std::string fullPath = FileUtils::shared().fullPathForFilename(path);
     if (fullPath.empty()) return nullptr;
     if (auto found = textures_.find(fullPath); found != textures_.end()) {
-        found->second->glName();
+        // One still decoding is not waited for: it is new, the latest used anyway.
+        if (!found->second->isDecoding()) found->second->glName();
         return found->second.get();
     }
-    Image* image = nullptr;
-    if (auto ahead = decoding_.find(fullPath); ahead != decoding_.end()) {
-        image = Image::createFromDecoded(ahead->second.get(), fullPath);
-        decoding_.erase(ahead);
+    auto ahead = decoding_.find(fullPath);
+    const bool aheadReady = ahead != decoding_.end() &&
+                            ahead->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    Texture2D* texture = nullptr;
+    if (decodesLater_ > 0 && !aheadReady) {
+        texture = addDecoding(
+            fullPath, ahead == decoding_.end() ? std::future<Image::Decoded>() : std::move(ahead->second));
     } else {
-        image = Image::createFromFile(fullPath);
+        Image* image = ahead != decoding_.end() ? Image::createFromDecoded(ahead->second.get(), fullPath)
+                                                : Image::createFromFile(fullPath);
+        texture = image ? Texture2D::create(image, fullPath) : nullptr;
     }
-    Texture2D* texture = image ? Texture2D::create(image, fullPath) : nullptr;
+    if (ahead != decoding_.end()) decoding_.erase(ahead);
     if (!texture) return nullptr;
     textures_.emplace(fullPath, texture);
     // Into GL at once while a context lives, so that the decoded copy goes before the next picture
-    // is decoded: a screen's pictures then never all sit in memory twice.
-    texture->glName();
+    // is decoded: a screen's pictures then never all sit in memory twice. One still decoding goes
+    // in when collected.
+    if (!texture->isDecoding()) texture->glName();
     return texture;
+}
+
+Texture2D* TextureCache::addDecoding(const std::string& fullPath, std::future<Image::Decoded> ahead) {
+    // The header gives the size at once; the file is small beside its pixels.
+    std::optional<std::string> bytes = FileUtils::shared().readFile(fullPath);
+    if (!bytes) {
+        logWarning("picture %s: cannot read the file", fullPath.c_str());
+        return nullptr;
+    }
+    const Image::Decoded header = Image::readPngHeader(*bytes);
+    if (!header.error.empty()) {
+        logWarning("picture %s: %s", fullPath.c_str(), header.error.c_str());
+        return nullptr;
+    }
+    if (!ahead.valid()) {
+        // The pixels' memory is taken here: memory a decoding thread took would stay with that
+        // thread's heap, and the main thread's next large pictures would need fresh pages.
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(header.width) * header.height * 4);
+        ahead = PictureDecoder::shared().decodeBytes(std::move(*bytes), std::move(pixels));
+    }
+    Texture2D* texture = Texture2D::createDecoding(header, std::move(ahead), fullPath);
+    if (texture) decodingTextures_.emplace_back(texture);
+    return texture;
+}
+
+void TextureCache::collectDecoded() {
+    std::erase_if(decodingTextures_, [](const Retained<Texture2D>& texture) {
+        if (!texture->takeDecoded()) return false;
+        texture->glName();
+        return true;
+    });
 }
 
 void TextureCache::decodeAhead(const std::string& path) {
     const std::string fullPath = FileUtils::shared().fullPathForFilename(path);
     if (fullPath.empty() || textures_.contains(fullPath) || decoding_.contains(fullPath)) return;
-    auto decode = [fullPath] {
-        std::ifstream file(fullPath, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << file.rdbuf();
-        if (!file) {
-            Image::Decoded unread;
-            unread.error = "cannot read the file";
-            return unread;
-        }
-        return Image::decodePng(bytes.str());
-    };
-    try {
-        decoding_.emplace(fullPath, std::async(std::launch::async, decode));
-    } catch (const std::system_error&) {
-        // No thread to be had (the browser's build has none): the picture is decoded when first used.
-    }
+    decoding_.emplace(fullPath, PictureDecoder::shared().decodeFile(fullPath));
 }
 
 Texture2D* TextureCache::textureForKey(const std::string& path) const {
@@ -116,6 +138,7 @@ bool TextureCache::holds(const Texture2D& texture) const {
 void TextureCache::removeAllTextures() {
     textures_.clear();
     decoding_.clear();
+    decodingTextures_.clear();
 }
 
 void TextureCache::reloadAllTextures() {

@@ -6,6 +6,7 @@
 #include <future>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/render/Texture2D.h"
@@ -25,10 +26,24 @@ public:
     // takes it. Null, with a warning, when the picture is missing or broken (asked again, it is
     // tried again).
     Texture2D* addImage(const std::string& path);
-    // Starts decoding the picture on a thread of its own when it is neither kept nor being
+    // Starts decoding the picture on the decoding threads when it is neither kept nor being
     // decoded yet, so that addImage finds its pixels ready (or waits only for the rest). Where no
-    // thread can start, nothing is done ahead.
+    // thread can start, it is decoded at once.
     void decodeAhead(const std::string& path);
+    // While one lives, addImage decodes a picture it has to load on the decoding threads and hands
+    // out its texture at once, sized but still without pixels (Texture2D::isDecoding): building a
+    // screen then waits for no decode, and the frame that first draws it only for what is left.
+    class DecodesLater {
+    public:
+        DecodesLater() { ++TextureCache::shared().decodesLater_; }
+        ~DecodesLater() { --TextureCache::shared().decodesLater_; }
+        DecodesLater(const DecodesLater&) = delete;
+        DecodesLater& operator=(const DecodesLater&) = delete;
+    };
+    // Gives the textures handed out still decoding the pixels decoded by now, into GL while a
+    // context lives: once a frame, so that they do not all go in with the frame that draws them.
+    void collectDecoded();
+
     // The texture if it is loaded already, else null; loads nothing.
     Texture2D* textureForKey(const std::string& path) const;
 
@@ -55,10 +70,16 @@ public:
 
 private:
     TextureCache() = default;
+    // The texture of a picture file whose pixels come from `ahead` or, when it is not valid, from
+    // a decode started here; null, logged, when the file is unreadable or no PNG.
+    Texture2D* addDecoding(const std::string& fullPath, std::future<Image::Decoded> ahead);
 
     std::unordered_map<std::string, Retained<Texture2D>> textures_;
     // Decodes started by decodeAhead, by full path, until addImage takes them.
     std::unordered_map<std::string, std::future<Image::Decoded>> decoding_;
+    // Textures handed out before their pixels were decoded, until collectDecoded gives them their pixels.
+    std::vector<Retained<Texture2D>> decodingTextures_;
+    int decodesLater_ = 0;
     std::size_t budgetBytes_ = kDefaultBudgetBytes;
 };
 

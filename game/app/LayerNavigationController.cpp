@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/Transition.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 
@@ -201,7 +202,9 @@ void LayerNavigationController::doTransitionToLayer(engine::Node* current, Layer
         director.setDesignResolutionSize(director.frameSize(), engine::ResolutionPolicy::ShowAll);
         animated = false;
     }
-    // The screen is built first, also when an overlay rule then restores a hidden one instead.
+    // The screen is built first, also when an overlay rule then restores a hidden one instead. Its
+    // pictures decode on other threads meanwhile and until it is first drawn.
+    const engine::TextureCache::DecodesLater decodesLater;
     engine::Retained<engine::Layer> screen = createScreen(target);
     if (switchesResolution && !screen) director.setDesignResolutionSize(design, policy);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/director/Director.h"
 #include "engine/director/Transition.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -120,6 +122,57 @@ TEST_F(TextureMemory, PicturesDecodedAheadAreTheOnesAddImageGives) {
     EXPECT_EQ(log.problemCount(), 1u);
     EXPECT_EQ(textures.addImage(fixture("missing.png")), nullptr);
     EXPECT_EQ(textures.count(), 2u);
+}
+
+TEST_F(TextureMemory, PicturesDecodedLaterAreHandedOutSizedAtOnceAndDrawnWhole) {
+    engine::TextureCache& textures = engine::TextureCache::shared();
+    textures.decodeAhead(fixture("green.png"));
+    engine::Texture2D* red = nullptr;
+    engine::Texture2D* green = nullptr;
+    {
+        const engine::TextureCache::DecodesLater decodesLater;
+        red = textures.addImage(fixture("red.png"));
+        green = textures.addImage(fixture("green.png"));
+        ASSERT_NE(red, nullptr);
+        ASSERT_NE(green, nullptr);
+        EXPECT_EQ(red->pixelSize(), (engine::Size{16, 16}));
+        // Asked again while it decodes: the same texture.
+        EXPECT_EQ(textures.addImage(fixture("red.png")), red);
+        // No PNG at all is refused at once, as on demand, with one warning.
+        const testing_support::LogCapture log;
+        EXPECT_EQ(textures.addImage(fixture("not_a_png.png")), nullptr);
+        EXPECT_EQ(log.problemCount(), 1u);
+    }
+    // Drawn the very next frame, whether its decode is done or not: never a hole.
+    for (auto [texture, x] : {std::pair{red, 100.0f}, std::pair{green, 300.0f}}) {
+        engine::Sprite* sprite = engine::Sprite::createWithTexture(texture);
+        sprite->setScale(4);
+        sprite->setPosition({x, 480});
+        scene().addChild(sprite);
+    }
+    drawFrame();
+    EXPECT_FALSE(red->isDecoding());
+    EXPECT_FALSE(green->isDecoding());
+    EXPECT_TRUE(render_test::colorNear(pixelAt({100, 480}), render_test::kRed));
+    EXPECT_TRUE(render_test::colorNear(pixelAt({300, 480}), render_test::kGreen));
+    EXPECT_EQ(engine::Image::liveBytes(), 0u) << "the decoded copies go once in GL";
+}
+
+TEST_F(TextureMemory, APictureCutShortDecodedLaterIsLoggedAndDrawsNothing) {
+    engine::Texture2D* broken = nullptr;
+    {
+        const engine::TextureCache::DecodesLater decodesLater;
+        broken = engine::TextureCache::shared().addImage(fixture("truncated.png"));
+    }
+    ASSERT_NE(broken, nullptr);
+    engine::Sprite* sprite = engine::Sprite::createWithTexture(broken);
+    sprite->setPosition({270, 480});
+    scene().addChild(sprite);
+    const testing_support::LogCapture log;
+    drawFrame();
+    drawFrame();
+    EXPECT_GE(log.problemCount(), 1u);
+    EXPECT_EQ(broken->glName(), 0u);
 }
 
 }  // namespace
