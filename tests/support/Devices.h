@@ -6,6 +6,8 @@
 #include <ostream>
 #include <string>
 
+#include "engine/core/Geometry.h"
+
 namespace testing_support {
 
 // A device a screen is drawn for: the frame in pixels and the language.
@@ -34,5 +36,14 @@ inline constexpr std::array<Device, 6> SCREEN_DEVICES = {{{540, 960, "en"},
 
 // Names parametrised tests after their device.
 inline std::string deviceTestName(const testing::TestParamInfo<Device>& info) { return nameOf(info.param); }
+
+// The same three frames, for screens whose texts do not change with the language.
+inline constexpr std::array<engine::Size, 3> SCREEN_FRAMES = {{{540, 960}, {1080, 2400}, {768, 1024}}};
+
+// "1080x2400": names parametrised tests after their frame.
+inline std::string frameTestName(const testing::TestParamInfo<engine::Size>& info) {
+    return std::to_string(static_cast<int>(info.param.width)) + "x" +
+           std::to_string(static_cast<int>(info.param.height));
+}
 
 }  // namespace testing_support

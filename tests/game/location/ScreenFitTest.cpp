@@ -13,6 +13,7 @@
 #include "game/location/Rotator.h"
 #include "game/utility/Util.h"
 #include "tests/game/location/RoomTestSupport.h"
+#include "tests/support/Devices.h"
 
 namespace room_test {
 namespace {
@@ -162,12 +163,8 @@ TEST_P(BathroomFloor, ThePetStandsOnTheBathMatOnEveryScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, BathroomFloor,
-                         testing::Values(engine::Size{540, 960}, engine::Size{1080, 2400},
-                                         engine::Size{768, 1024}),
-                         [](const auto& info) {
-                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
-                                    std::to_string(static_cast<int>(info.param.height));
-                         });
+                         testing::ValuesIn(testing_support::SCREEN_FRAMES),
+                         testing_support::frameTestName);
 
 struct CaptionScreen {
     const char* name;

@@ -9,6 +9,7 @@
 #include "game/minigames/ChangeColor.h"
 #include "game/minigames/SlideColor.h"
 #include "tests/game/minigames/MiniGameTestSupport.h"
+#include "tests/support/Devices.h"
 
 namespace {
 
@@ -361,12 +362,8 @@ TEST_P(ChangeColorOnScreen, TheRugStandsWholeUnderTheStripAroundTheBoard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, ChangeColorOnScreen,
-                         testing::Values(engine::Size{540, 960}, engine::Size{1080, 2400},
-                                         engine::Size{768, 1024}),
-                         [](const auto& info) {
-                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
-                                    std::to_string(static_cast<int>(info.param.height));
-                         });
+                         testing::ValuesIn(testing_support::SCREEN_FRAMES),
+                         testing_support::frameTestName);
 
 class BubbleGameTest : public MiniGameTest {
 protected:

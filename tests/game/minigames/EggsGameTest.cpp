@@ -19,6 +19,7 @@
 #include "game/utility/Util.h"
 #include "tests/game/minigames/MiniGameTestSupport.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/Devices.h"
 
 namespace {
 
@@ -380,12 +381,8 @@ TEST_P(EggOnScreen, TheHalvesLieOpenInsideTheFrameOnEitherSideOfThePrize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, EggOnScreen,
-                         testing::Values(engine::Size{540, 960}, engine::Size{1080, 2400},
-                                         engine::Size{768, 1024}),
-                         [](const auto& info) {
-                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
-                                    std::to_string(static_cast<int>(info.param.height));
-                         });
+                         testing::ValuesIn(testing_support::SCREEN_FRAMES),
+                         testing_support::frameTestName);
 
 TEST_F(EggsGameTest, RestartGivesUpTheTapsMadeButNotTheCountNeeded) {
     store(1, 700, 1000);
