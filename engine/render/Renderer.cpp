@@ -127,12 +127,9 @@ void Renderer::renderScene(Node& scene, const FrameGeometry& geometry, Pixels pi
     glViewport(0, 0, static_cast<GLsizei>(surface.width), static_cast<GLsizei>(surface.height));
     // An unpainted frame clips everything away, its clears included.
     const bool painted = pixels == Pixels::Painted;
-    if (painted) {
-        glDisable(GL_SCISSOR_TEST);
-    } else {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(0, 0, 0, 0);
-    }
+    frameScissor_.reset();
+    if (!painted) frameScissor_ = std::array<int, 4>{0, 0, 0, 0};
+    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_STENCIL_TEST);
@@ -144,9 +141,13 @@ void Renderer::renderScene(Node& scene, const FrameGeometry& geometry, Pixels pi
         glClearColor(kBorder.r / 255.0f, kBorder.g / 255.0f, kBorder.b / 255.0f, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         // Nothing the scene draws reaches the border, as nothing reaches past a phone's screen.
+        frameScissor_ =
+            std::array<int, 4>{static_cast<int>(area.origin.x), static_cast<int>(area.origin.y),
+                               static_cast<int>(area.size.width), static_cast<int>(area.size.height)};
+    }
+    if (frameScissor_) {
         glEnable(GL_SCISSOR_TEST);
-        glScissor(static_cast<GLint>(area.origin.x), static_cast<GLint>(area.origin.y),
-                  static_cast<GLsizei>(area.size.width), static_cast<GLsizei>(area.size.height));
+        glScissor((*frameScissor_)[0], (*frameScissor_)[1], (*frameScissor_)[2], (*frameScissor_)[3]);
     }
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -576,8 +577,8 @@ void Renderer::endClip() {
 }
 
 void Renderer::applyStencilState() {
-    // The scissor is what all clips by rectangle leave.
-    std::optional<std::array<int, 4>> scissor;
+    // The scissor is what the frame and all clips by rectangle leave.
+    std::optional<std::array<int, 4>> scissor = frameScissor_;
     for (const Clip& clip : clips_) {
         if (!clip.scissor) continue;
         const std::array<int, 4>& box = *clip.scissor;

@@ -223,6 +223,9 @@ private:
     std::uint32_t indexBuffer_ = 0;
     std::array<float, 16> projection_{};
     std::vector<Clip> clips_;
+    // What the frame itself scissors away (the border, or all of an unpainted frame); every clip's
+    // scissor lies within it.
+    std::optional<std::array<int, 4>> frameScissor_;
     // Since the last flush: pictures that may be cut (their indices' place, how many opaque areas
     // came before them and where their clear areas lie in clearAreas_), and the opaque areas in
     // the order drawn.

@@ -162,6 +162,30 @@ TEST_F(RenderTest, NestedRectangleAndPictureMasksLeaveWhatBothShow) {
     EXPECT_TRUE(colorNear(pixelAt({400, 480}), {0, 0, 128, 255}));
 }
 
+// A clip narrows what the frame lets through and never widens it: an unpainted frame stays
+// unpainted past a clip of either kind.
+TEST_F(RenderTest, AFrameLeftUnpaintedStaysSoThroughClips) {
+    open();
+    scene().addChild(engine::LayerColor::create(kRed));
+    drawFrame();
+    ASSERT_TRUE(colorNear(pixelAt({270, 480}), kRed));
+
+    Clip* byRectangle = Clip::create(rectangle({270, 480}, 100), 1, false);
+    byRectangle->addChild(engine::LayerColor::create(kGreen));
+    Clip* byPicture = Clip::create(square("red.png", {100, 200}), 1, false);
+    byPicture->addChild(engine::LayerColor::create(kGreen));
+    scene().addChild(byRectangle);
+    scene().addChild(byPicture);
+    scene().addChild(square("half_blue.png", {400, 700}));
+    engine::Director& director = engine::Director::shared();
+    director.setPaintsFrames(false);
+    director.drawFrame(testing_support::Harness::kFrameTime);
+    director.setPaintsFrames(true);
+    for (const Vec2 at : {Vec2{270, 480}, Vec2{100, 200}, Vec2{400, 700}}) {
+        EXPECT_TRUE(colorNear(pixelAt(at), kRed)) << at.x << ", " << at.y;
+    }
+}
+
 // Draws a right triangle and, when asked, a piece of broken geometry.
 class Shapes : public engine::Node {
 public:
