@@ -185,6 +185,8 @@ engine::Layer* LayerNavigationController::createScreen(LayerType type) {
         engine::logWarning("screen %d (%s) is not built yet", value, layerTypeName(type));
         return nullptr;
     }
+    // Every way into a screen builds it here: its pictures decode on other threads meanwhile.
+    const engine::TextureCache::DecodesLater decodesLater;
     engine::Layer* screen = builderFor(type).create();
     if (!screen) engine::logError("screen %d (%s) could not be set up", value, layerTypeName(type));
     return screen;
@@ -202,8 +204,8 @@ void LayerNavigationController::doTransitionToLayer(engine::Node* current, Layer
         director.setDesignResolutionSize(director.frameSize(), engine::ResolutionPolicy::ShowAll);
         animated = false;
     }
-    // The screen is built first, also when an overlay rule then restores a hidden one instead. Its
-    // pictures decode on other threads meanwhile and until it is first drawn.
+    // The screen is built first, also when an overlay rule then restores a hidden one instead. What
+    // the switch to it loads decodes on other threads too, until it is first drawn.
     const engine::TextureCache::DecodesLater decodesLater;
     engine::Retained<engine::Layer> screen = createScreen(target);
     if (switchesResolution && !screen) director.setDesignResolutionSize(design, policy);

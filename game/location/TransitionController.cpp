@@ -3,7 +3,6 @@
 #include "engine/director/Director.h"
 #include "engine/director/Transition.h"
 #include "engine/input/GestureRecognizer.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "game/app/LayerNavigationController.h"
 #include "game/location/LocationLayer.h"
@@ -54,8 +53,6 @@ void TransitionController::moveTo(LayerType right, LayerType left) {
     } else {
         return;
     }
-    // The room's pictures decode on other threads while it is built and the old room fades out.
-    const engine::TextureCache::DecodesLater decodesLater;
     if (engine::Layer* coming = layer::LayerNavigationController::createScreen(target)) {
         doTransitionToLayer(layer_, coming);
     }
