@@ -17,6 +17,7 @@
 #include "engine/render/FrameCapture.h"
 #include "engine/render/Image.h"
 #include "game/main/GameLibrary.h"
+#include "platform/host/DesktopNotifications.h"
 
 namespace desktop {
 namespace {
@@ -93,8 +94,8 @@ bool DesktopProgram::start() {
     }
     // The window's class is the desktop file's id, so that a desktop puts the window under the
     // game's launcher, name and icon (a user's own setting stays).
-    setenv("SDL_VIDEO_X11_WMCLASS", kApplicationId, 0);
-    setenv("SDL_VIDEO_WAYLAND_WMCLASS", kApplicationId, 0);
+    setenv("SDL_VIDEO_X11_WMCLASS", host::DesktopNotifications::kDesktopEntry, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", host::DesktopNotifications::kDesktopEntry, 0);
     // Touches and the mouse stay apart: each finger is reported once.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -113,8 +114,7 @@ bool DesktopProgram::start() {
     startCounter_ = SDL_GetPerformanceCounter();
     if (!openWindow()) return false;
 
-    platform_ = std::make_unique<DesktopPlatform>(options_.language.empty() ? languageFromEnvironment()
-                                                                            : options_.language);
+    platform_ = std::make_unique<DesktopPlatform>(chosenLanguage());
     platform_->setWindow(options_.headless ? nullptr : window_);
     engine::setPlatform(platform_.get());
 
@@ -163,8 +163,12 @@ bool DesktopProgram::start() {
     return true;
 }
 
+std::string DesktopProgram::chosenLanguage() const {
+    return options_.language.empty() ? languageFromEnvironment() : options_.language;
+}
+
 void DesktopProgram::tellAlreadyRunning(const std::string& folder) const {
-    const bool russian = (options_.language.empty() ? languageFromEnvironment() : options_.language) == "ru";
+    const bool russian = chosenLanguage() == "ru";
     // Line by line in the box, which does not wrap a long folder name; on one line in the log.
     auto message = [&](const char* gap) {
         return russian ? std::string("Tobble уже открыта с этой сохранённой игрой:") + gap + folder + gap +

@@ -39,8 +39,6 @@ LifecycleChange lifecycleChangeForLock(bool locked, Uint32 windowFlags);
 // One at a time per process.
 class DesktopProgram : public ScriptHost {
 public:
-    // The desktop file's id, which the window's class matches.
-    static constexpr const char* kApplicationId = "com.pexund.Tobble";
     // The window's icon in the package: the application icon, drawn from the same source.
     static constexpr const char* kWindowIcon = "host/WindowIcon.png";
     static constexpr int kMostIconSide = 128;
@@ -74,6 +72,8 @@ public:
 private:
     // A message box in a window, one log line headless.
     void tellAlreadyRunning(const std::string& folder) const;
+    // The language the options ask for, else the desktop's.
+    std::string chosenLanguage() const;
     bool openWindow();
     void setWindowIcon();
     void updateFrameSize();
