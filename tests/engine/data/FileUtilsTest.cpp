@@ -10,35 +10,12 @@
 #include "engine/data/FileUtils.h"
 #include "tests/engine/data/TestFiles.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScopedVariable.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::FileUtils;
-
-// Sets or clears an environment variable for one test and puts the old value back.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) saved_ = old;
-        if (value) {
-            ::setenv(name, value, 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    ~ScopedEnvironment() {
-        if (saved_) {
-            ::setenv(name_, saved_->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> saved_;
-};
 
 TEST(FileUtils, FullPathJoinsRelativePathsToThePackageAndRefusesEscapes) {
     TempFolder folder;
@@ -75,14 +52,14 @@ TEST(FileUtils, PackageRootComesFromTheEnvironmentThenFromBesideTheProgram) {
     FileUtils& files = FileUtils::shared();
     TempFolder folder;
     {
-        ScopedEnvironment package("TOBBLE_PACKAGE", folder.path().c_str());
+        testing_support::ScopedVariable package("TOBBLE_PACKAGE", folder.path().c_str());
         files.setPackageRoot("");
         EXPECT_EQ(files.packageRoot(), folder.path().string());
     }
     // The test program sits one folder below the build folder, which holds the package.
     const fs::path packageDir = TOBBLE_PACKAGE_DIR;
     bool created = fs::create_directories(packageDir);
-    ScopedEnvironment package("TOBBLE_PACKAGE", nullptr);
+    testing_support::ScopedVariable package("TOBBLE_PACKAGE", nullptr);
     files.setPackageRoot("");
     EXPECT_EQ(files.packageRoot(), packageDir.lexically_normal().string());
     if (created) fs::remove(packageDir);
@@ -116,12 +93,12 @@ TEST(FileUtils, WritableFolderIsCreatedOnFirstUse) {
     EXPECT_TRUE(fs::is_directory(folder.path() / "given/deeper"));
 
     {
-        ScopedEnvironment dataHome("XDG_DATA_HOME", folder.file("xdg").c_str());
+        testing_support::ScopedVariable dataHome("XDG_DATA_HOME", folder.file("xdg").c_str());
         files.setWritablePath("");
         EXPECT_EQ(files.writablePath(), folder.file("xdg") + "/tobble/");
     }
-    ScopedEnvironment dataHome("XDG_DATA_HOME", nullptr);
-    ScopedEnvironment home("HOME", folder.path().c_str());
+    testing_support::ScopedVariable dataHome("XDG_DATA_HOME", nullptr);
+    testing_support::ScopedVariable home("HOME", folder.path().c_str());
     files.setWritablePath("");
     EXPECT_EQ(files.writablePath(), folder.file(".local/share/tobble/"));
     EXPECT_TRUE(fs::is_directory(folder.path() / ".local/share/tobble"));

@@ -177,10 +177,7 @@ TEST_F(RenderTest, AFrameLeftUnpaintedStaysSoThroughClips) {
     scene().addChild(byRectangle);
     scene().addChild(byPicture);
     scene().addChild(square("half_blue.png", {400, 700}));
-    engine::Director& director = engine::Director::shared();
-    director.setPaintsFrames(false);
-    director.drawFrame(testing_support::Harness::kFrameTime);
-    director.setPaintsFrames(true);
+    drawUnpaintedFrame();
     for (const Vec2 at : {Vec2{270, 480}, Vec2{100, 200}, Vec2{400, 700}}) {
         EXPECT_TRUE(colorNear(pixelAt(at), kRed)) << at.x << ", " << at.y;
     }

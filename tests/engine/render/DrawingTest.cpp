@@ -67,14 +67,11 @@ TEST_F(RenderTest, UnpaintedFramesSendEverythingAndLeaveThePixels) {
 
     scene().addChild(spriteAt("red.png", {270, 480}, 6.25f));
     scene().addChild(background(kBlue));
-    engine::Director& director = engine::Director::shared();
-    director.setPaintsFrames(false);
-    director.drawFrame(testing_support::Harness::kFrameTime);
+    drawUnpaintedFrame();
     const engine::RenderStats unpainted = stats();
     EXPECT_TRUE(colorNear(pixelAt({270, 480}), kRed));
 
-    director.setPaintsFrames(true);
-    director.drawFrame(testing_support::Harness::kFrameTime);
+    drawFrame();
     EXPECT_TRUE(colorNear(pixelAt({270, 480}), kBlue));
     EXPECT_EQ(unpainted.quads, stats().quads);
     EXPECT_EQ(unpainted.drawCalls, stats().drawCalls);

@@ -62,6 +62,13 @@ protected:
 
     engine::Scene& scene() { return *scene_; }
     void drawFrame() { harness_->step(); }
+    // A frame drawn as a headless run draws one nobody reads: everything sent, nothing painted.
+    void drawUnpaintedFrame() {
+        engine::Director& director = engine::Director::shared();
+        director.setPaintsFrames(false);
+        director.drawFrame(testing_support::Harness::kFrameTime);
+        director.setPaintsFrames(true);
+    }
     const engine::RenderStats& stats() { return gl_->renderer().stats(); }
     engine::Color4B pixel(int x, int y) const { return gl_->pixel(x, y); }
     // The frame's pixel under a design point.
